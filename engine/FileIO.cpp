@@ -1,0 +1,81 @@
+// File helpers.
+#include "engine/FileIO.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::function<bool(const std::filesystem::path&)>& Hook() {
+  static std::function<bool(const std::filesystem::path&)> hook;
+  return hook;
+}
+
+std::string TempSuffix() {
+  static std::atomic<unsigned> counter{0};
+  std::random_device device;
+  return ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+         std::to_string(device() % 100000);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  std::filesystem::path temp = path;
+  temp += TempSuffix();
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("cannot write " + path.string());
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && Hook()) ok = Hook()(temp);
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    std::filesystem::remove(temp, error);
+    Log::Error("cannot write " + path.string());
+  }
+  return ok;
+}
+
+void SetAtomicWriteHookForTests(std::function<bool(const std::filesystem::path&)> hook) {
+  Hook() = std::move(hook);
+}
+
+}  // namespace engine
