@@ -1,0 +1,13 @@
+// warbanner-data map.
+#include <cstdio>
+
+#include "tools/warbanner-data/Commands.h"
+
+namespace datatool {
+
+int CmdMap(const CommandArgs&) {
+  std::fputs("not built yet\n", stderr);
+  return 1;
+}
+
+}  // namespace datatool
