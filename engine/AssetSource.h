@@ -1,0 +1,42 @@
+// Where the engine reads asset bytes from (templates, images, sounds): a path in lower case
+// without extension. A folder serves now; the game's resource service plugs in behind the same
+// interface.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+std::string LowerCase(std::string text);
+// "Prefab/UI/BeginGameUI.json" → "prefab/ui/begingameui"; backslashes become slashes.
+std::string AssetKey(const std::string& path);
+
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+  // The bytes of the asset at `path` (any case, with or without extension), or nothing.
+  virtual std::optional<std::string> Read(const std::string& path) = 0;
+  // The file behind the asset, when there is one (decoders that want a path use it).
+  virtual std::optional<std::filesystem::path> FileOf(const std::string& path) = 0;
+};
+
+// A folder of built assets, indexed once by lower-cased path without extension.
+class FolderAssetSource : public AssetSource {
+ public:
+  explicit FolderAssetSource(std::filesystem::path root);
+  std::optional<std::string> Read(const std::string& path) override;
+  std::optional<std::filesystem::path> FileOf(const std::string& path) override;
+  const std::filesystem::path& Root() const { return root_; }
+  // Forgets the index (after the folder changed).
+  void Rescan() { indexed_ = false; }
+
+ private:
+  void BuildIndex();
+  std::filesystem::path root_;
+  bool indexed_ = false;
+  std::map<std::string, std::filesystem::path> index_;
+};
+
+}  // namespace engine
