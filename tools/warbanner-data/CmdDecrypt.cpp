@@ -1,10 +1,10 @@
-// warbanner-data decrypt: prints a data text or save file as plain text.
+// warbanner-data decrypt: prints a data text or save file (enciphered or plain) as plain text.
 #include <cstdio>
 #include <string>
 
 #include "engine/FileIO.h"
-#include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/SaveCodec.h"
 #include "tools/warbanner-data/Commands.h"
 
 namespace datatool {
@@ -25,7 +25,8 @@ int CmdDecrypt(const CommandArgs& args) {
     std::fprintf(stderr, "decrypt: cannot read %s\n", input.c_str());
     return 1;
   }
-  auto plain = CryptoHelper::AesDecrypt(*cipher, DataKey());
+  // Saves may be plain JSON; they print as they are.
+  auto plain = SaveCodec::Decode(*cipher, DataKey());
   if (!plain) {
     std::fprintf(stderr, "decrypt: %s could not be deciphered (wrong key or not an enciphered file)\n",
                  input.c_str());
