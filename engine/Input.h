@@ -26,6 +26,8 @@ struct InputState {
   float wheel = 0;                 // scroll this frame
   std::vector<Touch> touches;
   std::string textInput;           // text typed this frame (UTF-8)
+  std::string composition;         // IME text being composed, not yet committed
+  bool textInputWanted = false;    // set by a focused input field; backends open the IME for it
   std::vector<std::string> keysDown;  // key names pressed this frame ("Return", "Escape", ...)
   bool isMobile = false;           // phone input paths (touches) instead of the desktop's mouse
 
