@@ -1,14 +1,64 @@
 // The program: command line, backend choice, the first scene and the loop.
 #include <cstdio>
-#include <string>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/SdlRunner.h"
+
+namespace {
+
+constexpr const char* kVersionText = "ver.1.12";
+
+void PrepareEngine(engine::Engine& engine, const CommandLine& line, const char* programPath) {
+  engine.folders() = engine::Folders::Resolve(line.dataDir, line.assetsDir, programPath);
+  std::error_code error;
+  std::filesystem::create_directories(engine.folders().persistent, error);
+  engine.settings().Open(engine.folders().persistent / "settings.json");
+  engine.deviceId = engine::LoadOrCreateDeviceId(engine.folders().persistent);
+  engine.systemLanguage = engine::SystemLanguageFromEnvironment();
+  engine.SetAssets(std::make_unique<engine::FolderAssetSource>(engine.folders().builtin));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--version") {
-      std::puts("ver.1.12");
-      return 0;
-    }
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "warbanner: %s\n%s", line.error.c_str(), UsageText());
+    return 2;
   }
-  return 0;
+  if (line.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::puts(kVersionText);
+    return 0;
+  }
+
+  engine::Engine& engine = engine::Engine::Get();
+  PrepareEngine(engine, line, argv[0]);
+
+  int result = 0;
+  if (!line.screenshot.empty()) {
+    engine::ScreenshotOptions options;
+    options.frames = line.frames < 0 ? 1 : line.frames;
+    options.file = line.screenshot;
+    result = engine::RunScreenshot(engine, options);
+  } else if (line.headless) {
+    engine::HeadlessOptions options;
+    options.frames = line.frames < 0 ? 1 : line.frames;
+    engine::RunHeadless(engine, options);
+  } else {
+    engine::WindowOptions options;
+    options.frames = line.frames;
+    result = engine::RunWindow(engine, options);
+  }
+
+  engine.settings().Save();
+  engine::Engine::Reset();
+  return result;
 }

@@ -1,0 +1,64 @@
+// The engine instance and the frame loop.
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Engine>& Current() {
+  static std::unique_ptr<Engine> current;
+  return current;
+}
+
+}  // namespace
+
+Engine& Engine::Get() {
+  if (!Current()) Current() = std::make_unique<Engine>();
+  return *Current();
+}
+
+Engine& Engine::Reset() {
+  // Tear down while still current: OnDestroy handlers may reach for the engine.
+  if (Current()) Current()->Shutdown();
+  Current().reset();
+  Current() = std::make_unique<Engine>();
+  return *Current();
+}
+
+Engine::Engine()
+    : clock_(std::make_unique<ManualClock>()),
+      random_(std::make_unique<SeededRandom>(1)),
+      cosmeticRandom_(std::make_unique<SeededRandom>(2)),
+      inputProvider_(std::make_unique<NoInput>()),
+      clipboard_(std::make_unique<MemoryClipboard>()),
+      wallClock_(std::make_unique<SystemWallClock>()),
+      audio_(std::make_unique<RecordingAudioBackend>()),
+      scene_(std::make_unique<Scene>()),
+      scheduler_(std::make_unique<Scheduler>(time_)),
+      tweens_(std::make_unique<TweenManager>()) {}
+
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
+  // Nothing may run on half-destroyed objects: kill tweens and routines, then clear the scene.
+  tweens_->KillAll(false);
+  scheduler_->Clear();
+  scene_->Clear();
+  scheduler_->Clear();
+  tweens_->KillAll(false);
+}
+
+void Engine::RunFrame() {
+  double delta = clock_->NextDelta();
+  time_.Advance(delta);
+  inputProvider_->Poll(input_, time_.unscaledTime);
+  scene_->DeliverMessages();
+  scene_->RunStarts();
+  scene_->RunUpdates();
+  scheduler_->Run();
+  tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+  scene_->RunLateUpdates();
+  if (renderer_) renderer_->Render(*scene_);
+  scene_->FreeDestroyed();
+}
+
+}  // namespace engine

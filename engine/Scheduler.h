@@ -1,0 +1,159 @@
+// Delayed calls and timed routines. Both are killed with their owner; both run at the frame's
+// scheduler pass (after Update, before tweens).
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+// ---- Routines: C++20 coroutines that co_await the waits below -------------------------------
+
+struct WaitFrame {};
+struct WaitSeconds {
+  float seconds = 0;
+  bool unscaled = false;
+};
+struct WaitUntil {
+  std::function<bool()> ready;
+};
+
+class Routine;
+
+namespace detail {
+struct RoutineState {
+  bool done = false;
+  bool stopped = false;
+};
+}  // namespace detail
+
+class Routine {
+ public:
+  struct promise_type {
+    enum class Wait { None, Frame, Seconds, Until, Child };
+    Wait wait = Wait::None;
+    std::int64_t frameAtWait = 0;
+    double wakeAt = 0;
+    bool unscaled = false;
+    std::function<bool()> until;
+    std::shared_ptr<detail::RoutineState> child;
+    std::coroutine_handle<promise_type> pendingChild;  // started by the scheduler after the suspend
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    std::suspend_always await_transform(WaitFrame);
+    std::suspend_always await_transform(WaitSeconds wait);
+    std::suspend_always await_transform(WaitUntil wait);
+    std::suspend_always await_transform(Routine child);
+  };
+
+  Routine() = default;
+  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  ~Routine();
+  std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
+
+ private:
+  std::coroutine_handle<promise_type> handle_;
+};
+
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
+  bool IsRunning() const { return state_ && !state_->done && !state_->stopped; }
+  void Stop() {
+    if (state_) state_->stopped = true;
+  }
+  bool operator==(const RoutineHandle& other) const { return state_ == other.state_; }
+
+ private:
+  std::shared_ptr<detail::RoutineState> state_;
+};
+
+// ---- Delayed calls ------------------------------------------------------------------------
+
+class CallHandle {
+ public:
+  struct State {
+    bool cancelled = false;
+    bool done = false;
+  };
+  CallHandle() = default;
+  explicit CallHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
+  void Cancel() {
+    if (state_) state_->cancelled = true;
+  }
+  bool IsPending() const { return state_ && !state_->cancelled && !state_->done; }
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+class Scheduler {
+ public:
+  explicit Scheduler(const Time& time) : time_(time) {}
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs `fn` once `seconds` of scaled (or unscaled) time have passed, at a later scheduler pass.
+  // With an owner it dies with the owner.
+  CallHandle After(float seconds, std::function<void()> fn, GameObject* owner = nullptr, bool unscaled = false);
+
+  // Runs the routine at once up to its first wait; it then resumes at scheduler passes until it
+  // ends, is stopped, or its host component is destroyed.
+  RoutineHandle StartRoutine(Routine routine, Component* host);
+  void StopRoutines(const Component* host);
+
+  // The frame's scheduler pass.
+  void Run();
+  // Kills everything without running it.
+  void Clear();
+  size_t PendingCalls() const { return calls_.size(); }
+  size_t RunningRoutines() const { return routines_.size(); }
+
+ private:
+  struct Call {
+    double due;
+    bool unscaled;
+    std::uint64_t order;
+    std::function<void()> fn;
+    bool hasOwner;
+    Ref<GameObject> owner;
+    std::shared_ptr<CallHandle::State> state;
+  };
+  struct Running {
+    std::coroutine_handle<Routine::promise_type> handle;
+    Ref<Component> host;
+    const Component* hostKey;
+    std::shared_ptr<detail::RoutineState> state;
+  };
+  bool IsReady(Routine::promise_type& promise) const;
+  // Resumes one routine; starts a child it asked for. False when it has ended.
+  void Resume(Running& running);
+  void Finish(Running& running);
+
+  const Time& time_;
+  std::uint64_t nextOrder_ = 0;
+  std::vector<Call> calls_;
+  std::vector<Running> routines_;
+  std::vector<Running> started_;  // added during a pass, first checked at the next
+  bool running_ = false;
+};
+
+}  // namespace engine
