@@ -122,6 +122,7 @@ class ResManager : public SceneSingleton<ResManager> {
 
   void OnSingletonAwake() override;
   void UseFolders(const engine::Folders& folders);
+  engine::FolderAssetSource& Builtin();
 
   std::unique_ptr<engine::FolderAssetSource> builtin_;
   size_t entryLimit_ = AssetArchive::kDefaultEntryLimit;
