@@ -1,0 +1,225 @@
+// UI tools: texts, markup, colours, number formats and scene utilities.
+#include "foundation/ui/UITools.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "foundation/data/DataCache.h"
+
+using engine::Color;
+
+namespace {
+
+std::string ReplaceEscapedBreaks(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The shortest text that reads back as the same number ("1.5", "12", "999").
+std::string Shortest(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+std::string TwoDecimals(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", value);
+  return buffer;
+}
+
+bool MultipleOf(double value, double step) { return std::fmod(value, step) == 0; }
+
+}  // namespace
+
+std::string UITools::GetText(int key) {
+  std::string number = std::to_string(key);
+  const auto& table = DataCache::GetInstance().languageDic;
+  auto found = table.find(number);
+  if (found == table.end()) return number;
+  return ReplaceEscapedBreaks(found->second);
+}
+
+std::string UITools::GetText(int key, const std::vector<std::string>& strList) {
+  return FormatText(GetText(key), strList);
+}
+
+std::string UITools::FormatText(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(format.size());
+  size_t i = 0;
+  while (i < format.size()) {
+    char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      out += c;
+      i += 2;
+      continue;
+    }
+    if (c == '{') {
+      size_t close = format.find('}', i + 1);
+      if (close != std::string::npos && close > i + 1 && close - i - 1 <= 9) {
+        std::string_view digits(format.data() + i + 1, close - i - 1);
+        size_t index = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (ec == std::errc() && end == digits.data() + digits.size() && index < args.size()) {
+          out += args[index];
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+std::string UITools::SetSize(const std::string& str, int fontSize) {
+  return "<size=" + std::to_string(fontSize) + ">" + str + "</size>";
+}
+
+std::string UITools::SetColor(const std::string& str, const std::string& color) {
+  return "<color=" + color + ">" + str + "</color>";
+}
+
+std::string UITools::SetColor(const std::string& str1, const std::string& color1, const std::string& str2,
+                              const std::string& color2) {
+  return SetColor(str1, color1) + "/" + SetColor(str2, color2);
+}
+
+std::string UITools::SetColor(const std::string& str, Color color) { return SetColor(str, ConvertToHex(color)); }
+
+std::string UITools::SetColor(const std::string& str, int rgb) { return SetColor(str, GetColor(rgb)); }
+
+Color UITools::GetColor(int rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 256.0f, static_cast<float>((rgb >> 8) & 0xFF) / 256.0f,
+          static_cast<float>(rgb & 0xFF) / 256.0f, 1};
+}
+
+std::string UITools::ConvertToHex(Color color) {
+  auto byte = [](float channel) { return std::clamp(static_cast<int>(channel * 255.0f), 0, 255); };
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
+  return buffer;
+}
+
+std::string UITools::SetRed(const std::string& str) { return SetColor(str, Color(1, 0, 0, 1)); }
+std::string UITools::SetGreen(const std::string& str) { return SetColor(str, Color(0, 1, 0, 1)); }
+std::string UITools::SetBlue(const std::string& str) { return SetColor(str, Color(0, 0, 1, 1)); }
+std::string UITools::SetCyan(const std::string& str) { return SetColor(str, Color(0, 1, 1, 1)); }
+std::string UITools::SetClear(const std::string& str) { return SetColor(str, Color(0, 0, 0, 0)); }
+std::string UITools::SetMagenta(const std::string& str) { return SetColor(str, Color(1, 0, 1, 1)); }
+std::string UITools::SetYellow(const std::string& str) {
+  return SetColor(str, Color(1, 0.92156863f, 0.015686275f, 1));
+}
+std::string UITools::SetBlack(const std::string& str) { return SetColor(str, Color(0, 0, 0, 1)); }
+std::string UITools::SetWhite(const std::string& str) { return SetColor(str, Color(1, 1, 1, 1)); }
+std::string UITools::SetGrey(const std::string& str) { return SetColor(str, Color(0.5f, 0.5f, 0.5f, 1)); }
+
+std::string UITools::GetQualityColor(const std::string& str, int quality) {
+  const char* code = "#c4c3c3";
+  switch (quality) {
+    case 2: code = "#5da750"; break;
+    case 3: code = "#3c8aff"; break;
+    case 4: code = "#9e6aec"; break;
+    case 5: code = "#f979c7"; break;
+    case 6: code = "#ffd051"; break;
+    case 7: code = "#fa2222"; break;
+    default: break;
+  }
+  return SetColor(str, std::string(code));
+}
+
+std::string UITools::GetPlayerTitleColor(const std::string& str, int quality) {
+  const char* code = "#c4c3c3";
+  switch (quality) {
+    case 2: code = "#3c8aff"; break;
+    case 3: code = "#9e6aec"; break;
+    case 4: code = "#ff7f2a"; break;
+    default: break;
+  }
+  return SetColor(str, std::string(code));
+}
+
+Color UITools::GetForceColor(int force) {
+  switch (force) {
+    case 1: return {1, 0.92156863f, 0.015686275f, 1};
+    case 2: return {0, 1, 0, 1};
+    case 3: return {0, 0, 1, 1};
+    case 4: return {1, 0, 0, 1};
+    case 5: return {1, 0, 1, 1};
+    case 6: return {0, 1, 1, 1};
+    default: return {1, 1, 1, 1};
+  }
+}
+
+std::string UITools::GetItemQualityBack(int quality) {
+  switch (quality) {
+    case 2: return "Sprites/Common/common_green";
+    case 3: return "Sprites/Common/common_blue";
+    case 4: return "Sprites/Common/common_purple";
+    case 5: return "Sprites/Common/common_pink";
+    case 6: return "Sprites/Common/common_yellow";
+    case 7: return "Sprites/Common/common_red";
+    default: return "Sprites/Common/common_grey";
+  }
+}
+
+std::string UITools::NumToString(double param, bool isChinese) {
+  if (!isChinese) {
+    if (param < 1000) return Shortest(param);
+    if (param < 1000000) {
+      double k = param / 1000;
+      return (MultipleOf(param, 100) ? Shortest(k) : TwoDecimals(k)) + "K";
+    }
+    if (param < 1000000000) {
+      double m = param / 1000000;
+      return (MultipleOf(param, 1000000) ? Shortest(m) : TwoDecimals(m)) + "M";
+    }
+    return TwoDecimals(param / 1000000000) + "B";
+  }
+  if (param < 10000) return Shortest(param);
+  if (param < 1000000) {
+    double w = param / 10000;
+    return (MultipleOf(param, 100) ? Shortest(w) : TwoDecimals(w)) + GetText(1001081);
+  }
+  if (param < 100000000) return Shortest(std::trunc(param / 10000)) + GetText(1001081);
+  return TwoDecimals(param / 100000000) + GetText(1001082);
+}
+
+std::string UITools::CutUIType(const std::string& uiPath) {
+  size_t slash = uiPath.rfind('/');
+  return slash == std::string::npos ? uiPath : uiPath.substr(slash + 1);
+}
+
+namespace {
+void SetLayerRecursively(engine::GameObject* object, int layer) {
+  object->SetLayer(layer);
+  for (auto& child : object->children()) SetLayerRecursively(child.get(), layer);
+}
+}  // namespace
+
+void UITools::ChangeLayer(engine::Transform* trans, int targetLayer) {
+  if (targetLayer > 31 || targetLayer < 0) {
+    engine::Log::Error("Layer中不存在 ========= " + std::to_string(targetLayer));
+    return;
+  }
+  if (!trans) return;
+  SetLayerRecursively(trans->gameObject(), targetLayer);
+}
+
+void UITools::CopyBuffer(const std::string& str) { engine::Engine::Get().clipboard().SetText(str); }
