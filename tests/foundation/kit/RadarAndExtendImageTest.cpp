@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/TemplateLoader.h"
+#include "engine/ui/RectLayout.h"
+#include "foundation/kit/ExtendImage.h"
+#include "foundation/kit/KitComponents.h"
+#include "foundation/kit/RadarMap.h"
+#include "tests/foundation/MemoryAssets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectNear(Vec3 actual, Vec3 expected, const std::string& label) {
+  EXPECT_NEAR(actual.x, expected.x, kTolerance) << label;
+  EXPECT_NEAR(actual.y, expected.y, kTolerance) << label;
+  EXPECT_NEAR(actual.z, expected.z, kTolerance) << label;
+}
+
+Vec3 Up(float degrees) {
+  float theta = degrees * std::numbers::pi_v<float> / 180;
+  return {-std::sin(theta), std::cos(theta), 0};
+}
+
+class RadarMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    chart = CreateGameObject("Radar")->AddComponent<RadarMap>();
+  }
+  void TearDown() override { Engine::Reset(); }
+  RadarMap* chart = nullptr;
+};
+
+TEST_F(RadarMapTest, TheBuiltMeshIsAFanAroundPointZero) {
+  chart->sideLength = 10;
+  Engine::Get().RunFrame();
+  ASSERT_EQ(chart->vertices.size(), 6u);
+  EXPECT_FLOAT_EQ(chart->allAngle, 72);
+  ExpectNear(chart->vertices[0], {0, 10, 0}, "hub");
+  EXPECT_EQ(chart->triangles, (std::vector<int>{0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 5, 4, 0, 1, 5, 0, 0, 0}));
+  ASSERT_NE(chart->canvas.Get(), nullptr);
+  EXPECT_EQ(chart->canvas->mesh.triangles, chart->triangles);
+}
+
+TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
+  chart->sideLength = 0;
+  chart->scale = 2;
+  chart->element = {1, 2, 3, 4, 5};
+  Engine::Get().RunFrame();
+  ExpectNear(chart->vertices[0], {0, 0, 0}, "hub");
+  for (int a = 1; a <= 5; ++a) {
+    Vec3 expected = Up(72.0f * static_cast<float>(a)) * (2.0f * static_cast<float>(a));
+    ExpectNear(chart->vertices[static_cast<size_t>(a)], expected, "point " + std::to_string(a));
+    ExpectNear(chart->canvas->mesh.vertices[static_cast<size_t>(a)].position, expected, "mesh " + std::to_string(a));
+  }
+  // Point 1 lies up-left, 5 straight up.
+  EXPECT_LT(chart->vertices[1].x, 0);
+  EXPECT_GT(chart->vertices[1].y, 0);
+  ExpectNear(chart->vertices[5], {0, 10, 0}, "point 5");
+
+  chart->sideLength = 7;
+  chart->SetVertices();
+  chart->element = {0, 0, 0, 0, 0};
+  Engine::Get().RunFrame();
+  for (int a = 1; a <= 5; ++a) ExpectNear(chart->vertices[static_cast<size_t>(a)], {0, 0, 0}, "zero " + std::to_string(a));
+  ExpectNear(chart->vertices[0], {0, 7, 0}, "hub after zeros");
+}
+
+// A 100 × 40 image with a 60 × 30 sprite whose borders are 10 (left), 20 (right), 5 (bottom and
+// top): along x the bands are 10 | 70 | 20, shares a = 0.1, b = 0.7.
+class ExtendImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    GameObject* object = CreateGameObject("Bar");
+    image = object->AddComponent<ExtendUI::ExtendImage>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "bar";
+    sprite->region = {0, 0, 60, 30};
+    sprite->border = {10, 5, 20, 5};
+    image->sprite = sprite;
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->m_SlicedClipMode = true;
+    Transform& transform = object->transform();
+    transform.rect.pivot = {0, 0};
+    transform.layout.size = {100, 40};
+  }
+  void TearDown() override { Engine::Reset(); }
+  UIMesh Build(float fill) {
+    image->SetFillAmount(fill);
+    UIMesh mesh;
+    image->OnPopulateMesh(mesh);
+    return mesh;
+  }
+  // Lower-left and upper-right corners of quad q.
+  static Vec3 Min(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].position; }
+  static Vec3 Max(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].position; }
+  static Vec2 UvMin(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].uv; }
+  static Vec2 UvMax(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].uv; }
+  ExtendUI::ExtendImage* image = nullptr;
+};
+
+TEST_F(ExtendImageTest, AFullFillDrawsTheWholeNineSlice) {
+  UIMesh mesh = Build(1);
+  ASSERT_EQ(mesh.VertexCount(), 36);
+  EXPECT_EQ(mesh.triangles.size(), 54u);
+  EXPECT_EQ((std::vector<int>(mesh.triangles.begin(), mesh.triangles.begin() + 6)), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+  ExpectNear(Min(mesh, 0), {0, 0, 0}, "first");
+  ExpectNear(Max(mesh, 8), {100, 40, 0}, "last");
+  EXPECT_EQ(UvMax(mesh, 8), Vec2(60, 30));
+  image->fillCenter = false;
+  EXPECT_EQ(Build(1).VertexCount(), 32);
+}
+
+TEST_F(ExtendImageTest, FillAmountsCutTheBandsAlongTheFillAxis) {
+  UIMesh empty = Build(0);
+  ASSERT_EQ(empty.VertexCount(), 12);
+  EXPECT_FLOAT_EQ(Min(empty, 0).x, 0);
+  EXPECT_FLOAT_EQ(Max(empty, 0).x, 0);
+
+  // Just past the first cap: the cap keeps its width and its picture, the middle is narrow and
+  // still shows the whole middle of the sprite.
+  UIMesh justPast = Build(0.11f);
+  ASSERT_EQ(justPast.VertexCount(), 24);
+  EXPECT_NEAR(Max(justPast, 0).x, 10, kTolerance);
+  EXPECT_EQ(UvMax(justPast, 0).x, 10);
+  EXPECT_NEAR(Max(justPast, 3).x, 11, kTolerance);
+  EXPECT_EQ(UvMin(justPast, 3).x, 10);
+  EXPECT_EQ(UvMax(justPast, 3).x, 40);
+  ExpectNear(Max(justPast, 2), {10, 40, 0}, "top of the first cap");
+
+  // In the last cap: it is clipped, picture and all.
+  UIMesh inEnd = Build(0.9f);
+  ASSERT_EQ(inEnd.VertexCount(), 36);
+  EXPECT_NEAR(Max(inEnd, 8).x, 90, kTolerance);
+  EXPECT_NEAR(UvMax(inEnd, 8).x, 50, kTolerance);
+
+  image->fillMethod = Image::FillMethod::Vertical;
+  UIMesh vertical = Build(0.5f);
+  EXPECT_EQ(vertical.VertexCount(), 24);
+}
+
+TEST_F(ExtendImageTest, ZeroWidthBandsGiveNoNaN) {
+  image->sprite->border = {10, 5, 0, 5};
+  for (float fill : {0.0f, 0.5f, 1.0f}) {
+    UIMesh mesh = Build(fill);
+    for (auto& vertex : mesh.vertices) {
+      EXPECT_FALSE(std::isnan(vertex.position.x) || std::isnan(vertex.position.y)) << fill;
+      EXPECT_FALSE(std::isnan(vertex.uv.x) || std::isnan(vertex.uv.y)) << fill;
+    }
+  }
+  image->transform().layout.size = {0, 0};
+  for (float fill : {0.0f, 1.0f})
+    for (auto& vertex : Build(fill).vertices) EXPECT_FALSE(std::isnan(vertex.position.x)) << "empty rect " << fill;
+}
+
+TEST_F(ExtendImageTest, BordersShrinkToFitASmallRect) {
+  image->transform().layout.size = {15, 40};
+  Border fitted = image->GetAdjustedBorders({10, 5, 20, 5}, {0, 0, 15, 40});
+  EXPECT_FLOAT_EQ(fitted.left, 5);
+  EXPECT_FLOAT_EQ(fitted.right, 10);
+  EXPECT_FLOAT_EQ(fitted.bottom, 5);
+}
+
+TEST_F(ExtendImageTest, OtherModesLeaveTheImageToDrawItself) {
+  image->m_SlicedClipMode = false;
+  EXPECT_EQ(Build(0.5f).VertexCount(), 0);
+  image->m_SlicedClipMode = true;
+  image->fillMethod = Image::FillMethod::Radial360;
+  EXPECT_EQ(Build(0.5f).VertexCount(), 0);
+  image->fillMethod = Image::FillMethod::Horizontal;
+  image->sprite->border = {};
+  EXPECT_EQ(Build(0.5f).VertexCount(), 0);
+}
+
+TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
+  Engine::Reset();
+  RegisterKitComponents();
+  MemoryAssets& assets = MemoryAssets::Install();
+  assets.Add("Prefab/Kit", R"({"name": "Kit", "rect": {}, "components": [
+    {"type": "RadarMap", "sideLength": 0, "scale": 3, "color": "#FF0000"},
+    {"type": "ExtendImage", "slicedClipMode": true, "imageType": "Filled", "fillAmount": 0.5}]})");
+  GameObject* kit = Engine::Get().templates().Instantiate("Prefab/Kit");
+  ASSERT_NE(kit, nullptr);
+  auto* chart = kit->GetComponent<RadarMap>();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FLOAT_EQ(chart->scale, 3);
+  EXPECT_EQ(chart->material, Color(1, 0, 0, 1));
+  auto* bar = kit->GetComponent<ExtendUI::ExtendImage>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->m_SlicedClipMode);
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
+  Engine::Reset();
+}
+
+}  // namespace
