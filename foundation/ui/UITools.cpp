@@ -6,10 +6,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/ui/UIManager.h"
 
 using engine::Color;
 
@@ -223,3 +233,55 @@ void UITools::ChangeLayer(engine::Transform* trans, int targetLayer) {
 }
 
 void UITools::CopyBuffer(const std::string& str) { engine::Engine::Get().clipboard().SetText(str); }
+
+std::shared_ptr<engine::Sprite> UITools::GetSprite(const std::string& path) {
+  std::shared_ptr<engine::Sprite> sprite = engine::LoadSprite(path);
+  if (!sprite) {
+    engine::Log::Error("UITools GetSprite " + path + " is null");
+    return nullptr;
+  }
+  // Named after the path so SetIcon can tell the same picture is already shown.
+  sprite->name = path;
+  return sprite;
+}
+
+void UITools::SetIcon(engine::Image* img, const std::string& path) {
+  if (!img) return;
+  if (!img->sprite || img->sprite->name != path) img->sprite = GetSprite(path);
+}
+
+void UITools::SetIcon(engine::SpriteRenderer* sprite, const std::string& path) {
+  if (!sprite) return;
+  if (!sprite->sprite || sprite->sprite->name != path) sprite->sprite = GetSprite(path);
+}
+
+void UITools::SetLabelStr(engine::Component* t, const std::string& str) {
+  if (!t) return;
+  const char* child = nullptr;
+  if (dynamic_cast<engine::InputField*>(t))
+    child = "Placeholder";
+  else if (dynamic_cast<engine::Toggle*>(t))
+    child = "Label";
+  else if (dynamic_cast<engine::Button*>(t) || dynamic_cast<engine::Image*>(t))
+    child = "Text";
+  if (!child) return;
+  engine::Transform* label = t->transform().Find(child);
+  if (auto* text = label ? label->gameObject()->GetComponent<engine::Text>() : nullptr) text->text = str;
+}
+
+engine::Vec2 UITools::WorldPointToUILocalPoint(engine::Camera* camera, engine::Vec3 point,
+                                               engine::Transform* rectTransform) {
+  const engine::Vec2 offScreen{9999, 9999};
+  if (!camera) return offScreen;
+  engine::Vec3 toPoint = point - camera->transform().position();
+  float length = toPoint.Length();
+  engine::Vec3 direction = length > 1e-5f ? toPoint * (1 / length) : engine::Vec3{};
+  // Cameras look along +z.
+  if (direction.z < 0) return offScreen;
+  if (!rectTransform) rectTransform = UIManager::Instance().rootRect();
+  if (!rectTransform) return offScreen;
+  engine::Vec3 screen = camera->WorldToScreenPoint(point);
+  engine::Canvas* canvas = engine::CanvasOf(*rectTransform->gameObject());
+  engine::Vec2 canvasPoint = canvas ? canvas->ScreenToCanvas(screen.XY()) : screen.XY();
+  return rectTransform->InverseTransformPoint({canvasPoint.x, canvasPoint.y, 0}).XY();
+}

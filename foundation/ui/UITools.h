@@ -1,14 +1,20 @@
 // Stateless helpers every screen uses: numbered texts from the language table, rich-text markup
 // and colour codes, number formats, and a few scene utilities.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 
 namespace engine {
+class Camera;
+class Component;
+class Image;
+class SpriteRenderer;
 class Transform;
-}
+struct Sprite;
+}  // namespace engine
 
 class UITools {
  public:
@@ -60,7 +66,21 @@ class UITools {
   // K / M / B, or the Chinese ten-thousand and hundred-million units (texts 1001081, 1001082).
   static std::string NumToString(double param, bool isChinese);
 
+  // ---- Sprites ----
+  // Loaded through the game's assets and named after `path`; null (logged) when missing.
+  static std::shared_ptr<engine::Sprite> GetSprite(const std::string& path);
+  // Loads only when the target does not already show the sprite of `path`.
+  static void SetIcon(engine::Image* img, const std::string& path);
+  static void SetIcon(engine::SpriteRenderer* sprite, const std::string& path);
+  // The label of a widget: an input field's "Placeholder", a toggle's "Label", a button's or an
+  // image's "Text"; other widgets are left alone.
+  static void SetLabelStr(engine::Component* t, const std::string& str);
+
   // ---- Scene ----
+  // A world point seen by `camera` as a point in the local space of `rectTransform` (the panels'
+  // "Normal" root when null); (9999, 9999), far off screen, without a camera or behind it.
+  static engine::Vec2 WorldPointToUILocalPoint(engine::Camera* camera, engine::Vec3 point,
+                                               engine::Transform* rectTransform = nullptr);
   // The part after the last "/" (the whole text without one): the class a template path names.
   static std::string CutUIType(const std::string& uiPath);
   // Sets the layer of the object and all its descendants; a layer outside 0..31 is logged and ignored.
