@@ -3,10 +3,16 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TemplateLoader.h"
 
 using engine::GameObject;
 using engine::Ref;
+
+PoolTemplate TemplateAt(const std::string& path) {
+  return [path](engine::Transform* parent) { return engine::Engine::Get().templates().Instantiate(path, parent); };
+}
 
 GameObjectPool::GameObjectPool(PoolTemplate prefab, unsigned initialCapacity,
                                std::function<void(GameObject*)> initAction)

@@ -1,6 +1,7 @@
 // Keeps instances of one template for reuse, so marks that come and go each turn are not rebuilt.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -8,6 +9,8 @@
 
 // Makes one instance of the pooled template under a parent (null: at the scene root).
 using PoolTemplate = std::function<engine::GameObject*(engine::Transform* parent)>;
+// The object template at `path` ("Prefab/Mark"), instantiated by the engine's template loader.
+PoolTemplate TemplateAt(const std::string& path);
 
 class GameObjectPool {
  public:

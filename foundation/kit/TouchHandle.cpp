@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ TouchHandle::TouchHandle() {
 void TouchHandle::SetPointerOverUITest(std::function<bool(int)> test) { PointerOverUITest() = std::move(test); }
 
 bool TouchHandle::OverUI(int fingerId) const {
-  auto& test = PointerOverUITest();
-  return test && test(fingerId);
+  if (auto& test = PointerOverUITest()) return test(fingerId);
+  engine::EventSystem& events = engine::Engine::Get().events();
+  return fingerId < 0 ? events.IsPointerOverUI() : events.IsPointerOverUI(fingerId);
 }
 
 void TouchHandle::SetValue(float wDragValue, float wDisValue, float mDragValue, float mDisValue) {

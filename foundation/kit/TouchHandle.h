@@ -28,7 +28,7 @@ class TouchHandle {
   bool IsPointerOverGameObject(int touchIndex) const;
 
   // Whether a pointer is over a UI element: finger id on phones, -1 for the mouse. The UI event
-  // system answers it; without one nothing is over UI.
+  // system answers it unless a test sets its own answer (an empty one gives the question back).
   static void SetPointerOverUITest(std::function<bool(int fingerId)> test);
 
   bool enable = true;

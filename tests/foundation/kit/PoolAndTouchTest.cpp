@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/kit/GameObjectPool.h"
 #include "foundation/kit/TouchHandle.h"
+#include "tests/foundation/MemoryAssets.h"
 
 using namespace engine;
 
@@ -65,6 +68,19 @@ TEST_F(PoolTest, LastInFirstOutAndGivingBackTwiceIsIgnored) {
   EXPECT_EQ(pool.GetAllObj().size(), 0u);
   EXPECT_NE(CurrentScene().Find("Mark0"), nullptr);  // still in the scene, just forgotten
   EXPECT_FALSE(CurrentScene().Find("Mark0")->activeSelf());
+}
+
+TEST_F(PoolTest, InstancesComeFromAnObjectTemplate) {
+  MemoryAssets::Install().Add("Prefab/Mark", R"({"name": "Mark", "children": [{"name": "Dot"}]})");
+  GameObject* parent = CreateGameObject("Marks");
+  GameObjectPool pool(TemplateAt("Prefab/Mark"), 0);
+  GameObject* mark = pool.Spawn({3, 4, 0}, 0, &parent->transform());
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->parent(), parent);
+  EXPECT_NE(mark->transform().Find("Dot"), nullptr);
+  EXPECT_FLOAT_EQ(mark->transform().position().x, 3);
+  GameObjectPool missing(TemplateAt("Prefab/None"), 0);
+  EXPECT_EQ(missing.Spawn({0, 0, 0}, 0, nullptr), nullptr);
 }
 
 class TouchTest : public ::testing::Test {
@@ -234,6 +250,27 @@ TEST_F(TouchTest, UIFingersTwoAndThreeFingersWheelAndDisabled) {
   input().wheel = 1;
   Frame();
   EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TouchTest, APressOnARealUIElementNeverReachesTheHandler) {
+  Screen& screen = Engine::Get().screen();
+  screen.width = 1200;
+  screen.height = 750;
+  GameObject* canvasObject = CreateGameObject("Canvas");
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  GameObject* button = CreateGameObject("button", &canvasObject->transform());
+  button->AddComponent<Image>();
+  button->transform().rect.sizeDelta = {100, 100};
+  canvas->Layout();
+
+  input().mousePosition = {600, 375};
+  input().buttonDown[0] = input().buttonHeld[0] = true;
+  Frame();
+  EXPECT_TRUE(events.empty());
+  input().mousePosition = {10, 10};
+  input().buttonDown[0] = true;
+  Frame();
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
 }
 
 }  // namespace
