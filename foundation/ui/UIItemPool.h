@@ -29,7 +29,9 @@ class UIItemPool {
   // The row template is read (and checked) once; rows are instantiated from its path.
   bool itemPrb = false;
 
+  // Every row made so far, shown or hidden, in creation order.
+  std::vector<engine::Ref<UIBaseItem>> itemList;
+
  private:
   bool LoadTemplate();
-  std::vector<engine::Ref<UIBaseItem>> itemList;
 };

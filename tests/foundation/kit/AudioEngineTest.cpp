@@ -143,6 +143,21 @@ TEST_F(AudioEngineTest, InitReadsTheStoredSwitchesAndBuildsOneController) {
   EXPECT_TRUE(audio.SFXSwitch);
 }
 
+TEST_F(AudioEngineTest, ItemsMayBeChildNodesOfTheControllerTemplate) {
+  MemoryAssets::Install().Add("prefab/audiocontroller", R"({"name": "AudioController", "components": [
+    {"type": "AudioController", "categories": [{"name": "SFX", "volume": 0.5}, {"name": "Music", "volume": 1}]}],
+    "children": [
+      {"name": "Se3", "components": [{"type": "SoundItem", "category": "SFX", "clip": "sound/se3", "volume": 1, "loop": false}]},
+      {"name": "title", "components": [{"type": "SoundItem", "category": "Music", "clip": "sound/title", "volume": 1, "loop": true}]}]})");
+  AudioEngine& audio = AudioEngine::GetInstance();
+  audio.InitAudioController();
+  ASSERT_NE(audio.PlayEffect("Se3.wav", nullptr, 1), nullptr);
+  EXPECT_FLOAT_EQ(recorder->calls.back().value, 0.5f);
+  audio.PlayMusic("title");
+  EXPECT_EQ(recorder->music, "sound/title");
+  EXPECT_TRUE(recorder->calls.back().loop);
+}
+
 TEST_F(AudioEngineTest, AMissingControllerTemplateIsLoggedAndLaterCallsPlayNothing) {
   MemoryAssets::Install();
   LogCapture log;

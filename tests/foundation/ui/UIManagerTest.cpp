@@ -354,6 +354,27 @@ TEST_F(UIManagerTest, AFullSafeAreaLeavesTheDisplayAreaAsItWas) {
   EXPECT_EQ(OffsetMax(after), OffsetMax(before));
 }
 
+class RecordingView : public UIViewBase {
+ public:
+  void Events() override {}
+  void Refresh() override {}
+  void OnDisplay(const UIArgs& obj) override { shownWith = obj.empty() ? -1 : obj[0].Get<int>(); }
+  int shownWith = 0;
+};
+
+TEST_F(UIManagerTest, ViewsShowWithArgumentsAndCloseByHiding) {
+  RecordingPanel* a = Open("A");
+  GameObject* tab = CreateGameObject("RecordingView", &a->transform());
+  auto* view = ILRBehaviourManager::Instance().AddComponent<RecordingView>(tab);
+  view->Close();
+  EXPECT_FALSE(tab->activeSelf());
+  view->Display({UIArg(3)});
+  EXPECT_TRUE(tab->activeSelf());
+  EXPECT_EQ(view->shownWith, 3);
+  view->Release();
+  EXPECT_TRUE(tab->activeSelf());
+}
+
 TEST(UIArgTest, EachKindReadsBackAndOthersReadAsDefaults) {
   struct Record {
     int value = 3;
