@@ -182,7 +182,9 @@ void ScriptedInput::Poll(InputState& state, double engineTime) {
       Release(state, 0);
       drag_.active = false;
     } else {
-      double share = drag_.seconds <= 0 ? 1.0 : std::clamp((now - drag_.start) / drag_.seconds, 0.0, 1.0);
+      // Frame times carry rounding; a drag due to end this frame ends in it.
+      double elapsed = now - drag_.start;
+      double share = elapsed >= drag_.seconds - 1e-6 ? 1.0 : std::clamp(elapsed / drag_.seconds, 0.0, 1.0);
       position_ = drag_.from + (drag_.to - drag_.from) * static_cast<float>(share);
       drag_.arrived = share >= 1.0;
     }
