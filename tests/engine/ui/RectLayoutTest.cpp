@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 using namespace uitest;
 
@@ -166,4 +167,24 @@ TEST(LayoutGroups, AFitterSizesAColumnToItsChildren) {
   for (int i = 0; i < 3; ++i) MakeRect("Row" + std::to_string(i), &list->transform(), {200, 40});
   // 3 × 40 + 2 × 10 + 5 + 5, hanging from the canvas top.
   ExpectRect(WorldRect(list), {500, 750 - 150, 200, 150}, "fitted");
+}
+
+TEST(LayoutGroups, RowsSizedToTheirTextStackWithoutOverlap) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  GameObject* list = MakeRect("List", &canvas->transform(), {200, 400});  // y 175..575
+  list->AddComponent<VerticalLayoutGroup>();
+  std::vector<GameObject*> rows;
+  for (const char* line : {"一行", "两行<size=28>大</size>", "三"}) {
+    GameObject* row = MakeRect(line, &list->transform(), {200, 10});
+    auto* text = row->AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = line;
+    row->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    rows.push_back(row);
+  }
+  // Line heights 25, 35 and 25, one under the other from the top.
+  ExpectRect(WorldRect(rows[0]), {500, 550, 200, 25}, "first");
+  ExpectRect(WorldRect(rows[1]), {500, 515, 200, 35}, "second");
+  ExpectRect(WorldRect(rows[2]), {500, 490, 200, 25}, "third");
 }
