@@ -114,6 +114,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheNodeAndLeaveNothingBehind) {
       {"Prefab/UI/BadProperty", {"prefab/ui/badproperty", "BadProperty/label", "Text", "\"fontsize\""}},
       {"Prefab/UI/BadReference", {"prefab/ui/badreference", "node \"BadReference\"", "Viewport/Content"}},
       {"Prefab/UI/Loop", {"prefab/ui/loop", "inside itself"}},
+      {"Prefab/UI/BadInclude", {"prefab/ui/badinclude", "BadInclude/{include \"Prefab/UI/NoSuchView\"}",
+                                "\"prefab/ui/nosuchview\" not found"}},
       {"Prefab/UI/Broken", {"prefab/ui/broken", "not valid JSON"}},
       {"Prefab/UI/Missing", {"prefab/ui/missing", "not found"}},
   };
