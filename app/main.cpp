@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScriptedInput.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
 
@@ -41,6 +42,15 @@ int main(int argc, char** argv) {
 
   engine::Engine& engine = engine::Engine::Get();
   PrepareEngine(engine, line, argv[0]);
+  if (!line.inputScript.empty()) {
+    std::string error;
+    auto script = engine::ScriptedInput::Load(line.inputScript, error);
+    if (!script) {
+      std::fprintf(stderr, "warbanner: %s\n", error.c_str());
+      return 2;
+    }
+    engine.SetInputProvider(std::move(script));
+  }
 
   int result = 0;
   if (!line.screenshot.empty()) {

@@ -41,10 +41,10 @@ std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
   sprite->texture = key;
   sprite->name = key.substr(key.rfind('/') + 1);
   sprite->region = {0, 0, static_cast<float>(size->width), static_cast<float>(size->height)};
-  if (auto meta = assets->Read(key + ".sprite")) {
+  if (auto meta = assets->Read(key + "_sprite")) {
     auto json = ParseJson(*meta);
     if (!json || !json->is_object()) {
-      Log::Error("sprite data " + key + ".sprite is malformed");
+      Log::Error("sprite data " + key + "_sprite is malformed");
       return sprite;
     }
     auto region = ReadFloatList(*json, "region");

@@ -33,7 +33,7 @@ struct PixelSize {
 std::optional<PixelSize> ReadPngSize(std::string_view bytes);
 
 // Loads the sprite at `path` through the engine's assets: the whole image, named after its last
-// path segment. An optional companion asset "<path>.sprite" (JSON: "region" [x, y, w, h],
+// path segment. An optional companion asset "<path>_sprite" (JSON: "region" [x, y, w, h],
 // "pivot" [x, y], "border" [left, bottom, right, top]) refines it. Null, with a logged error,
 // when the image is missing or no PNG.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path);

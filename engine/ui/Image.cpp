@@ -13,7 +13,7 @@ void Image::SetNativeSize() {
   const Sprite* shown = activeSprite();
   if (!shown) return;
   RectData& rect = transform().rect;
-  // Stretched axes keep their anchors; the size delta then equals the size only when anchors meet.
+  // The anchors meet so that the size delta is the size, whatever the parent's size.
   rect.anchorMax = rect.anchorMin;
   rect.sizeDelta = shown->Size();
   transform().layout.size = shown->Size();

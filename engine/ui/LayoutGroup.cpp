@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -18,9 +19,16 @@ std::vector<Transform*> LayoutGroup::Children() const {
   return children;
 }
 
-Vec2 LayoutGroup::ChildSize(const Transform& child) {
-  // Children of a group are not stretched by anchors; their size delta is their size.
-  return child.rect.sizeDelta;
+Vec2 LayoutGroup::ChildSize(Transform& child) {
+  // Children of a group are not stretched by anchors; their size delta is their size, unless a
+  // fitter is about to size them to their content.
+  Vec2 size = child.rect.sizeDelta;
+  auto* fitter = child.gameObject()->GetComponent<ContentSizeFitter>();
+  if (!fitter || !fitter->enabled()) return size;
+  Vec2 wanted = engine::PreferredSize(child);
+  if (fitter->horizontalFit != ContentSizeFitter::FitMode::Unconstrained) size.x = wanted.x;
+  if (fitter->verticalFit != ContentSizeFitter::FitMode::Unconstrained) size.y = wanted.y;
+  return size;
 }
 
 void LayoutGroup::Place(Transform& child, Rect own, Vec2 corner, Vec2 size) {

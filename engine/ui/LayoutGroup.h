@@ -30,7 +30,7 @@ class LayoutGroup : public Component {
   std::vector<Transform*> Children() const;
   // Puts a child's rectangle with its lower-left corner at `corner` in the group's space.
   static void Place(Transform& child, Rect own, Vec2 corner, Vec2 size);
-  static Vec2 ChildSize(const Transform& child);
+  static Vec2 ChildSize(Transform& child);
 };
 
 // A column (vertical) or a row (horizontal); children may be stretched across the other axis.

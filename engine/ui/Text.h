@@ -24,8 +24,6 @@ class Text : public Graphic {
   HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
   VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
 
-  Text() { raycastTarget = false; }
-
   // The lines as drawn in the current rectangle (wrapped at its width when wrapping).
   std::vector<TextLine> Lines() const;
   // Unwrapped width and the height of the lines at the current width.
