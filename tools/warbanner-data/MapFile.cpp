@@ -112,6 +112,10 @@ std::vector<int> FlippedCells(const TileMap& map) {
   return flipped;
 }
 
+std::string EncodeLayerData(const std::string& cellBytes) {
+  return Base64::Encode(ZlibComdivss::compressBytes(cellBytes).value_or(""));
+}
+
 engine::Json EncodeTileMap(const std::vector<std::vector<int>>& terrain, int tileSize) {
   int height = static_cast<int>(terrain.size());
   int width = height == 0 ? 0 : static_cast<int>(terrain[0].size());
@@ -122,7 +126,8 @@ engine::Json EncodeTileMap(const std::vector<std::vector<int>>& terrain, int til
       for (int shift = 0; shift < 32; shift += 8) raw.push_back(static_cast<char>((gid >> shift) & 0xFF));
     }
   }
-  engine::Json layer = {{"compression", "zlib"}, {"data", Base64::Encode(ZlibComdivss::compressBytes(raw).value_or(""))}, {"encoding", "base64"},
+  engine::Json layer = {{"compression", "zlib"}, {"data", EncodeLayerData(raw)},
+                        {"encoding", "base64"},
                         {"height", height}, {"id", 1}, {"name", "terrain"}, {"opacity", 1},
                         {"type", "tilelayer"}, {"visible", true}, {"width", width}, {"x", 0}, {"y", 0}};
   engine::Json tileset = {{"columns", 10}, {"firstgid", 1}, {"name", "terrain"}, {"tilecount", kTileTypeCount},

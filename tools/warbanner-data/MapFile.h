@@ -34,6 +34,9 @@ std::optional<TileMap> DecodeTileMap(const engine::Json& document, std::string& 
 // Cells that carry the editor's flip flags (the game reads ids unmasked, so content must not).
 std::vector<int> FlippedCells(const TileMap& map);
 
+// Cell bytes (little-endian 32-bit ids) as layer data: zlib, then base64.
+std::string EncodeLayerData(const std::string& cellBytes);
+
 // Builds a map document from terrain types (-1 for empty), as the Tiled editor writes it.
 engine::Json EncodeTileMap(const std::vector<std::vector<int>>& terrain, int tileSize);
 
