@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "tools/warbanner-data/MapFile.h"
 
@@ -115,6 +116,26 @@ TEST(TileMapGrid, PrintsEachRowsTerrainTypes) {
   auto map = DecodeTileMap(TwoByTwo(datatool::EncodeLayerData(CellBytes({1, 19, 0, 30}))), error);
   ASSERT_TRUE(map) << error;
   EXPECT_EQ(datatool::FormatTerrainGrid(*map), "2 x 2 tiles of 48 x 48 pixels\n 0 18\n.. 29\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Map 1 of the demo, opened and saved again by the Tiled editor (1.8.2), which escapes "/" and
+// lays the file out its own way: it must read to the same cells as the source.
+TEST(TileMapDecode, AMapSavedByTiledReadsLikeItsSource) {
+  auto saved = engine::ReadFile(std::string(WARBANNER_CONTENT_DIR) + "/../tests/fixtures/tools/Map1.saved-by-tiled.json");
+  auto source = engine::ReadFile(std::string(WARBANNER_CONTENT_DIR) + "/maps/Map1.json");
+  ASSERT_TRUE(saved && source);
+  std::string error;
+  auto fromTiled = DecodeTileMap(*engine::ParseJson(*saved), error);
+  ASSERT_TRUE(fromTiled) << error;
+  auto fromSource = DecodeTileMap(*engine::ParseJson(*source), error);
+  ASSERT_TRUE(fromSource) << error;
+  EXPECT_EQ(fromTiled->cells, fromSource->cells);
+  EXPECT_EQ(fromTiled->width, 20);
+  EXPECT_EQ(fromTiled->height, 15);
 }
 
 }  // namespace
