@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -144,10 +145,12 @@ class Checker {
   void CheckTerrain();
   void CheckMaps();
   void CheckProgramTexts();
+  void CheckPlaceholders();
 
   const ContentSet& content_;
   std::vector<ContentFault> faults_;
   std::map<std::string, std::set<int>> languages_;  // file → text numbers
+  std::map<std::string, std::map<int, std::string>> texts_;  // file → number → text
   std::vector<Row> magics_, sundries_, weapons_, armors_, assists_, teams_, heroes_, meffs_, seffs_, calls_;
   int maxLevel_ = 99;
   std::set<int> usedTroopTypes_;
@@ -296,6 +299,7 @@ void Checker::ReadLanguages() {
         continue;
       }
       numbers.insert(static_cast<int>(number));
+      texts_[file][static_cast<int>(number)] = entry.value().get<std::string>();
     }
   }
   // Both languages must offer the same texts.
@@ -307,6 +311,56 @@ void Checker::ReadLanguages() {
         if (!b->second.count(number)) {
           Fault(b->first, "text " + std::to_string(number), "", "is missing (" + a->first + " has it)");
         }
+      }
+    }
+  }
+}
+
+// The argument numbers of a composite format ("{0}" …; "{{" and "}}" are literal braces), or
+// nothing when a brace is unbalanced, so the formatting would fail at run time.
+std::optional<std::set<int>> Placeholders(const std::string& text) {
+  std::set<int> found;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '{' || text[i] == '}') {
+      if (i + 1 < text.size() && text[i + 1] == text[i]) {
+        ++i;
+        continue;
+      }
+      if (text[i] == '}') return std::nullopt;
+      size_t close = text.find('}', i);
+      if (close == std::string::npos || close == i + 1 || close - i > 4) return std::nullopt;
+      int index = 0;
+      for (size_t j = i + 1; j < close; ++j) {
+        if (text[j] < '0' || text[j] > '9') return std::nullopt;
+        index = index * 10 + (text[j] - '0');
+      }
+      found.insert(index);
+      i = close;
+    }
+  }
+  return found;
+}
+
+std::string PlaceholderList(const std::set<int>& indices) {
+  std::string list;
+  for (int index : indices) list += (list.empty() ? "{" : " {") + std::to_string(index) + "}";
+  return list.empty() ? "none" : list;
+}
+
+void Checker::CheckPlaceholders() {
+  std::map<int, std::pair<std::string, std::set<int>>> first;  // number → language, its placeholders
+  for (const auto& [file, texts] : texts_) {
+    for (const auto& [number, text] : texts) {
+      auto found = Placeholders(text);
+      std::string row = "text " + std::to_string(number);
+      if (!found) {
+        Fault(file, row, "", "has an unbalanced brace (write {{ or }} for a brace itself)");
+        continue;
+      }
+      auto [it, fresh] = first.emplace(number, std::pair{file, *found});
+      if (!fresh && it->second.second != *found) {
+        Fault(file, row, "", "uses placeholders " + PlaceholderList(*found) + " but " + it->second.first + " uses " +
+                                 PlaceholderList(it->second.second));
       }
     }
   }
@@ -718,6 +772,7 @@ std::vector<ContentFault> Checker::Run() {
   CheckFilesPresent();
   CheckBuiltPaths();
   ReadLanguages();
+  CheckPlaceholders();
   CheckProgramTexts();
   CheckCodeTables();
   CheckEffects();
