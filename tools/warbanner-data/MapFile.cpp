@@ -1,8 +1,6 @@
 // Tiled JSON maps: base64 + zlib cell data, the checks a map must pass, and the grid print.
 #include "tools/warbanner-data/MapFile.h"
 
-#include <cstdio>
-
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/ZlibComdivss.h"
 
@@ -145,9 +143,10 @@ std::string FormatTerrainGrid(const TileMap& map) {
   for (int y = 0; y < map.height; ++y) {
     for (int x = 0; x < map.width; ++x) {
       int type = map.TerrainAt(x, y);
-      char cell[8];
-      std::snprintf(cell, sizeof cell, "%s%2d", x == 0 ? "" : " ", type);
-      out += type < 0 ? (x == 0 ? ".." : " ..") : cell;
+      std::string cell = type < 0 ? ".." : std::to_string(type);
+      if (x > 0) out += ' ';
+      if (cell.size() < 2) out += ' ';
+      out += cell;
     }
     out += '\n';
   }
