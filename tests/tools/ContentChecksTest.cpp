@@ -153,6 +153,8 @@ const BrokenCase kBrokenCases[] = {
      "data/TerrainData.json: num: troop type 3 has no terrain row"},
     {"a map cell beyond the terrain tiles", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 1, {1, 31}); },
      "maps/Map1.json: layers[0].data: cell (1, 0) has tile 31"},
+    {"an empty map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 2, {1, 2, 3, 0}); },
+     "maps/Map1.json: layers[0].data: cell (1, 1) is empty"},
     {"a flipped map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map2.json"), 2, 1, {1, 0x80000002u}); },
      "maps/Map2.json: layers[0].data: cell (1, 0) is flipped"},
     {"a map with too few cells", [](ContentSet& s) { SetCells(Doc(s, "maps/Map3.json"), 3, 3, {1, 2, 3}); },

@@ -748,6 +748,16 @@ void Checker::CheckMaps() {
       Fault(file, "", "", error);
       continue;
     }
+    // An empty cell has no terrain type, and every battle rule looks its tile's type up.
+    for (int y = 0, empty = 0; y < map->height && !empty; ++y) {
+      for (int x = 0; x < map->width && !empty; ++x) {
+        if (map->TerrainAt(x, y) < 0) {
+          empty = 1;
+          Fault(file, "", "layers[0].data",
+                "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is empty; every cell needs a terrain tile");
+        }
+      }
+    }
     std::vector<int> flipped = FlippedCells(*map);
     if (!flipped.empty()) {
       int cell = flipped.front();
