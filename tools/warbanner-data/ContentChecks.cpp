@@ -734,6 +734,15 @@ void Checker::CheckTerrain() {
   }
 }
 
+std::optional<std::pair<int, int>> FirstEmptyCell(const TileMap& map) {
+  for (int y = 0; y < map.height; ++y) {
+    for (int x = 0; x < map.width; ++x) {
+      if (map.TerrainAt(x, y) < 0) return std::pair{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
 void Checker::CheckMaps() {
   static const std::regex mapName("maps/Map[1-9][0-9]*\\.json");
   for (const auto& [file, source] : content_.sources) {
@@ -749,14 +758,10 @@ void Checker::CheckMaps() {
       continue;
     }
     // An empty cell has no terrain type, and every battle rule looks its tile's type up.
-    for (int y = 0, empty = 0; y < map->height && !empty; ++y) {
-      for (int x = 0; x < map->width && !empty; ++x) {
-        if (map->TerrainAt(x, y) < 0) {
-          empty = 1;
-          Fault(file, "", "layers[0].data",
-                "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is empty; every cell needs a terrain tile");
-        }
-      }
+    if (auto cell = FirstEmptyCell(*map)) {
+      Fault(file, "", "layers[0].data",
+            "cell (" + std::to_string(cell->first) + ", " + std::to_string(cell->second) +
+                ") is empty; every cell needs a terrain tile");
     }
     std::vector<int> flipped = FlippedCells(*map);
     if (!flipped.empty()) {
