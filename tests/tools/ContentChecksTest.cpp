@@ -34,7 +34,7 @@ TEST(DemoContent, ReadsWithoutFaultsAndPassesEveryCheck) {
   for (const std::string& file : datatool::RequiredContentFiles()) EXPECT_TRUE(set.Find(file)) << file;
 }
 
-TEST(DemoContent, CoversEveryStrategyTypeEffectCodeAndEquipmentEffect) {
+TEST(DemoContent, CoversEveryStrategyTypeEffectCodeEquipmentEffectAndTroopType) {
   ContentSet set = contenttest::ReadDemo();
   std::set<int> types, effects, equipEffects, itemKinds;
   for (const Json& row : Doc(set, "data/MagicData.json")) {
@@ -51,9 +51,11 @@ TEST(DemoContent, CoversEveryStrategyTypeEffectCodeAndEquipmentEffect) {
   EXPECT_EQ(effects.size(), 33u);
   EXPECT_EQ(equipEffects.size(), 60u);
   EXPECT_EQ(itemKinds.size(), 4u);
-  std::set<int> weaponKinds, heroSides;
+  std::set<int> weaponKinds, troopTypes;
   for (const Json& row : Doc(set, "data/WeaponData.json")) weaponKinds.insert(row["type"].get<int>());
+  for (const Json& row : Doc(set, "data/TeamData.json")) troopTypes.insert(row["type"].get<int>());
   EXPECT_EQ(weaponKinds.size(), 14u);
+  EXPECT_EQ(troopTypes.size(), 27u);  // every troop type but the "all types" code
   EXPECT_GE(Doc(set, "data/HeroData.json").size(), 20u);
 }
 
