@@ -386,6 +386,20 @@ TEST_F(TweenTest, FiniteLoopsRestartTheValueAndCompleteOnce) {
   Step(5);
   EXPECT_FLOAT_EQ(X(), 2);
   EXPECT_EQ(log, Lines{"complete"});
+
+  // Nested, its passes count in the parent's length; an endless one runs once there.
+  log.clear();
+  auto looped = TweenTimer(object, 0.5f);
+  looped->SetLoops(3).OnComplete(Record("looped"));
+  auto endless = TweenTimer(object, 0.25f);
+  endless->SetLoops(-1);
+  auto sequence = NewSequence(object);
+  sequence->Append(looped).Join(endless).AppendCallback(Record("after"));
+  EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
+  Step(1.25);
+  EXPECT_TRUE(log.empty());
+  Step(0.25);
+  EXPECT_EQ(log, (Lines{"looped", "after"}));
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
