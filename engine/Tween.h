@@ -31,7 +31,8 @@ class Tween {
   // Passes to run; -1 runs endlessly, each pass restarting from the start. Inside a sequence an
   // endless tween runs once (it would never let its parent end).
   Tween& SetLoops(int loops);
-  // An unscaled tween advances by the unscaled delta, ignoring the time scale.
+  // An unscaled tween advances by the unscaled delta, ignoring the time scale. A nested tween moves
+  // with its parent's time instead.
   Tween& SetUpdate(bool unscaled);
   Tween& OnComplete(std::function<void()> fn);
 
