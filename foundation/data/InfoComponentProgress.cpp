@@ -179,11 +179,11 @@ namespace {
 void EditAddition(int& addition, int stat, int symbol, int value) {
   int result = 0;
   if (symbol == kLogicalSymbolTypePlus)
-    addition += value;
+    StatRules::TryCompute(addition, kLogicalSymbolTypePlus, value, addition);
   else if (symbol == kLogicalSymbolTypeMinus)
-    addition -= value;
+    StatRules::TryCompute(addition, kLogicalSymbolTypeMinus, value, addition);
   else if (StatRules::TryCompute(stat, symbol, value, result))
-    addition += result - stat;
+    addition = StatRules::Saturate(static_cast<long long>(addition) + result - stat);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace StatRules {
 
@@ -89,20 +90,25 @@ int ArmorExp(const ItemExpInput& armor, bool attackerHigher, bool isMagic, bool 
   return WithExpEffect(result, armor.hasExpEffect);
 }
 
+int Saturate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool TryCompute(int value1, int symbol, int value2, int& result) {
   switch (symbol) {
     case 0:
-      result = static_cast<int>(static_cast<long long>(value1) + value2);
+      result = Saturate(static_cast<long long>(value1) + value2);
       return true;
     case 1:
-      result = static_cast<int>(static_cast<long long>(value1) - value2);
+      result = Saturate(static_cast<long long>(value1) - value2);
       return true;
     case 2:
-      result = static_cast<int>(static_cast<long long>(value1) * value2);
+      result = Saturate(static_cast<long long>(value1) * value2);
       return true;
     case 3:
       if (value2 == 0) return false;
-      result = static_cast<int>(static_cast<float>(value1) / static_cast<float>(value2));
+      result = Saturate(static_cast<long long>(
+          std::clamp<double>(static_cast<float>(value1) / static_cast<float>(value2), -2147483648.0, 2147483647.0)));
       return true;
     default:
       return false;

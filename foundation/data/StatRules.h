@@ -43,6 +43,8 @@ int WeaponExp(const ItemExpInput& weapon, bool hasTarget, bool targetHigher, boo
 // Armour experience of the general under attack.
 int ArmorExp(const ItemExpInput& armor, bool attackerHigher, bool isMagic, bool isBlock);
 
+// Clamps into the int range; script values are outside input and must not overflow.
+int Saturate(long long value);
 // value1 op value2 for the arithmetic symbols (Divide in single precision); nothing for the
 // comparison symbols and for division by zero.
 bool TryCompute(int value1, int symbol, int value2, int& result);
