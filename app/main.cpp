@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/SdlRunner.h"
 
 namespace {
 
@@ -41,11 +42,23 @@ int main(int argc, char** argv) {
   engine::Engine& engine = engine::Engine::Get();
   PrepareEngine(engine, line, argv[0]);
 
-  engine::HeadlessOptions options;
-  options.frames = line.frames < 0 ? 1 : line.frames;
-  engine::RunHeadless(engine, options);
+  int result = 0;
+  if (!line.screenshot.empty()) {
+    engine::ScreenshotOptions options;
+    options.frames = line.frames < 0 ? 1 : line.frames;
+    options.file = line.screenshot;
+    result = engine::RunScreenshot(engine, options);
+  } else if (line.headless) {
+    engine::HeadlessOptions options;
+    options.frames = line.frames < 0 ? 1 : line.frames;
+    engine::RunHeadless(engine, options);
+  } else {
+    engine::WindowOptions options;
+    options.frames = line.frames;
+    result = engine::RunWindow(engine, options);
+  }
 
   engine.settings().Save();
   engine::Engine::Reset();
-  return 0;
+  return result;
 }

@@ -17,6 +17,8 @@ Engine& Engine::Get() {
 }
 
 Engine& Engine::Reset() {
+  // Tear down while still current: OnDestroy handlers may reach for the engine.
+  if (Current()) Current()->Shutdown();
   Current().reset();
   Current() = std::make_unique<Engine>();
   return *Current();
@@ -29,11 +31,14 @@ Engine::Engine()
       inputProvider_(std::make_unique<NoInput>()),
       clipboard_(std::make_unique<MemoryClipboard>()),
       wallClock_(std::make_unique<SystemWallClock>()),
+      audio_(std::make_unique<RecordingAudioBackend>()),
       scene_(std::make_unique<Scene>()),
       scheduler_(std::make_unique<Scheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()) {}
 
-Engine::~Engine() {
+Engine::~Engine() { Shutdown(); }
+
+void Engine::Shutdown() {
   // Nothing may run on half-destroyed objects: kill tweens and routines, then clear the scene.
   tweens_->KillAll(false);
   scheduler_->Clear();

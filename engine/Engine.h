@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/AssetSource.h"
+#include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Platform.h"
@@ -58,6 +59,7 @@ class Engine {
   AssetSource* assets() { return assets_.get(); }
   InputProvider& inputProvider() { return *inputProvider_; }
   Screen& screen() { return screen_; }
+  AudioBackend& audio() { return *audio_; }
 
   void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
   void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
@@ -67,6 +69,7 @@ class Engine {
   void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
   void SetAssets(std::unique_ptr<AssetSource> assets) { assets_ = std::move(assets); }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
 
   // One frame, always in this order (both backends; tests rely on it):
   //   1. poll input (or the scripted input), advance the clock (deltaTime = unscaled × timeScale),
@@ -79,6 +82,9 @@ class Engine {
   //   7. render (when a renderer is set);
   //   8. free what was destroyed.
   void RunFrame();
+  // Kills tweens and routines and destroys every object; Reset and the destructor call it.
+  void Shutdown();
+
   void RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame();
   }
@@ -101,6 +107,7 @@ class Engine {
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<WallClock> wallClock_;
   std::unique_ptr<AssetSource> assets_;
+  std::unique_ptr<AudioBackend> audio_;
   Renderer* renderer_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scheduler> scheduler_;

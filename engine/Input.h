@@ -26,8 +26,15 @@ struct InputState {
   float wheel = 0;                 // scroll this frame
   std::vector<Touch> touches;
   std::string textInput;           // text typed this frame (UTF-8)
+  std::string composition;         // IME text being composed, not yet committed
+  bool textInputWanted = false;    // set by a focused input field; backends open the IME for it
   std::vector<std::string> keysDown;  // key names pressed this frame ("Return", "Escape", ...)
   bool isMobile = false;           // phone input paths (touches) instead of the desktop's mouse
+
+  // The mouse movement and wheel as axes: a tenth of a pixel (or of a wheel notch) per unit.
+  static constexpr float kAxisSensitivity = 0.1f;
+  Vec2 MouseAxis() const { return mouseDelta * kAxisSensitivity; }
+  float WheelAxis() const { return wheel * kAxisSensitivity; }
 
   bool GetMouseButtonDown(int b) const { return b >= 0 && b < kButtons && buttonDown[b]; }
   bool GetMouseButton(int b) const { return b >= 0 && b < kButtons && buttonHeld[b]; }

@@ -1,0 +1,215 @@
+// The data hub: every read-only game table, the configuration values, the language texts and the
+// state of the running game. One instance, reached through GetInstance(), reset in tests.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Json.h"
+#include "foundation/data/CodeTables.h"
+#include "foundation/data/EquipmentData.h"
+#include "foundation/data/MapData.h"
+#include "foundation/data/NumberedTable.h"
+#include "foundation/data/TableRecords.h"
+#include "foundation/data/TeamData.h"
+
+class RDramaData;
+class SDramaData;
+class DramaScriptParser;
+
+class DataCache {
+ public:
+  enum Language : int { none = 0, zh = 1, zhtw = 2, kr = 3, jp = 4 };
+
+  // Reads a data text by path and extension ("Data/HeroData", "json"), deciphered; nothing when
+  // it is missing or unreadable.
+  using TextLoader = std::function<std::optional<std::string>(const std::string& url, const std::string& format)>;
+
+  static constexpr int VARARRAY_MAX = 5000;
+  static constexpr const char* dataPath = "Data/";
+  static constexpr float meefAnimTime = 0.06f;
+  static constexpr float seffAnimTime = 0.03f;
+
+  // The hub, constructed on the first call.
+  static DataCache& GetInstance();
+  // Drops the hub; the next GetInstance builds a fresh one reading its texts through `loader`
+  // (an empty loader means the resource service).
+  static void ResetInstance(TextLoader loader = {});
+
+  explicit DataCache(TextLoader loader);
+  ~DataCache();
+  DataCache(const DataCache&) = delete;
+  DataCache& operator=(const DataCache&) = delete;
+
+  // ---- Configuration ----
+  int endSDID = 65;
+  int endRDID = 66;
+  int endTeamID = 38;
+  int maxLevel = 99;
+  int teamLev1 = 25;
+  int teamLev2 = 50;
+  int normalSAnim = 128;
+  int difficultVar = 302;
+  int eqLev1 = 20;
+  int eqLev2 = 40;
+  int heroEqLev = 5;
+  // Lists that only the configuration table sets; absent until it does.
+  std::optional<std::vector<int>> rInstructsIgnored;
+  std::optional<std::vector<std::vector<int>>> weathers;
+  std::optional<std::vector<int>> randomMagics;
+  std::optional<std::vector<int>> playerLose;
+
+  void LoadConfig();
+  void LoadRInstructsIgnored(const std::string& valueText);
+  void LoadWeathers(const std::string& valueText);
+
+  // ---- Base tables ----
+  NumberedTable<MagicData> magicDic;
+  NumberedTable<EquipmentData> sundrieDic;
+  NumberedTable<EquipmentData> weaponDic;
+  NumberedTable<EquipmentData> armorDic;
+  NumberedTable<EquipmentData> assistDic;
+  NumberedTable<HeroData> heroDic;
+  NumberedTable<ShopData> shopDic;
+  std::vector<TeamData> teamList;  // file order; searched by num
+  std::map<int, std::vector<int>> terrainMagicsDic;  // strategy type → usable per tile type
+  std::map<int, std::vector<int>> terrainBattleDic;  // troop type → combat percent per tile type
+  std::map<int, std::vector<int>> terrainMoveDic;    // troop type → movement cost per tile type
+  std::map<int, int> mcallMusic;                     // call animation → sound number
+  NumberedTable<MeffData> meffData;
+  NumberedTable<SeffData> seffData;
+  // Effect animation frames by "Meff<num>" / "Seff<num>": the sprite paths in play order.
+  std::map<std::string, std::vector<std::string>> meffAnim;
+  std::map<std::string, std::vector<std::string>> seffAnim;
+
+  void AddBaseDatas();
+  void LoadMagicData();
+  void LoadSundriesData();
+  void LoadWeaponData();
+  void LoadArmorData();
+  void LoadAssistData();
+  void LoadHeros();
+  void LoadShops();
+  void LoadTeams();
+  void LoadTerrainMagics();
+  void LoadTerrainData();
+  void LoadTerrains();
+  void LoadMagicMusic();
+  void LoadMcallMusic();
+  void LoadMeffMusic();
+  void LoadSeffMusic();
+  void LoadMagicAnimation();
+
+  // Lookups by number: null when the number is absent.
+  const MagicData* MagicWithNum(int num) const;
+  const EquipmentData* SundryWithNum(int num) const;
+  const EquipmentData* WeaponWithNum(int num) const;
+  const EquipmentData* ArmorWithNum(int num) const;
+  const EquipmentData* AssistWithNum(int num) const;
+  const HeroData* HeroWithNum(int num) const;
+  // The first troop class in file order with that number.
+  const TeamData* TeamWithNum(int num) const;
+  // The shop of the current story index, else shop 0 (null only when shop 0 is missing too).
+  const ShopData* CurrentShop() const;
+  // A strategy drawn uniformly from randomMagics; null when the list is absent or empty.
+  const MagicData* RandomMagic() const;
+
+  bool IsEnableMagic(int magicType, int terrainNum) const;
+  std::vector<int> magicEnableWithTerrainNum(int num) const;
+  // 255 (cannot enter) when the troop type or tile type has no entry.
+  int MoveConsumeWithTeam(int teamNum, int terrainNum) const;
+  // 100 (no modifier) when the troop type or tile type has no entry.
+  int BuffValueWithTeam(int teamNum, int terrainNum) const;
+
+  // ---- Language texts ----
+  Language nowLanguage = none;
+  std::unordered_map<std::string, std::string> languageDic;
+  std::unordered_map<std::string, std::string> dramaLanguageDic;
+
+  void SetLanguage(Language l);
+  Language GetLanguage() const { return nowLanguage; }
+  void LoadLanguage();
+  std::string GetDramaLanguage(int key) const;
+  // Fills dramaLanguageDic from "Data/DramasLanguage/" + ("RL" or "SL") + index + "_" + suffix.
+  void LoadDramaLanguage(int index, bool isR);
+  // "zh", "zhtw", "kr" or "jp": the suffix of every language-dependent file.
+  static std::string LanguageSuffix(int language);
+
+  // ---- Code tables: code → text number of its name ----
+  std::map<int, int> constantMagicTypeCode;
+  std::map<int, int> constantEquipEffectCode;
+  std::map<int, int> constantTeamTypeCode;
+  std::map<int, int> constantTileType;
+  std::map<int, int> constantMarkType;
+  std::map<int, int> constantWeaponType;
+  std::map<int, int> constantArmorType;
+  std::map<int, int> constantMagicEffectCode;
+  std::map<int, int> constantMarkEffectType;
+
+  void LoadConstant();
+  void LoadConstantMagicTypeCode();
+  void LoadConstantEquipEffectCode();
+  void LoadConstantTeamTypeCode();
+  void LoadConstantTileType();
+  void LoadConstantMarkType();
+  void LoadConstantWeaponType();
+  void LoadConstantArmorType();
+  void LoadConstantMagicEffectCode();
+  void LoadConstantMarkEffectType();
+
+  std::string StringByEquipmentEffectType(int eec) const;
+  std::string StringByArmorType(const std::vector<int>& at, int type) const;
+  std::string StringByWeaponType(const std::vector<int>& wt, int type) const;
+  static std::string StringByAbilityLevel(int num);
+
+  // ---- Tile maps ----
+  // Map file "Data/Map/Map" + id; none (with an error naming the map) when it is unreadable or
+  // breaks the format.
+  std::optional<MapData> LoadMapData(int id);
+  static std::optional<std::string> Base64ToBytes(const std::string& text);
+  static std::optional<std::string> Uncompress(const std::string& bytes);
+  static std::vector<std::uint32_t> ToUInts(const std::string& bytes);
+
+  // ---- Drama scripts (parsed by the drama engine through its registered parser) ----
+  std::shared_ptr<RDramaData> rDdata;
+  std::shared_ptr<SDramaData> sDdata;
+  // The drama engine's parser (not owned); without one the script loaders return null.
+  void SetDramaScriptParser(DramaScriptParser* parser) { dramaParser_ = parser; }
+  std::shared_ptr<RDramaData> LoadRDramaData(int id);
+  std::shared_ptr<SDramaData> LoadSDramaData(int id);
+
+  // ---- Support reply and collection sets (read at start-up, kept across games) ----
+  std::string sinfo;
+  // Numbers of the weapons, armour and assist items the player has seen, in the order seen.
+  std::vector<int> weaponGemIds;
+  std::vector<int> armorGemIds;
+  std::vector<int> assistGemIds;
+  void LoadGem();
+
+  // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
+  std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
+
+ private:
+  std::optional<engine::Json> ReadTable(const std::string& name) const;
+  std::optional<engine::Json> ReadTableArray(const std::string& name) const;
+  template <class Row>
+  void LoadNumberedTable(const std::string& name, NumberedTable<Row>& table, size_t reserve);
+  void LoadCodeTable(const std::string& name, std::map<int, int>& table);
+  void ChooseLanguage();
+  std::string JoinNames(const std::vector<int>& codes, const std::map<int, int>& names, int type) const;
+
+  TextLoader loader_;
+  DramaScriptParser* dramaParser_ = nullptr;
+
+ public:
+  // ======================================================================================
+  // Game state (flags, campaign indices, names, difficulty, roster, sortie, save games).
+  // Filled in by the game-state work; implemented in DataCacheGameState.cpp and friends.
+  // ======================================================================================
+  int currentRDrama = 0;  // current story index; CurrentShop reads it
+};

@@ -1,0 +1,18 @@
+// What the data hub needs from the drama engine: turning a parsed script file into its records.
+// The drama engine registers its parser at start-up; tests register a recording fake.
+#pragma once
+#include <memory>
+
+#include "engine/Json.h"
+
+class RDramaData;
+class SDramaData;
+
+class DramaScriptParser {
+ public:
+  virtual ~DramaScriptParser() = default;
+  // A story script ("Story", "Council", "SpecialStory"); null when it is not a valid script.
+  virtual std::shared_ptr<RDramaData> ParseRDrama(const engine::Json& script) = 0;
+  // A battle script ("Trigger", "PreSetting", "LastSetting", "Story"); null when not valid.
+  virtual std::shared_ptr<SDramaData> ParseSDrama(const engine::Json& script) = 0;
+};

@@ -1,0 +1,72 @@
+// Hero copies from the table and to and from save files.
+#include "foundation/data/HeroInfoData.h"
+
+#include "foundation/data/DataCache.h"
+#include "foundation/data/TeamData.h"
+
+HeroInfoData::HeroInfoData(const HeroData& hero)
+    : general(hero.general),
+      agile(hero.agile),
+      command(hero.command),
+      force(hero.force),
+      hp(hero.hp),
+      intelligence(hero.intelligence),
+      luck(hero.luck),
+      mp(hero.mp),
+      name(hero.name),
+      num(hero.num),
+      numHead(hero.numHead),
+      numMsgCrit(hero.numMsgCrit),
+      numMsgDeath(hero.numMsgDeath),
+      numRAnim(hero.numRAnim),
+      numTeam(hero.numTeam),
+      dspt(hero.dspt) {
+  if (!hero.numSAnim.empty()) {
+    numSAnim = hero.numSAnim.front();
+  } else if (const TeamData* team = DataCache::GetInstance().TeamWithNum(hero.numTeam)) {
+    numSAnim = team->numSAnim;
+  }
+}
+
+HeroInfoData::HeroInfoData(const engine::Json& saved) {
+  using engine::ReadInt;
+  num = ReadInt(saved, "Num");
+  agile = ReadInt(saved, "Agile");
+  command = ReadInt(saved, "Command");
+  force = ReadInt(saved, "Force");
+  luck = ReadInt(saved, "Luck");
+  intelligence = ReadInt(saved, "Intelligence");
+  hp = ReadInt(saved, "HP");
+  mp = ReadInt(saved, "MP");
+  numHead = ReadInt(saved, "NumHead");
+  numMsgCrit = ReadInt(saved, "NumMsgCrit");
+  numMsgDeath = ReadInt(saved, "NumMsgDeath");
+  numRAnim = ReadInt(saved, "NumRAnim");
+  numSAnim = ReadInt(saved, "NumSAnim");
+  numTeam = ReadInt(saved, "NumTeam");
+  // A hero the table lacks keeps 0 here; the save loader decides whether to accept it.
+  if (const HeroData* hero = DataCache::GetInstance().HeroWithNum(num)) {
+    general = hero->general;
+    name = hero->name;
+    dspt = hero->dspt;
+  }
+}
+
+engine::Json HeroInfoData::DictionaryValue() const {
+  engine::Json json = engine::Json::object();
+  json["Num"] = num;
+  json["Agile"] = agile;
+  json["Command"] = command;
+  json["Force"] = force;
+  json["Luck"] = luck;
+  json["Intelligence"] = intelligence;
+  json["HP"] = hp;
+  json["MP"] = mp;
+  json["NumHead"] = numHead;
+  json["NumMsgCrit"] = numMsgCrit;
+  json["NumMsgDeath"] = numMsgDeath;
+  json["NumRAnim"] = numRAnim;
+  json["NumSAnim"] = numSAnim;
+  json["NumTeam"] = numTeam;
+  return json;
+}

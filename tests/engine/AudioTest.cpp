@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Reset();
+    auto backend = std::make_unique<RecordingAudioBackend>(0.5);
+    recorder = backend.get();
+    Engine::Get().SetAudio(std::move(backend));
+    controller = CreateGameObject("AudioController")->AddComponent<AudioController>();
+    controller->ReadProperties(Json::parse(R"({"items": [
+      {"name": "Se12", "clip": "Sound/se12", "category": "SFX", "volume": 0.8},
+      {"name": "Se2", "clip": "Sound/se2", "category": "SFX"},
+      {"name": "title", "clip": "Sound/title", "category": "Music", "loop": true},
+      {"clip": "nameless"}]})"));
+  }
+  void TearDown() override { Engine::Reset(); }
+  RecordingAudioBackend* recorder = nullptr;
+  AudioController* controller = nullptr;
+};
+
+TEST_F(AudioTest, EffectPlaysAtItemTimesCategoryTimesGlobalVolumeAndCleansUp) {
+  EXPECT_EQ(controller->items.size(), 3u);
+  controller->SetCategoryVolume("SFX", 0.5f);
+  controller->SetGlobalVolume(0.5f);
+  Ref<GameObject> sound(controller->Play("Se12", 1.0f));
+  ASSERT_TRUE(sound);
+  ASSERT_EQ(recorder->calls.back().op, "play");
+  EXPECT_EQ(recorder->calls.back().clip, "Sound/se12");
+  EXPECT_FLOAT_EQ(recorder->calls.back().value, 0.2f);
+  EXPECT_TRUE(controller->IsPlaying("Se12"));
+  Engine::Get().RunFrames(40);
+  EXPECT_FALSE(sound);
+  EXPECT_FALSE(controller->IsPlaying("Se12"));
+  EXPECT_EQ(controller->Play("Missing", 1.0f), nullptr);
+}
+
+TEST_F(AudioTest, PlayAfterStartsWhenTheFirstSoundEnds) {
+  GameObject* first = controller->Play("Se12", 1.0f);
+  controller->PlayAfter(first, "Se2", 1.0f);
+  size_t plays = recorder->calls.size();
+  Engine::Get().RunFrames(20);
+  EXPECT_EQ(recorder->calls.size(), plays);
+  Engine::Get().RunFrames(15);
+  ASSERT_GT(recorder->calls.size(), plays);
+  EXPECT_EQ(recorder->calls.back().clip, "Sound/se2");
+}
+
+TEST_F(AudioTest, OneMusicTrackAtATimeAndStopWithFade) {
+  controller->PlayMusic("title", 1.0f);
+  EXPECT_EQ(recorder->music, "Sound/title");
+  EXPECT_TRUE(controller->IsPlaying("title"));
+  controller->StopMusic(1.5f);
+  EXPECT_EQ(recorder->calls.back().op, "stop-music");
+  EXPECT_FLOAT_EQ(recorder->calls.back().value, 1.5f);
+  EXPECT_FALSE(controller->IsPlaying("title"));
+}
+
+}  // namespace
