@@ -3,8 +3,10 @@
 
 #include <charconv>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/shell/AliyunOss.h"
+#include "foundation/shell/ResManager.h"
 
 namespace {
 
@@ -52,6 +54,17 @@ FeedbackService::FeedbackService(engine::Settings& settings, std::string deviceI
       tips_(tips),
       readSave_(std::move(readSave)),
       writeSave_(std::move(writeSave)) {}
+
+FeedbackService FeedbackService::ForRunningGame(TipsBoxOpener& tips) {
+  engine::Engine& running = engine::Engine::Get();
+  std::string folder = running.folders().persistent.string();
+  return FeedbackService(
+      running.settings(), running.deviceId, running.wallClock(), tips,
+      [folder](const std::string& name) { return ResManager::Instance()->LoadFile(folder, name); },
+      [folder](const std::string& name, const std::string& json) {
+        return ResManager::Instance()->SaveFile(folder, name, json);
+      });
+}
 
 std::optional<std::string> FeedbackService::CheckFeedBack(bool needCheck) {
   if (needCheck && !settings_.HasKey(kHasFeedback)) return std::nullopt;

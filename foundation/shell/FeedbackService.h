@@ -28,6 +28,9 @@ class FeedbackService {
 
   FeedbackService(engine::Settings& settings, std::string deviceId, engine::WallClock& clock, TipsBoxOpener& tips,
                   BackupBundle::SaveReader readSave, BackupBundle::SaveWriter writeSave);
+  // Over the running engine's settings, device id and wall clock, with the save files of the
+  // persistent folder read and written through the resource service.
+  static FeedbackService ForRunningGame(TipsBoxOpener& tips);
 
   // Fetches this device's support reply when one may wait (always when `needCheck` is false),
   // stores it as "sinfo" and shows it; returns the reply for DataCache's `sinfo`.
