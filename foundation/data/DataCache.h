@@ -22,6 +22,8 @@ class RDramaData;
 class SDramaData;
 class DramaScriptParser;
 class TipsBoxOpener;
+class InfoComponent;
+class GameLayerSaver;
 
 class DataCache {
  public:
@@ -222,4 +224,47 @@ class DataCache {
   // Filled in by the game-state work; implemented in DataCacheGameState.cpp and friends.
   // ======================================================================================
   int currentRDrama = 0;  // current story index; CurrentShop reads it
+  int currentSDrama = 0;
+  int nextRDrama = 0;
+  int nextSDrama = 0;
+  int chapterIndex = 0;
+  std::string placeName;  // "" stands for never set
+  std::string eventName;
+  std::string BGMName;
+  int difficultLevel = 0;  // -1 easy, 0 normal, 1 hard, 2 very hard
+  int maxBattlePlayerNum = 0;
+  bool varArray[VARARRAY_MAX] = {};
+  // The roster owns its records; the other lists refer to roster records.
+  std::vector<std::shared_ptr<InfoComponent>> unitInfos;
+  std::vector<std::shared_ptr<InfoComponent>> battlePlayerUnits;
+  std::vector<std::shared_ptr<InfoComponent>> unitsForceUnbattle;
+  std::vector<int> unitsExit;
+  // Flushes the stored settings after a collection set changed; the engine's settings by default.
+  std::function<bool()> flushSettings;
+
+  void Clear();
+  void AddNewGameDatas();
+  void SetNextRDrama();
+  void SetDifficultLevel(int lev);
+  void InitLocalVariable();
+  void SetVarWith(int index, bool value);
+  bool VarValueWith(int index) const;
+  bool IsPlayerLose() const;
+  std::shared_ptr<InfoComponent> UnitInfoWithNum(int num) const;
+  std::vector<std::shared_ptr<InfoComponent>> AllPlayerUnits() const;
+  void ClearUnitInfoParent();
+  void SaveGem(const EquipmentData& eu);
+
+  // The battle map's part of a battle save; registered by the battle layer.
+  static void SetGameLayerSaver(GameLayerSaver* saver);
+  // Keys "Units" to "Time" of every save.
+  engine::Json SaveGameData() const;
+  // Each false (nothing written) when the save cannot be made or written.
+  bool SaveBattleGameDatasWithFileName(const std::string& fileName);
+  bool SaveCouncilGamDatasWith(const engine::Json& dramaLayerDic, const std::string& fileName);
+  // A story save to "SaveData1" with a stage state, a battle save to "SaveData2" without.
+  bool SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic);
+  // Restores the common state of a save; false, with the running game untouched, when the file is
+  // missing, unreadable or inconsistent with the tables.
+  bool LoadSaveWithDataFile(const std::string& fileName);
 };
