@@ -46,13 +46,13 @@ size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-std::string EscapeKey(CURL* handle, const std::string& key) {
+std::string EscapeKey(const std::string& key) {
   std::string escaped;
   size_t start = 0;
   while (true) {
     size_t slash = key.find('/', start);
     std::string segment = key.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    char* part = curl_easy_escape(handle, segment.c_str(), static_cast<int>(segment.size()));
+    char* part = curl_easy_escape(nullptr, segment.c_str(), static_cast<int>(segment.size()));
     if (part) {
       escaped += part;
       curl_free(part);
@@ -76,8 +76,7 @@ HttpObjectStore::HttpObjectStore(const ObjectStoreSettings& settings)
 }
 
 std::string HttpObjectStore::ObjectUrl(const std::string& bucket, const std::string& key) const {
-  CurlSession session;
-  return baseUrl_ + "/" + bucket + "/" + EscapeKey(session.handle(), key);
+  return baseUrl_ + "/" + bucket + "/" + EscapeKey(key);
 }
 
 namespace {
