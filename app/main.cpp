@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
+#include "foundation/shell/DesktopPlatform.h"
 #include "foundation/shell/FirstScene.h"
 
 namespace {
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
   engine::Engine& engine = engine::Engine::Get();
   PrepareEngine(engine, line, argv[0]);
   // Audio, platform services and the UI framework register here as they arrive.
-  BuildFirstScene({});
+  DesktopPlatform platform;
+  LaunchServices services;
+  services.platform = &platform;
+  BuildFirstScene(services);
 
   int result = 0;
   if (!line.screenshot.empty()) {

@@ -21,6 +21,7 @@
 class RDramaData;
 class SDramaData;
 class DramaScriptParser;
+class TipsBoxOpener;
 class InfoComponent;
 class GameLayerSaver;
 
@@ -193,6 +194,14 @@ class DataCache {
   std::vector<int> assistGemIds;
   void LoadGem();
 
+  // Fetches and shows this device's support reply (see FeedbackService); the reply becomes sinfo.
+  void CheckFeedBack(bool needCheck);
+  // Restores the save slots of this device's support save bundle.
+  void LoadFeedSave();
+  // The tip box that shows a support reply (the UI framework's, not owned); without one the
+  // reply is only stored.
+  void SetTipsBoxOpener(TipsBoxOpener* tips) { tipsBox_ = tips; }
+
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
 
@@ -207,6 +216,7 @@ class DataCache {
 
   TextLoader loader_;
   DramaScriptParser* dramaParser_ = nullptr;
+  TipsBoxOpener* tipsBox_ = nullptr;
 
  public:
   // ======================================================================================
