@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScriptedInput.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "foundation/shell/DesktopPlatform.h"
@@ -43,6 +44,16 @@ int main(int argc, char** argv) {
 
   engine::Engine& engine = engine::Engine::Get();
   PrepareEngine(engine, line, argv[0]);
+  if (!line.inputScript.empty()) {
+    std::string error;
+    auto script = engine::ScriptedInput::Load(line.inputScript, error);
+    if (!script) {
+      std::fprintf(stderr, "warbanner: %s\n", error.c_str());
+      return 2;
+    }
+    engine.SetInputProvider(std::move(script));
+  }
+
   // Audio, platform services and the UI framework register here as they arrive.
   DesktopPlatform platform;
   LaunchServices services;
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
   } else {
     engine::WindowOptions options;
     options.frames = line.frames;
+    options.keepInput = !line.inputScript.empty();
     result = engine::RunWindow(engine, options);
   }
 

@@ -1,6 +1,11 @@
 // The engine instance and the frame loop.
 #include "engine/Engine.h"
 
+#include "engine/EngineComponents.h"
+#include "engine/TemplateLoader.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextMetrics.h"
+
 namespace engine {
 namespace {
 
@@ -32,9 +37,18 @@ Engine::Engine()
       clipboard_(std::make_unique<MemoryClipboard>()),
       wallClock_(std::make_unique<SystemWallClock>()),
       audio_(std::make_unique<RecordingAudioBackend>()),
+      textMetrics_(std::make_unique<HeadlessTextMetrics>()),
+      templates_(std::make_unique<TemplateLoader>()),
+      events_(std::make_unique<EventSystem>()),
       scene_(std::make_unique<Scene>()),
       scheduler_(std::make_unique<Scheduler>(time_)),
-      tweens_(std::make_unique<TweenManager>()) {}
+      tweens_(std::make_unique<TweenManager>()) {
+  RegisterEngineComponents();
+}
+
+void Engine::SetTextMetrics(std::unique_ptr<TextMetrics> metrics) {
+  if (metrics) textMetrics_ = std::move(metrics);
+}
 
 Engine::~Engine() { Shutdown(); }
 
@@ -51,6 +65,7 @@ void Engine::RunFrame() {
   double delta = clock_->NextDelta();
   time_.Advance(delta);
   inputProvider_->Poll(input_, time_.unscaledTime);
+  events_->Process(input_);
   scene_->DeliverMessages();
   scene_->RunStarts();
   scene_->RunUpdates();

@@ -18,6 +18,10 @@
 
 namespace engine {
 
+class EventSystem;
+class TemplateLoader;
+class TextMetrics;
+
 // Draws a frame (the SDL backend); headless runs have none.
 class Renderer {
  public:
@@ -60,6 +64,9 @@ class Engine {
   InputProvider& inputProvider() { return *inputProvider_; }
   Screen& screen() { return screen_; }
   AudioBackend& audio() { return *audio_; }
+  EventSystem& events() { return *events_; }
+  TemplateLoader& templates() { return *templates_; }
+  const TextMetrics& textMetrics() const { return *textMetrics_; }
 
   void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
   void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
@@ -70,9 +77,12 @@ class Engine {
   void SetAssets(std::unique_ptr<AssetSource> assets) { assets_ = std::move(assets); }
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
   void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+  // The SDL backend measures texts with the font it draws with.
+  void SetTextMetrics(std::unique_ptr<TextMetrics> metrics);
 
   // One frame, always in this order (both backends; tests rely on it):
-  //   1. poll input (or the scripted input), advance the clock (deltaTime = unscaled × timeScale),
+  //   1. advance the clock (deltaTime = unscaled × timeScale), poll input (or the scripted input),
+  //      route the pointer and typed text to the UI (the event system's handlers run here),
   //      deliver messages posted from other threads;
   //   2. Start for components added since the last frame;
   //   3. Update of every enabled component on an active object, in creation order;
@@ -109,6 +119,9 @@ class Engine {
   std::unique_ptr<AssetSource> assets_;
   std::unique_ptr<AudioBackend> audio_;
   Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextMetrics> textMetrics_;
+  std::unique_ptr<TemplateLoader> templates_;
+  std::unique_ptr<EventSystem> events_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TweenManager> tweens_;

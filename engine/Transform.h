@@ -18,6 +18,14 @@ struct RectData {
   Vec2 sizeDelta{100, 100};
 };
 
+// What the UI layout pass last computed for a rect object: its size, and the local position it
+// placed (a later change of the local position, by a tween say, moves the anchored position).
+struct RectLayout {
+  Vec2 size{100, 100};
+  Vec3 placedPosition{};
+  bool placed = false;
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : gameObject_(&owner) {}
@@ -54,6 +62,7 @@ class Transform {
   bool IsChildOf(const Transform* ancestor) const;
 
   RectData rect;
+  RectLayout layout;
   bool isRect = false;  // a UI object laid out by the toolkit
 
  private:

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "UiTestSupport.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/TemplateLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+using namespace uitest;
+
+namespace {
+
+std::vector<std::string>& AwakeLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// Records the order objects wake in, and whether the object was active then.
+class AwakeRecorder : public Component {
+ public:
+  void Awake() override { AwakeLog().push_back(gameObject()->name()); }
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshEngine();
+    auto fixtures = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fixtures" / "templates";
+    Engine::Get().SetAssets(std::make_unique<FolderAssetSource>(fixtures));
+    ComponentRegistry::Instance().Register<AwakeRecorder>("AwakeRecorder");
+    AwakeLog().clear();
+    canvas = MakeCanvas();
+  }
+  TemplateLoader::Result Build(const std::string& path) {
+    return Engine::Get().templates().TryInstantiate(path, &canvas->transform());
+  }
+  Canvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TemplateTest, IncludesTakeOverridesAndKeepTheRest) {
+  auto result = Build("Prefab/UI/SettingUI");
+  ASSERT_TRUE(result.root) << result.error;
+  GameObject* root = result.root;
+  EXPECT_EQ(root->parent(), canvas->gameObject());
+  EXPECT_EQ(root->transform().localScale(), (Vec3{1, 1, 1}));
+
+  GameObject* sound = root->transform().Find("SoundView")->gameObject();
+  EXPECT_FALSE(sound->activeSelf());
+  EXPECT_EQ(sound->transform().rect.sizeDelta, (Vec2{-40, -40}));
+  EXPECT_EQ(sound->transform().rect.anchorMax, (Vec2{1, 1})) << "rect keys not overridden stay";
+  EXPECT_EQ(sound->GetComponent<Image>()->color, (Color{1, 0, 0, 128 / 255.0f}));
+  EXPECT_TRUE(sound->GetComponent<ToggleGroup>());
+  EXPECT_TRUE(sound->GetComponent<AwakeRecorder>()) << "a new component type is added";
+  ASSERT_EQ(sound->children().size(), 3u);
+  EXPECT_EQ(sound->children()[2]->name(), "extra_btn") << "children are appended";
+
+  // References inside the included file resolve within each copy.
+  auto* toggle = sound->transform().Find("music_tog")->gameObject()->GetComponent<Toggle>();
+  EXPECT_EQ(toggle->group(), sound->GetComponent<ToggleGroup>());
+  EXPECT_EQ(toggle->graphic.Get(), toggle->transform().Find("mark")->gameObject()->GetComponent<Image>());
+  EXPECT_TRUE(toggle->isOn());
+
+  GameObject* plain = root->transform().Find("PlainView")->gameObject();
+  EXPECT_TRUE(plain->activeSelf());
+  EXPECT_EQ(plain->GetComponent<Image>()->color, (Color{32 / 255.0f, 32 / 255.0f, 32 / 255.0f, 192 / 255.0f}));
+  EXPECT_EQ(plain->transform().Find("title_txt")->gameObject()->GetComponent<Text>()->text, "设置");
+  EXPECT_NE(plain->transform().Find("music_tog")->gameObject()->GetComponent<Toggle>()->group(),
+            sound->GetComponent<ToggleGroup>());
+}
+
+TEST_F(TemplateTest, KindsComeOnlyFromExplicitTypes) {
+  auto result = Build("prefab/ui/settingui.json");
+  ASSERT_TRUE(result.root) << result.error;
+  EXPECT_FALSE(result.root->transform().Find("Button")->gameObject()->GetComponent<Button>());
+  EXPECT_TRUE(result.root->transform().Find("SoundView/extra_btn")->gameObject()->GetComponent<Button>());
+}
+
+TEST_F(TemplateTest, ObjectsAreBuiltInDocumentOrderThenWokenInIt) {
+  auto result = Build("Prefab/UI/Order");
+  ASSERT_TRUE(result.root) << result.error;
+  EXPECT_EQ(AwakeLog(), (std::vector<std::string>{"Root", "A", "A1", "B", "B"}));
+  GameObject* b = result.root->transform().Find("B")->gameObject();
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_EQ(b->transform().localPosition(), (Vec3{5, 6, 0}));
+  EXPECT_EQ(b->transform().localScale(), (Vec3{2, 2, 1}));
+}
+
+TEST_F(TemplateTest, ErrorsNameTheFileAndTheNodeAndLeaveNothingBehind) {
+  struct Case {
+    const char* path;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"Prefab/UI/BadType", {"prefab/ui/badtype", "BadType/Panel/ok_btn", "unknown component type \"Buton\""}},
+      {"Prefab/UI/BadNode", {"prefab/ui/badnode", "BadNode/List/row", "\"components\" must be a list"}},
+      {"Prefab/UI/BadProperty", {"prefab/ui/badproperty", "BadProperty/label", "Text", "\"fontsize\""}},
+      {"Prefab/UI/BadReference", {"prefab/ui/badreference", "node \"BadReference\"", "Viewport/Content"}},
+      {"Prefab/UI/Loop", {"prefab/ui/loop", "inside itself"}},
+      {"Prefab/UI/Broken", {"prefab/ui/broken", "not valid JSON"}},
+      {"Prefab/UI/Missing", {"prefab/ui/missing", "not found"}},
+  };
+  for (const Case& c : cases) {
+    auto result = Build(c.path);
+    EXPECT_FALSE(result.root) << c.path;
+    for (const std::string& mention : c.mentions)
+      EXPECT_NE(result.error.find(mention), std::string::npos) << c.path << ": " << result.error;
+    EXPECT_EQ(canvas->transform().childCount(), 0) << c.path;
+  }
+  EXPECT_TRUE(AwakeLog().empty()) << "nothing of a failed template wakes";
+  LogCapture capture;
+  EXPECT_EQ(InstantiateTemplate("Prefab/UI/BadType", &canvas->transform()), nullptr);
+  EXPECT_TRUE(capture.Contains("BadType/Panel/ok_btn"));
+}
+
+TEST_F(TemplateTest, DocumentsInMemoryNameTheirLabelInErrors) {
+  auto document = ParseJson(R"({"name": "Row", "children": [{"components": []}]})");
+  ASSERT_TRUE(document);
+  auto result = Engine::Get().templates().InstantiateDocument(*document, "rows/test", &canvas->transform());
+  EXPECT_FALSE(result.root);
+  EXPECT_NE(result.error.find("template \"rows/test\" node \"Row/?\""), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("needs a \"name\""), std::string::npos) << result.error;
+}
