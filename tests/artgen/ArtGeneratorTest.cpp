@@ -28,6 +28,13 @@ fs::path ScratchDir(const std::string& name) {
   return dir;
 }
 
+// Removes a scratch folder, and the run's folder once it is empty.
+void Cleanup(const fs::path& dir) {
+  std::error_code error;
+  fs::remove_all(dir, error);
+  fs::remove(dir.parent_path(), error);
+}
+
 GenerateResult GenerateInto(const fs::path& out, const fs::path& content, const fs::path& sheet = {}) {
   GenerateOptions options;
   options.outputDir = out;
@@ -46,7 +53,10 @@ class GeneratedSet : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     std::error_code error;
-    fs::remove_all(first_->parent_path(), error);
+    fs::remove_all(*first_, error);
+    fs::remove_all(*second_, error);
+    fs::remove(first_->parent_path() / "sheet.png", error);
+    fs::remove(first_->parent_path(), error);  // only when the other tests left it empty
     delete first_;
     delete second_;
     delete results_[0];
@@ -289,7 +299,7 @@ TEST(TiledMap, RejectsBrokenMapsWithTheReason) {
     EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
-  fs::remove_all(dir.parent_path());
+  Cleanup(dir);
 }
 
 TEST(ArtGenerator, ABrokenMapFailsTheRunBeforeAnythingIsWritten) {
@@ -299,7 +309,18 @@ TEST(ArtGenerator, ABrokenMapFailsTheRunBeforeAnythingIsWritten) {
   EXPECT_NE(result.errors.front().find("Map1.json"), std::string::npos) << result.errors.front();
   EXPECT_NE(result.errors.front().find("(2, 1)"), std::string::npos) << result.errors.front();
   EXPECT_FALSE(fs::exists(out));
-  fs::remove_all(out.parent_path());
+  Cleanup(out);
+}
+
+TEST(ArtGenerator, ContentWithoutMapsStillGeneratesEverythingElse) {
+  fs::path out = ScratchDir("nomaps");
+  GenerateResult result = GenerateInto(out, kFixtures / "no-such-content");
+  ASSERT_TRUE(result.Ok()) << result.errors.front();
+  EXPECT_FALSE(fs::exists(out / "image/tiles/map"));
+  EXPECT_TRUE(fs::is_regular_file(out / "image/tiles/terrain/terrain29.png"));
+  EXPECT_TRUE(fs::is_regular_file(out / "prefab/audiocontroller.json"));
+  EXPECT_TRUE(fs::is_regular_file(out / "music/title.wav"));
+  Cleanup(out);
 }
 
 TEST(ArtGenerator, AMissingFontIsAClearError) {
@@ -311,4 +332,5 @@ TEST(ArtGenerator, AMissingFontIsAClearError) {
   ASSERT_FALSE(result.Ok());
   EXPECT_NE(result.errors.front().find("/nonexistent/font.ttc"), std::string::npos);
   EXPECT_FALSE(fs::exists(options.outputDir));
+  Cleanup(options.outputDir);
 }

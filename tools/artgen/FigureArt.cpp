@@ -308,6 +308,13 @@ void DrawHead(Frame& f) {
     }
     pen.Poly(pts, colour);
   };
+  // From behind, closed headgear covers the whole back of the head.
+  bool coversBack = o.hat == Hat::Helmet || o.hat == Hat::PlumedHelmet || o.hat == Hat::Cap || o.hat == Hat::Hood;
+  if (p.facing == Facing::Up && coversBack) {
+    pen.Circle(c.x, c.y - 0.5f, 8.9f, Shade(hat, -0.08f));
+    pen.Ellipse(c.x, c.y + 5.5f, 8.4f, 2.6f, Shade(hat, -0.3f));
+    pen.Line(c.x, c.y - 8.5f, c.x, c.y + 4, 1.4f, Shade(hat, 0.25f));
+  }
   switch (o.hat) {
     case Hat::Helmet:
     case Hat::PlumedHelmet:
