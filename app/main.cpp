@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
+#include "foundation/shell/FirstScene.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
 
   engine::Engine& engine = engine::Engine::Get();
   PrepareEngine(engine, line, argv[0]);
+  // Audio, platform services and the UI framework register here as they arrive.
+  BuildFirstScene({});
 
   int result = 0;
   if (!line.screenshot.empty()) {

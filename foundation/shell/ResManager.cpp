@@ -27,12 +27,29 @@ bool IsFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ResManager::ResManager(const engine::Folders& folders) : builtin_(folders.builtin) {
-  mFileWriteBaseUrl = folders.persistent.string() + "/AssetBundle/";
-  AssetbundleBaseURL = folders.builtin.string() + "/AssetBundle/";
+ResManager::ResManager() {
   RegisterLoader<TextAsset>("", [](const AssetBytes& stored) {
     return std::make_shared<TextAsset>(TextAsset{stored.bytes});
   });
+}
+
+ResManager::ResManager(const engine::Folders& folders) : ResManager() { UseFolders(folders); }
+
+void ResManager::OnSingletonAwake() {
+  // Recorded at creation, not in a later start step, so overrides count from the first request.
+  if (!builtin_) UseFolders(engine::Engine::Get().folders());
+}
+
+engine::FolderAssetSource& ResManager::Builtin() {
+  // Only a service made outside the scene without folders gets here: it reads the engine's.
+  if (!builtin_) UseFolders(engine::Engine::Get().folders());
+  return *builtin_;
+}
+
+void ResManager::UseFolders(const engine::Folders& folders) {
+  builtin_ = std::make_unique<engine::FolderAssetSource>(folders.builtin);
+  mFileWriteBaseUrl = folders.persistent.string() + "/AssetBundle/";
+  AssetbundleBaseURL = folders.builtin.string() + "/AssetBundle/";
 }
 
 ResManager::~ResManager() = default;
@@ -104,7 +121,7 @@ std::shared_ptr<void> ResManager::Decode(std::type_index type, AssetBytes bytes)
 }
 
 std::shared_ptr<void> ResManager::LoadBuiltin(const std::string& key, std::type_index type) {
-  auto file = builtin_.FileOf(key);
+  auto file = Builtin().FileOf(key);
   if (!file) return nullptr;
   auto bytes = engine::ReadFile(*file);
   if (!bytes) {
@@ -125,7 +142,7 @@ std::optional<std::string> ResManager::LoadBytes(const std::string& url) {
       }
     }
   }
-  return builtin_.Read(key);
+  return Builtin().Read(key);
 }
 
 std::optional<std::filesystem::path> ResManager::BuiltinFileOf(const std::string& url) {
@@ -135,7 +152,7 @@ std::optional<std::filesystem::path> ResManager::BuiltinFileOf(const std::string
     AssetArchive* archive = ArchiveFor(key, name);
     if (archive && archive->Has(EntryFor(*archive, key))) return std::nullopt;
   }
-  return builtin_.FileOf(key);
+  return Builtin().FileOf(key);
 }
 
 // ---- Archives ----
@@ -248,7 +265,7 @@ std::optional<std::string> ResManager::LoadText(const std::string& url, const st
     }
   }
   if (!cipher) {
-    cipher = builtin_.Read(url);
+    cipher = Builtin().Read(url);
     source = "built-in " + url;
   }
   if (!cipher) {

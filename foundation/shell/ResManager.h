@@ -1,5 +1,6 @@
 // The resource service: sprites, templates and other assets from asset archives (persistent,
-// then packaged) and the built-in store, with a cache; data texts and save files.
+// then packaged) and the built-in store, with a cache; data texts and save files. A scene
+// singleton, reached through ResManager::Instance().
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/Platform.h"
 #include "foundation/shell/AssetArchive.h"
 #include "foundation/shell/AssetManifest.h"
+#include "foundation/kit/SceneSingleton.h"
 
 // What a decoder gets to turn stored bytes into an asset.
 struct AssetBytes {
@@ -25,7 +27,7 @@ struct AssetBytes {
   std::optional<std::filesystem::path> file;  // the built-in file, when served from there
 };
 
-class ResManager {
+class ResManager : public SceneSingleton<ResManager> {
  public:
   // Archive mode: when false, only the built-in store is read.
   static bool isLoadAssetBundle;
@@ -35,8 +37,11 @@ class ResManager {
   // The packaged archive folder (built-in folder + "/AssetBundle/").
   static std::string AssetbundleBaseURL;
 
+  // As a scene service it takes the engine's folders when it is created; tools and tests may
+  // give their own.
+  ResManager();
   explicit ResManager(const engine::Folders& folders);
-  ~ResManager();
+  ~ResManager() override;
 
   // Decoders per asset type. `kind`, when not empty, must match the kind an archive's meta entry
   // gives the entry (a sprite entry never decodes as a template). TextAsset is registered from
@@ -115,7 +120,11 @@ class ResManager {
   // The entry of `key` in its archive, by the only-asset and ".png" rules.
   static std::string EntryFor(const AssetArchive& archive, const std::string& key);
 
-  engine::FolderAssetSource builtin_;
+  void OnSingletonAwake() override;
+  void UseFolders(const engine::Folders& folders);
+  engine::FolderAssetSource& Builtin();
+
+  std::unique_ptr<engine::FolderAssetSource> builtin_;
   size_t entryLimit_ = AssetArchive::kDefaultEntryLimit;
   std::map<std::type_index, Loader> loaders_;
 

@@ -259,7 +259,7 @@ TEST_F(ResManagerAssets, KeptArchivesSurviveRemoveAssetBundle) {
 TEST_F(ResManagerAssets, EngineSourceReadsThroughTheSameLookup) {
   Archive(Packaged("prefab/ui/begingameui"), {{Entry("prefab/ui/begingameui", ".json"), "{\"from\":\"archive\"}"}});
   Builtin("prefab/ui/other.json", "{\"from\":\"built-in\"}");
-  ResManagerAssetSource source(Service());
+  ResManagerAssetSource source(&Service());
   EXPECT_EQ(source.Read("Prefab/UI/BeginGameUI"), "{\"from\":\"archive\"}");
   EXPECT_FALSE(source.FileOf("Prefab/UI/BeginGameUI"));
   EXPECT_EQ(source.Read("Prefab/UI/Other"), "{\"from\":\"built-in\"}");

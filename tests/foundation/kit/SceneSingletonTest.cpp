@@ -1,0 +1,113 @@
+// Singleton bases and the routine host.
+#include "foundation/kit/SceneSingleton.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/kit/CoroutineTools.h"
+#include "foundation/kit/Singleton.h"
+
+namespace {
+
+class Tracker : public SceneSingleton<Tracker> {
+ public:
+  int setUps = 0;
+
+ protected:
+  void OnSingletonAwake() override { ++setUps; }
+};
+
+class Counter : public Singleton<Counter> {
+ public:
+  int value = 0;
+};
+
+class SingletonTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Engine::Reset(); }
+  void TearDown() override {
+    engine::Engine::Reset();
+    Counter::ResetForTests();
+  }
+};
+
+int ObjectsNamed(const std::string& name) {
+  int count = 0;
+  for (auto& root : engine::CurrentScene().roots()) count += root->name() == name && root->IsAlive() ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndResettableInTests) {
+  Counter::Instance().value = 5;
+  EXPECT_EQ(Counter::Instance().value, 5);
+  EXPECT_EQ(&Counter::Instance(), &Counter::Instance());
+  Counter::ResetForTests();
+  EXPECT_EQ(Counter::Instance().value, 0);
+}
+
+TEST_F(SingletonTest, InstanceMakesOneObjectNamedAfterTheType) {
+  Tracker* first = Tracker::Instance();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gameObject()->name(), "Tracker");
+  EXPECT_EQ(Tracker::Instance(), first);
+  EXPECT_EQ(ObjectsNamed("Tracker"), 1);
+  EXPECT_EQ(first->setUps, 1);
+}
+
+TEST_F(SingletonTest, ComponentAlreadyInTheSceneBecomesTheInstance) {
+  engine::GameObject* placed = engine::CreateGameObject("Placed");
+  Tracker* tracker = placed->AddComponent<Tracker>();
+  EXPECT_EQ(Tracker::Instance(), tracker);
+  EXPECT_EQ(ObjectsNamed("Tracker"), 0);
+}
+
+TEST_F(SingletonTest, DuplicateDestroysItsOwnObjectWithAWarning) {
+  Tracker* first = Tracker::Instance();
+  engine::GameObject* other = engine::CreateGameObject("FromTemplate");
+  engine::Ref<engine::GameObject> otherRef(other);
+  engine::LogCapture log;
+  engine::Ref<Tracker> duplicate(other->AddComponent<Tracker>());
+  EXPECT_FALSE(otherRef) << "the duplicate's whole object is gone at once";
+  EXPECT_FALSE(duplicate);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(Tracker::Instance(), first);
+  EXPECT_EQ(first->setUps, 1);
+  engine::Engine::Get().RunFrame();  // frees the duplicate
+  EXPECT_EQ(Tracker::Instance(), first);
+}
+
+TEST_F(SingletonTest, FreshEngineStartsWithoutAnInstance) {
+  Tracker::Instance();
+  engine::Engine::Reset();
+  EXPECT_FALSE(Tracker::Current());
+  Tracker* again = Tracker::Instance();
+  EXPECT_EQ(again->setUps, 1);
+  EXPECT_EQ(ObjectsNamed("Tracker"), 1);
+}
+
+namespace {
+
+engine::Routine Ticks(std::vector<int>& seen) {
+  for (int i = 1; i <= 3; ++i) {
+    seen.push_back(i);
+    co_await engine::WaitSeconds{0.5f};
+  }
+}
+
+}  // namespace
+
+TEST_F(SingletonTest, CoroutineToolsRunsAndStopsRoutinesOfPlainObjects) {
+  std::vector<int> seen, stopped;
+  CoroutineTools::Instance()->DoCoroutine(Ticks(seen));
+  engine::RoutineHandle handle = CoroutineTools::Instance()->DoCoroutine(Ticks(stopped));
+  EXPECT_EQ(seen, std::vector<int>{1});
+  CoroutineTools::Instance()->DelCoroutine(handle);
+  EXPECT_FALSE(handle.IsRunning());
+  engine::Engine::Get().RunFrames(120);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(stopped, std::vector<int>{1});
+  EXPECT_EQ(ObjectsNamed("CoroutineTools"), 1);
+}
