@@ -89,6 +89,8 @@ class DataCache {
   std::map<std::string, std::vector<std::string>> meffAnim;
   std::map<std::string, std::vector<std::string>> seffAnim;
 
+  // Reloads every base table; rows handed out by the lookups belong to the table they came from
+  // and are replaced by a reload (the game loads once, at start-up).
   void AddBaseDatas();
   void LoadMagicData();
   void LoadSundriesData();
@@ -193,10 +195,9 @@ class DataCache {
   std::vector<int> assistGemIds;
   void LoadGem();
 
+ private:
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
-
- private:
   std::optional<engine::Json> ReadTable(const std::string& name) const;
   std::optional<engine::Json> ReadTableArray(const std::string& name) const;
   template <class Row>
