@@ -195,9 +195,10 @@ class DataCache {
   std::vector<int> assistGemIds;
   void LoadGem();
 
- private:
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
+
+ private:
   std::optional<engine::Json> ReadTable(const std::string& name) const;
   std::optional<engine::Json> ReadTableArray(const std::string& name) const;
   template <class Row>
