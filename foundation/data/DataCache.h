@@ -90,6 +90,8 @@ class DataCache {
   std::map<std::string, std::vector<std::string>> meffAnim;
   std::map<std::string, std::vector<std::string>> seffAnim;
 
+  // Reloads every base table; rows handed out by the lookups belong to the table they came from
+  // and are replaced by a reload (the game loads once, at start-up).
   void AddBaseDatas();
   void LoadMagicData();
   void LoadSundriesData();

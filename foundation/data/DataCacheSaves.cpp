@@ -18,8 +18,7 @@ GameLayerSaver* gameLayerSaver = nullptr;
 std::string PersistentFolder() { return engine::Engine::Get().folders().persistent.string(); }
 
 bool WriteSave(const std::string& fileName, const std::string& text) {
-  ResManager resources(engine::Engine::Get().folders());
-  if (!resources.SaveFile(PersistentFolder(), fileName, text)) {
+  if (!ResManager::Instance()->SaveFile(PersistentFolder(), fileName, text)) {
     engine::Log::Error("cannot write the save " + fileName);
     return false;
   }
@@ -152,8 +151,7 @@ bool DataCache::SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic) {
 }
 
 bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
-  ResManager resources(engine::Engine::Get().folders());
-  std::optional<std::string> text = resources.LoadFile(PersistentFolder(), fileName);
+  std::optional<std::string> text = ResManager::Instance()->LoadFile(PersistentFolder(), fileName);
   if (!text || text->empty()) {
     engine::Log::Error("存档文件未找到 " + fileName);
     return false;

@@ -9,6 +9,7 @@
 #include "foundation/data/CharState.h"
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/data/HeroInfoData.h"
+#include "foundation/data/RecordCodes.h"
 #include "foundation/data/RecordUnit.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"

@@ -96,12 +96,7 @@ void InfoComponent::BecomeClass(const TeamData& next) {
 
 int InfoComponent::TeamLevelUp() {
   int oldSprite = hero.numSAnim;
-  const TeamData* next = nullptr;
-  for (const TeamData& t : DataCache::GetInstance().teamList)
-    if (t.type == Team().type && t.level == Team().level + 1) {
-      next = &t;
-      break;
-    }
+  const TeamData* next = team ? team->TeamLevelUpData() : nullptr;
   if (!next) return oldSprite;
   BecomeClass(*next);
   RefreshAbility();
