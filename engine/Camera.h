@@ -1,5 +1,5 @@
-// An orthographic camera looking along +z: conversions between world, viewport (0..1) and screen
-// pixels (origin bottom-left, the engine's screen size), and ray casts through screen points.
+// An orthographic camera looking along +z (its rotation is not used): conversions between world,
+// viewport (0..1) and screen pixels (origin bottom-left, the engine's screen size), and ray casts.
 #pragma once
 #include <optional>
 #include <string>

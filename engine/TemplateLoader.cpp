@@ -82,7 +82,9 @@ class TemplateBuilder {
   GameObject* BuildNode(const Json& node, Transform* parent, const std::string& file, const std::string& parentPath) {
     if (!node.is_object()) Fail(file, parentPath, "a node must be an object");
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    std::string nodePath = parentPath.empty() ? name : parentPath + "/" + name;
+    // An include without a name of its own is known by the path it includes.
+    std::string label = name.empty() && node.contains("include") ? "{include " + Dump(node["include"]) + "}" : name;
+    std::string nodePath = parentPath.empty() ? label : parentPath + "/" + label;
     if (node.contains("include")) return BuildInclude(node, parent, file, nodePath);
     if (name.empty()) Fail(file, parentPath.empty() ? "(root)" : parentPath + "/?", "a node needs a \"name\" text");
 

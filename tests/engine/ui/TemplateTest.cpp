@@ -6,7 +6,20 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
+#include "engine/Animator.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Layers.h"
+#include "engine/SpriteMask.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -101,6 +114,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheNodeAndLeaveNothingBehind) {
       {"Prefab/UI/BadProperty", {"prefab/ui/badproperty", "BadProperty/label", "Text", "\"fontsize\""}},
       {"Prefab/UI/BadReference", {"prefab/ui/badreference", "node \"BadReference\"", "Viewport/Content"}},
       {"Prefab/UI/Loop", {"prefab/ui/loop", "inside itself"}},
+      {"Prefab/UI/BadInclude", {"prefab/ui/badinclude", "BadInclude/{include \"Prefab/UI/NoSuchView\"}",
+                                "\"prefab/ui/nosuchview\" not found"}},
       {"Prefab/UI/Broken", {"prefab/ui/broken", "not valid JSON"}},
       {"Prefab/UI/Missing", {"prefab/ui/missing", "not found"}},
   };
@@ -124,4 +139,68 @@ TEST_F(TemplateTest, DocumentsInMemoryNameTheirLabelInErrors) {
   EXPECT_FALSE(result.root);
   EXPECT_NE(result.error.find("template \"rows/test\" node \"Row/?\""), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("needs a \"name\""), std::string::npos) << result.error;
+}
+
+TEST_F(TemplateTest, EveryEngineComponentReadsItsProperties) {
+  auto result = Build("Prefab/UI/Widgets");
+  ASSERT_TRUE(result.root) << result.error;
+  auto find = [&](const char* path) { return result.root->transform().Find(path)->gameObject(); };
+
+  auto* slider = find("volume_sld")->GetComponent<Slider>();
+  EXPECT_EQ(slider->maxValue(), 10);
+  EXPECT_EQ(slider->value(), 10) << "clamped";
+  EXPECT_EQ(slider->fillRect.Get(), find("volume_sld/Fill Area/Fill"));
+  EXPECT_EQ(find("volume_sld/Fill Area/Fill")->GetComponent<Image>()->color, (Color{0, 1, 0, 1}));
+
+  auto* scroll = find("list_scr")->GetComponent<ScrollRect>();
+  EXPECT_EQ(scroll->content.Get(), find("list_scr/Viewport/Content"));
+  EXPECT_EQ(scroll->viewport.Get(), find("list_scr/Viewport"));
+  EXPECT_FALSE(scroll->horizontal);
+  EXPECT_FALSE(find("list_scr/Viewport")->GetComponent<Mask>()->showMaskGraphic);
+  auto* column = find("list_scr/Viewport/Content")->GetComponent<VerticalLayoutGroup>();
+  EXPECT_EQ(column->spacing, 4);
+  EXPECT_EQ(column->padding.bottom, 4);
+  EXPECT_EQ(column->childAlignment, TextAnchor::UpperCenter);
+  EXPECT_EQ(find("list_scr/Viewport/Content")->GetComponent<ContentSizeFitter>()->verticalFit,
+            ContentSizeFitter::FitMode::PreferredSize);
+
+  auto* field = find("des_InputField")->GetComponent<InputField>();
+  EXPECT_EQ(field->text(), "反馈");
+  EXPECT_EQ(find("des_InputField/Text")->GetComponent<Text>()->text, "反馈");
+  EXPECT_FALSE(find("des_InputField/Placeholder")->GetComponent<Text>()->enabled());
+  EXPECT_TRUE(field->multiLine());
+  EXPECT_EQ(field->characterLimit, 200);
+
+  GameObject* sort = find("paixu_Dropdown");
+  auto* dropdown = sort->GetComponent<Dropdown>();
+  EXPECT_EQ(dropdown->value(), 1);
+  EXPECT_EQ(find("paixu_Dropdown/Label")->GetComponent<Text>()->text, "攻击");
+  EXPECT_EQ(find("paixu_Dropdown/Label")->GetComponent<Text>()->fontSize, 18);
+  auto* skin = sort->GetComponent<Image>();
+  EXPECT_EQ(skin->type, Image::Type::Sliced);
+  ASSERT_TRUE(skin->sprite);
+  EXPECT_EQ(skin->sprite->Size(), (Vec2{24, 12}));
+  EXPECT_EQ(skin->sprite->border, (Border{4, 4, 4, 4}));
+
+  auto* grid = find("grid")->GetComponent<GridLayoutGroup>();
+  EXPECT_EQ(grid->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
+  EXPECT_EQ(grid->constraintCount, 4);
+  EXPECT_EQ(grid->cellSize, (Vec2{64, 64}));
+
+  auto* animator = find("box")->GetComponent<Animator>();
+  EXPECT_TRUE(animator->unscaledTime);
+  EXPECT_EQ(animator->currentState(), "pop") << "the default state plays on waking";
+  EXPECT_EQ(find("box")->transform().localScale(), (Vec3{0, 0, 1}));
+  EXPECT_TRUE(find("box")->GetComponent<EventTrigger>());
+
+  GameObject* unit = find("unit");
+  EXPECT_EQ(unit->layer(), NameToLayer("Game"));
+  EXPECT_EQ(unit->transform().localPosition(), (Vec3{48, 96, 0}));
+  auto* renderer = unit->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(renderer->sortingOrder, 3);
+  EXPECT_TRUE(renderer->flipX);
+  EXPECT_EQ(renderer->GetMaterialFloat("_Lightness"), 2);
+  EXPECT_EQ(renderer->maskInteraction, MaskInteraction::VisibleInsideMask);
+  EXPECT_TRUE(unit->GetComponent<SpriteMask>()->sprite);
+  EXPECT_EQ(unit->GetComponent<BoxCollider2D>()->offset, (Vec2{0, 24}));
 }

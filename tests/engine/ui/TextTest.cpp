@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include "UiTestSupport.h"
 #include "engine/Utf8.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -12,19 +15,18 @@ using namespace uitest;
 namespace {
 
 std::string Describe(const std::vector<TextRun>& runs) {
-  std::string out;
+  std::ostringstream out;
   for (auto& run : runs) {
-    out += "[" + run.text;
-    if (run.style.bold) out += "|b";
-    if (run.style.italic) out += "|i";
-    if (run.style.size != 14) out += "|" + std::to_string(static_cast<int>(run.style.size));
+    out << "[" << run.text;
+    if (run.style.bold) out << "|b";
+    if (run.style.italic) out << "|i";
+    if (run.style.size != 14) out << "|" << run.style.size;
     if (run.style.color != Color::White())
-      out += "|" + std::to_string(static_cast<int>(run.style.color.r * 255)) + "," +
-             std::to_string(static_cast<int>(run.style.color.g * 255)) + "," +
-             std::to_string(static_cast<int>(run.style.color.b * 255));
-    out += "]";
+      out << "|" << std::lround(run.style.color.r * 255) << "," << std::lround(run.style.color.g * 255) << ","
+          << std::lround(run.style.color.b * 255);
+    out << "]";
   }
-  return out;
+  return out.str();
 }
 
 }  // namespace
