@@ -8,6 +8,8 @@
 #include "engine/ScriptedInput.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
+#include "foundation/shell/DesktopPlatform.h"
+#include "foundation/shell/FirstScene.h"
 
 namespace {
 
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
     engine.SetInputProvider(std::move(script));
   }
 
+  // Audio, platform services and the UI framework register here as they arrive.
+  DesktopPlatform platform;
+  LaunchServices services;
+  services.platform = &platform;
+  BuildFirstScene(services);
+
   int result = 0;
   if (!line.screenshot.empty()) {
     engine::ScreenshotOptions options;
@@ -65,6 +73,7 @@ int main(int argc, char** argv) {
   } else {
     engine::WindowOptions options;
     options.frames = line.frames;
+    options.keepInput = !line.inputScript.empty();
     result = engine::RunWindow(engine, options);
   }
 

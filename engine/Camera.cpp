@@ -52,4 +52,15 @@ std::optional<RaycastHit> Camera::Raycast(Vec2 screen, const std::string& layerN
   return engine::Raycast(ScreenPointToRay(screen), 1 << layer);
 }
 
+Camera* MainCamera() {
+  Camera* fallback = nullptr;
+  for (Camera* camera : Engine::Get().scene().FindObjectsOfType<Camera>()) {
+    if (!camera->IsActiveAndEnabled()) continue;
+    const std::string& name = camera->gameObject()->name();
+    if (name == "Main Camera") return camera;
+    if (!fallback && name != "UICamera") fallback = camera;
+  }
+  return fallback;
+}
+
 }  // namespace engine

@@ -29,4 +29,8 @@ class Camera : public Component {
   std::optional<RaycastHit> Raycast(Vec2 screen, const std::string& layerName) const;
 };
 
+// The camera the world is drawn through: the active one on "Main Camera", else the first active
+// camera that is not on "UICamera". Null when there is none.
+Camera* MainCamera();
+
 }  // namespace engine

@@ -22,10 +22,9 @@ namespace {
 std::unique_ptr<DataCache> instance;
 DataCache::TextLoader nextLoader;
 
-// Texts through the resource service over the engine's folders.
+// Texts through the resource service of the running scene.
 DataCache::TextLoader ResourceServiceLoader() {
-  auto resources = std::make_shared<ResManager>(engine::Engine::Get().folders());
-  return [resources](const std::string& url, const std::string& format) { return resources->LoadText(url, format); };
+  return [](const std::string& url, const std::string& format) { return ResManager::Instance()->LoadText(url, format); };
 }
 
 // A decimal 32-bit integer, optionally signed and surrounded by blanks; nothing otherwise.

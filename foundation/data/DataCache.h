@@ -21,6 +21,9 @@
 class RDramaData;
 class SDramaData;
 class DramaScriptParser;
+class TipsBoxOpener;
+class InfoComponent;
+class GameLayerSaver;
 
 class DataCache {
  public:
@@ -87,6 +90,8 @@ class DataCache {
   std::map<std::string, std::vector<std::string>> meffAnim;
   std::map<std::string, std::vector<std::string>> seffAnim;
 
+  // Reloads every base table; rows handed out by the lookups belong to the table they came from
+  // and are replaced by a reload (the game loads once, at start-up).
   void AddBaseDatas();
   void LoadMagicData();
   void LoadSundriesData();
@@ -191,6 +196,14 @@ class DataCache {
   std::vector<int> assistGemIds;
   void LoadGem();
 
+  // Fetches and shows this device's support reply (see FeedbackService); the reply becomes sinfo.
+  void CheckFeedBack(bool needCheck);
+  // Restores the save slots of this device's support save bundle.
+  void LoadFeedSave();
+  // The tip box that shows a support reply (the UI framework's, not owned); without one the
+  // reply is only stored.
+  void SetTipsBoxOpener(TipsBoxOpener* tips) { tipsBox_ = tips; }
+
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
 
@@ -205,6 +218,7 @@ class DataCache {
 
   TextLoader loader_;
   DramaScriptParser* dramaParser_ = nullptr;
+  TipsBoxOpener* tipsBox_ = nullptr;
 
  public:
   // ======================================================================================
@@ -212,4 +226,47 @@ class DataCache {
   // Filled in by the game-state work; implemented in DataCacheGameState.cpp and friends.
   // ======================================================================================
   int currentRDrama = 0;  // current story index; CurrentShop reads it
+  int currentSDrama = 0;
+  int nextRDrama = 0;
+  int nextSDrama = 0;
+  int chapterIndex = 0;
+  std::string placeName;  // "" stands for never set
+  std::string eventName;
+  std::string BGMName;
+  int difficultLevel = 0;  // -1 easy, 0 normal, 1 hard, 2 very hard
+  int maxBattlePlayerNum = 0;
+  bool varArray[VARARRAY_MAX] = {};
+  // The roster owns its records; the other lists refer to roster records.
+  std::vector<std::shared_ptr<InfoComponent>> unitInfos;
+  std::vector<std::shared_ptr<InfoComponent>> battlePlayerUnits;
+  std::vector<std::shared_ptr<InfoComponent>> unitsForceUnbattle;
+  std::vector<int> unitsExit;
+  // Flushes the stored settings after a collection set changed; the engine's settings by default.
+  std::function<bool()> flushSettings;
+
+  void Clear();
+  void AddNewGameDatas();
+  void SetNextRDrama();
+  void SetDifficultLevel(int lev);
+  void InitLocalVariable();
+  void SetVarWith(int index, bool value);
+  bool VarValueWith(int index) const;
+  bool IsPlayerLose() const;
+  std::shared_ptr<InfoComponent> UnitInfoWithNum(int num) const;
+  std::vector<std::shared_ptr<InfoComponent>> AllPlayerUnits() const;
+  void ClearUnitInfoParent();
+  void SaveGem(const EquipmentData& eu);
+
+  // The battle map's part of a battle save; registered by the battle layer.
+  static void SetGameLayerSaver(GameLayerSaver* saver);
+  // Keys "Units" to "Time" of every save.
+  engine::Json SaveGameData() const;
+  // Each false (nothing written) when the save cannot be made or written.
+  bool SaveBattleGameDatasWithFileName(const std::string& fileName);
+  bool SaveCouncilGamDatasWith(const engine::Json& dramaLayerDic, const std::string& fileName);
+  // A story save to "SaveData1" with a stage state, a battle save to "SaveData2" without.
+  bool SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic);
+  // Restores the common state of a save; false, with the running game untouched, when the file is
+  // missing, unreadable or inconsistent with the tables.
+  bool LoadSaveWithDataFile(const std::string& fileName);
 };

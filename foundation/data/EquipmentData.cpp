@@ -1,8 +1,86 @@
-// Weapon-kind tests of an item record.
+// Weapon-kind tests of an item record and the effect of a consumable.
 #include "foundation/data/EquipmentData.h"
 
+#include <algorithm>
+
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/InfoComponent.h"
 
 bool EquipmentData::IsFan() const { return type == WTFan || type == WTSPFan; }
 
 bool EquipmentData::IsDSword() const { return type == WTDSword || type == WTSPDSword; }
+
+namespace {
+
+// A gain is never negative, even when the current value stands above the maximum.
+int Gain(int value, int current, int maximum) { return std::max(0, std::min(value, maximum - current)); }
+
+// Clears one ailment counter; true when it was running.
+bool Cure(int& counter) {
+  bool wasSet = counter > 0;
+  counter = 0;
+  return wasSet;
+}
+
+}  // namespace
+
+EffectAction EquipmentData::EffectForUnit(InfoComponent& info, const EquipmentData* sundries) const {
+  int effect = sundries ? sundries->numEffect : numEffect;
+  int value = sundries ? sundries->valueEffect : valueEffect;
+  EffectAction action;
+  auto raise = [&info](int& stat, int by) {
+    stat += by;
+    info.RefreshAbility();
+  };
+  switch (effect) {
+    case SEAddHP:
+      action.hpDelta = Gain(value, info.currentHP(), info.maxHP);
+      break;
+    case SEAddMP:
+      action.mpDelta = Gain(value, info.currentMP, info.maxMP);
+      break;
+    case SECureChaos:
+      action.isCureState = Cure(info.charState.chaos);
+      break;
+    case SECurePoison:
+      action.isCureState = Cure(info.charState.poison);
+      break;
+    case SECureStop:
+      action.isCureState = Cure(info.charState.stop);
+      break;
+    case SECureSilent:
+      action.isCureState = Cure(info.charState.silent);
+      break;
+    case SECureAllState:
+      info.charState.stop = info.charState.chaos = info.charState.poison = info.charState.silent = 0;
+      action.isCureState = true;
+      break;
+    case SEAddForce:
+      raise(info.hero.force, value);
+      break;
+    case SEAddIntelligence:
+      raise(info.hero.intelligence, value);
+      break;
+    case SEAddCommand:
+      raise(info.hero.command, value);
+      break;
+    case SEAddAgile:
+      raise(info.hero.agile, value);
+      break;
+    case SEAddLuck:
+      raise(info.hero.luck, value);
+      break;
+    case SEAddLevel:
+      action.isLevelUp = true;
+      action.expDelta = 100;
+      break;
+    case SEAdvance:
+      action.isTeamLvUp = true;
+      action.hpDelta = std::max(0, info.maxHP - info.currentHP());
+      action.mpDelta = std::max(0, info.maxMP - info.currentMP);
+      break;
+    default:
+      break;
+  }
+  return action;
+}

@@ -1,6 +1,9 @@
 // One weapon, armour, assist item or consumable of the item tables, with the small rules that
-// live on it (weapon kinds).
+// live on it (weapon kinds, what a consumable does).
 #pragma once
+#include "foundation/data/EffectAction.h"
+
+class InfoComponent;
 
 struct EquipmentData {
   int dspt = 0;
@@ -19,6 +22,10 @@ struct EquipmentData {
 
   bool IsFan() const;
   bool IsDSword() const;
+  // A consumable used on the general `info` (the unit's roster record): cures and stat gains
+  // apply to the record now; HP, MP, level and class changes come back as deltas for the battle
+  // to apply when it shows them. The effect comes from `sundries` when given, else from this item.
+  EffectAction EffectForUnit(InfoComponent& info, const EquipmentData* sundries) const;
 
   template <class V>
   void VisitFields(V& v) {

@@ -1,21 +1,74 @@
-// Draws the scene with an SDL renderer: world sprites through the main camera, then the UI canvas.
+// Draws the scene with an SDL renderer: world sprites through the main camera by sorting order
+// (then creation order), then each UI canvas in sibling order with masks as clip rectangles.
 #pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/backend/sdl/SdlFonts.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
+class Canvas;
+class Image;
+class Text;
+class MeshGraphic;
+struct Sprite;
+
 class SdlRenderer : public Renderer {
  public:
-  explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
   void Render(Scene& scene) override;
   // Present after drawing (a window); an offscreen surface needs none.
   void SetPresent(bool present) { present_ = present; }
+  SdlFonts& fonts() { return fonts_; }
 
  private:
+  struct Texture {
+    SDL_Texture* normal = nullptr;
+    SDL_Texture* white = nullptr;  // the same alpha in white, for "_Lightness"
+    int width = 0, height = 0;
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::int64_t lastUsed = 0;
+  };
+  struct Clip {
+    bool active = false;
+    float left = 0, bottom = 0, right = 0, top = 0;  // screen pixels, origin bottom-left
+  };
+
+  const Texture* TextureOf(const std::string& path);
+  TextTexture* TextOf(const std::string& text, int pixelSize, bool bold, bool italic, Color color);
+  void DrawWorld(Scene& scene);
+  void DrawCanvas(Canvas& canvas);
+  void DrawUiNode(GameObject& object, Canvas& canvas, Clip clip);
+  void DrawImage(Image& image, Canvas& canvas, const Clip& clip);
+  void DrawText(Text& text, Canvas& canvas, const Clip& clip);
+  void DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip);
+  // A region of a texture into a screen rectangle (origin bottom-left), tinted.
+  void Blit(const Texture* texture, Rect source, Rect dest, Color color, float lightness, bool flipX, bool flipY,
+            float angle, const Clip& clip);
+  void FillRect(Rect dest, Color color, const Clip& clip);
+  void ApplyClip(const Clip& clip);
+  void DropUnusedTexts();
+
   SDL_Renderer* renderer_;
   bool present_ = true;
+  SdlFonts fonts_;
+  std::map<std::string, Texture> textures_;
+  std::map<std::tuple<std::string, int, bool, bool, std::uint32_t>, TextTexture> texts_;
+  std::int64_t frame_ = 0;
+  int outputHeight_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,154 @@
+// Save and load of a full game on the demo tables: every hero in the roster, 300 inventory items
+// and a battle-sized map part, each compared with a plain JSON serialisation plus AES of the same
+// document (and AES plus a parse for the load) measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/data/Bag.h"
+#include "foundation/data/DataCache.h"
+#include "foundation/data/GameLayerSaver.h"
+#include "foundation/data/InfoComponent.h"
+#include "foundation/shell/DataKey.h"
+#include "foundation/shell/SaveCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The demo tables' plain sources in the source tree.
+fs::path ContentFolder() { return fs::path(__FILE__).parent_path().parent_path() / "content"; }
+
+std::optional<std::string> ReadSource(const std::string& url, const std::string& format) {
+  std::string name = url.rfind("Data/", 0) == 0 ? url.substr(5) : url;
+  fs::path path = ContentFolder() / (name.rfind("Language_", 0) == 0 ? "lang" : "data") / (name + "." + format);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A battle map of 40 units on a 30 × 30 grid, as large as the game's biggest battles.
+class BenchGameLayer : public GameLayerSaver {
+ public:
+  BenchGameLayer() {
+    engine::Json units = engine::Json::array();
+    for (int i = 0; i < 40; ++i) {
+      engine::Json unit = engine::Json::object();
+      unit["Id"] = i;
+      unit["X"] = i % 30;
+      unit["Y"] = i / 30;
+      unit["Owner"] = i % 3;
+      unit["State"] = 0;
+      unit["HP"] = 300 + i;
+      unit["MP"] = 40;
+      unit["CharState"] = engine::Json::object();
+      unit["Magics"] = engine::Json::array({1, 2, 3, 4, 5});
+      units.push_back(unit);
+    }
+    engine::Json items = engine::Json::array();
+    for (int i = 0; i < 60; ++i) items.push_back(engine::Json::object({{"X", i % 30}, {"Y", i / 30}, {"Num", i}}));
+    state_ = engine::Json::object({{"Turn", 5}, {"Weather", 1}, {"Units", units}, {"MapItems", items}});
+  }
+  std::optional<engine::Json> GameLayerDictionary() override { return state_; }
+
+ private:
+  engine::Json state_;
+};
+
+BenchGameLayer& GameLayer() {
+  static BenchGameLayer layer;
+  return layer;
+}
+
+void SetUpGame() {
+  engine::Engine& engine = engine::Engine::Reset();
+  engine::Log::SetEnabled(false);
+  engine.folders().persistent = fs::temp_directory_path() / "warbanner_bench_saves";
+  fs::create_directories(engine.folders().persistent);
+  DataCache::ResetInstance(ReadSource);
+  DataCache& hub = DataCache::GetInstance();
+  hub.AddBaseDatas();
+  hub.flushSettings = [] { return true; };
+  DataCache::SetGameLayerSaver(&GameLayer());
+  Bag::ResetInstance();
+  Bag& bag = Bag::GetInstance();
+  bag.InitData();
+  hub.AddNewGameDatas();
+  hub.SetNextRDrama();
+  for (size_t i = 0; bag.weaponUnits.size() + bag.armorUnits.size() + bag.assistUnits.size() < 300; ++i) {
+    const auto& weapons = hub.weaponDic.rows();
+    const auto& armors = hub.armorDic.rows();
+    const auto& assists = hub.assistDic.rows();
+    if (i % 3 == 0 && !weapons.empty()) bag.AddWeapon(std::make_shared<EquipmentUnit>(&weapons[i % weapons.size()]));
+    if (i % 3 == 1 && !armors.empty()) bag.AddArmor(std::make_shared<EquipmentUnit>(&armors[i % armors.size()]));
+    if (i % 3 == 2 && !assists.empty()) bag.AddAssist(std::make_shared<EquipmentUnit>(&assists[i % assists.size()]));
+  }
+  for (const auto& info : hub.unitInfos) hub.battlePlayerUnits.push_back(info);
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+// The game's battle save against Dump + AES of the same document, in every iteration.
+void BM_SaveBattleGame(benchmark::State& state) {
+  SetUpGame();
+  DataCache& hub = DataCache::GetInstance();
+  engine::Json document = hub.SaveGameData();
+  document["GameLayerDic"] = *GameLayer().GameLayerDictionary();
+  const std::string key = DataKey();
+  double game = 0, reference = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(hub.SaveBattleGameDatasWithFileName("SaveData11"));
+    auto t1 = Clock::now();
+    benchmark::DoNotOptimize(SaveCodec::Encode(engine::Dump(document), key));
+    auto t2 = Clock::now();
+    game += Seconds(t0, t1);
+    reference += Seconds(t1, t2);
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["save_ms"] = game / n * 1000;
+  state.counters["reference_ms"] = reference / n * 1000;
+  state.counters["ratio"] = reference > 0 ? game / reference : 0;
+  state.counters["heroes"] = static_cast<double>(hub.unitInfos.size());
+}
+
+// The game's checked load against deciphering and parsing the same file, in every iteration.
+void BM_LoadBattleGame(benchmark::State& state) {
+  SetUpGame();
+  DataCache& hub = DataCache::GetInstance();
+  hub.SaveBattleGameDatasWithFileName("SaveData11");
+  std::ifstream in(engine::Engine::Get().folders().persistent / "SaveData11", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const std::string key = DataKey();
+  double game = 0, reference = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    ok = hub.LoadSaveWithDataFile("SaveData11") && ok;
+    auto t1 = Clock::now();
+    benchmark::DoNotOptimize(engine::ParseJson(*SaveCodec::Decode(bytes, key)));
+    auto t2 = Clock::now();
+    game += Seconds(t0, t1);
+    reference += Seconds(t1, t2);
+  }
+  if (!ok) state.SkipWithError("the save did not load");
+  double n = static_cast<double>(state.iterations());
+  state.counters["load_ms"] = game / n * 1000;
+  state.counters["reference_ms"] = reference / n * 1000;
+  state.counters["ratio"] = reference > 0 ? game / reference : 0;
+  state.counters["kilobytes"] = static_cast<double>(bytes.size()) / 1024;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveBattleGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBattleGame)->Unit(benchmark::kMillisecond);

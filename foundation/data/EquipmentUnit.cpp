@@ -1,0 +1,83 @@
+// Owned equipment: numbering, level caps by price sign, and the saved record.
+#include "foundation/data/EquipmentUnit.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "foundation/data/DataCache.h"
+
+int EquipmentUnit::nextNum = 0;
+
+EquipmentUnit::EquipmentUnit(const EquipmentData* equipment) : equipment(equipment), num(nextNum) { ++nextNum; }
+
+EquipmentUnit::EquipmentUnit(const engine::Json& json)
+    : level(engine::ReadInt(json, "Level")), exp(engine::ReadInt(json, "Exp")), num(engine::ReadInt(json, "Num")) {
+  std::string type = engine::ReadText(json, "Type");
+  if (type != "Weapon" && type != "Armor" && type != "Assist") {
+    engine::Log::Error("Something wrong when equipmentUnit initing,Info: " + type);
+    return;
+  }
+  equipment = LookUp(type, engine::ReadInt(json, "NumEquipment"));
+  if (!equipment) engine::Log::Error("Unknown " + type + " " + std::to_string(engine::ReadInt(json, "NumEquipment")));
+}
+
+const EquipmentData* EquipmentUnit::LookUp(const std::string& type, int num) {
+  DataCache& data = DataCache::GetInstance();
+  if (type == "Weapon") return data.WeaponWithNum(num);
+  if (type == "Armor") return data.ArmorWithNum(num);
+  if (type == "Assist") return data.AssistWithNum(num);
+  return nullptr;
+}
+
+void EquipmentUnit::LevelUp() {
+  level += 1;
+  exp -= 100;
+}
+
+int EquipmentUnit::LevelCap(const EquipmentData& equipment) {
+  if (equipment.price < 0) return kTreasureMaxLevel;
+  if (equipment.price > 0) return kShopMaxLevel;
+  return 0;
+}
+
+void EquipmentUnit::LevelUpTo(int lev) {
+  int cap = equipment ? LevelCap(*equipment) : 0;
+  level = cap > 0 ? std::min(lev, cap) : lev;
+  exp = 0;
+}
+
+bool EquipmentUnit::IsMaxLevel(const EquipmentData* equipment, int level) {
+  if (!equipment) return false;
+  int cap = LevelCap(*equipment);
+  return cap > 0 && level >= cap;
+}
+
+int EquipmentUnit::ValueAbility() const {
+  if (!equipment) return 0;
+  return equipment->valueAbility + equipment->grow * (level - 1);
+}
+
+engine::Json EquipmentUnit::DictionaryValue() const {
+  engine::Json json = engine::Json::object();
+  json["Num"] = num;
+  json["Exp"] = exp;
+  json["Level"] = level;
+  json["NumEquipment"] = equipment ? equipment->num : 0;
+  return json;
+}
+
+int EquipmentUnit::InitLevelWithUnitLevel(const EquipmentData& equipment, int unitLv, bool add) {
+  const DataCache& data = DataCache::GetInstance();
+  int perLevel = data.heroEqLev > 0 ? data.heroEqLev : 1;
+  if (equipment.price < 0) return std::min(unitLv / perLevel + 1, kTreasureMaxLevel);
+  int r = unitLv;
+  if (unitLv >= data.eqLev2)
+    r = unitLv - data.eqLev2;
+  else if (unitLv >= data.eqLev1)
+    r = unitLv - data.eqLev1;
+  return std::min(r / perLevel + 1 + (add ? 1 : 0), kShopMaxLevel);
+}
+
+void EquipmentUnit::InitLevelWithUnitLevel(int unitLv, bool add) {
+  if (equipment) level = InitLevelWithUnitLevel(*equipment, unitLv, add);
+}

@@ -1,0 +1,131 @@
+// The support channel.
+#include "foundation/shell/FeedbackService.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/shell/AliyunOss.h"
+#include "foundation/shell/ResManager.h"
+
+namespace {
+
+constexpr const char* kHasFeedback = "has_feedback";
+constexpr const char* kSupportInfo = "sinfo";
+constexpr const char* kFeedbackTime = "feedback_time";
+
+// Length of the valid UTF-8 sequence at `at`, or 0.
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (size_t i = 1; i < length; ++i)
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+  if (length == 2 && lead < 0xC2) return 0;  // overlong
+  return length;
+}
+
+size_t CountChars(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t length = Utf8SequenceLength(text, at);
+    at += length ? length : 1;
+    ++count;
+  }
+  return count;
+}
+
+std::optional<std::int64_t> StoredSeconds(const std::string& text) {
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+FeedbackService::FeedbackService(engine::Settings& settings, std::string deviceId, engine::WallClock& clock,
+                                 TipsBoxOpener& tips, BackupBundle::SaveReader readSave,
+                                 BackupBundle::SaveWriter writeSave)
+    : settings_(settings),
+      deviceId_(std::move(deviceId)),
+      clock_(clock),
+      tips_(tips),
+      readSave_(std::move(readSave)),
+      writeSave_(std::move(writeSave)) {}
+
+FeedbackService FeedbackService::ForRunningGame(TipsBoxOpener& tips) {
+  engine::Engine& running = engine::Engine::Get();
+  std::string folder = running.folders().persistent.string();
+  return FeedbackService(
+      running.settings(), running.deviceId, running.wallClock(), tips,
+      [folder](const std::string& name) { return ResManager::Instance()->LoadFile(folder, name); },
+      [folder](const std::string& name, const std::string& json) {
+        return ResManager::Instance()->SaveFile(folder, name, json);
+      });
+}
+
+std::optional<std::string> FeedbackService::CheckFeedBack(bool needCheck) {
+  if (needCheck && !settings_.HasKey(kHasFeedback)) return std::nullopt;
+  std::string text = AliyunOss::GetObj(deviceId_);
+  if (text.empty()) return std::nullopt;
+  settings_.DeleteKey(kHasFeedback);
+  std::string reply = ReplyForDisplay(text.substr(0, text.find('_')));
+  settings_.SetString(kSupportInfo, reply);
+  settings_.Save();
+  tips_.OpenTipsBox(reply);
+  return reply;
+}
+
+int FeedbackService::LoadFeedSave() {
+  std::string text = AliyunOss::GetObj(deviceId_ + "_save");
+  if (text.empty()) return 0;
+  auto bundle = BackupBundle::Decode(text);
+  if (!bundle) {
+    engine::Log::Error("support save restore: the bundle cannot be read; nothing was written");
+    return 0;
+  }
+  return BackupBundle::RestoreSaves(bundle->data, writeSave_);
+}
+
+FeedbackService::UploadResult FeedbackService::Upload(const std::string& message) {
+  settings_.DeleteKey(kSupportInfo);
+  settings_.Save();
+  if (CountChars(message) < static_cast<size_t>(kMinMessageChars)) return UploadResult::TooShort;
+  std::int64_t now = clock_.UnixSeconds();
+  if (auto last = StoredSeconds(settings_.GetString(kFeedbackTime))) {
+    std::int64_t elapsed = now - *last;
+    if (elapsed >= 0 && elapsed < kUploadInterval) return UploadResult::TooSoon;
+  }
+  auto bundle = BackupBundle::Encode(BackupBundle::GatherSaves(readSave_), clock_.LocalTime());
+  if (!bundle) return UploadResult::Failed;
+  engine::Json feedback = {{"msg", message}, {"ver", kVersionText}, {"save", *bundle}};
+  if (!AliyunOss::Put(deviceId_ + "_" + std::to_string(now), engine::Dump(feedback))) return UploadResult::Failed;
+  settings_.SetInt(kHasFeedback, 1);
+  settings_.SetString(kFeedbackTime, std::to_string(now));
+  settings_.Save();
+  return UploadResult::Sent;
+}
+
+std::string FeedbackService::ReplyForDisplay(std::string_view reply) {
+  std::string shown;
+  size_t chars = 0;
+  for (size_t at = 0; at < reply.size() && chars < kMaxReplyChars; ++chars) {
+    size_t length = Utf8SequenceLength(reply, at);
+    if (length == 0) {
+      shown += "\xEF\xBF\xBD";  // U+FFFD
+      at += 1;
+      continue;
+    }
+    char c = reply[at];
+    if (c == '<')
+      shown += "\xEF\xBC\x9C";  // U+FF1C
+    else if (c == '>')
+      shown += "\xEF\xBC\x9E";  // U+FF1E
+    else
+      shown.append(reply.substr(at, length));
+    at += length;
+  }
+  return shown;
+}

@@ -1,0 +1,55 @@
+// The support channel over the object store: the feedback upload, the per-device support reply
+// and the per-device save restore. DataCache forwards its CheckFeedBack and LoadFeedSave here.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Platform.h"
+#include "engine/Settings.h"
+#include "foundation/shell/BackupBundle.h"
+
+// Opens the tip box with a text (the UI framework's "Prefab/UI/TipsBoxUI").
+class TipsBoxOpener {
+ public:
+  virtual ~TipsBoxOpener() = default;
+  virtual void OpenTipsBox(const std::string& text) = 0;
+};
+
+class FeedbackService {
+ public:
+  static constexpr const char* kVersionText = "ver.1.12";
+  static constexpr int kMinMessageChars = 5;
+  static constexpr std::int64_t kUploadInterval = 3000;  // seconds between two uploads
+  static constexpr size_t kMaxReplyChars = 500;
+
+  enum class UploadResult { Sent, TooShort, TooSoon, Failed };
+
+  FeedbackService(engine::Settings& settings, std::string deviceId, engine::WallClock& clock, TipsBoxOpener& tips,
+                  BackupBundle::SaveReader readSave, BackupBundle::SaveWriter writeSave);
+  // Over the running engine's settings, device id and wall clock, with the save files of the
+  // persistent folder read and written through the resource service.
+  static FeedbackService ForRunningGame(TipsBoxOpener& tips);
+
+  // Fetches this device's support reply when one may wait (always when `needCheck` is false),
+  // stores it as "sinfo" and shows it; returns the reply for DataCache's `sinfo`.
+  std::optional<std::string> CheckFeedBack(bool needCheck);
+  // Restores the slots of this device's support save bundle; the number of slots written.
+  int LoadFeedSave();
+  // The feedback screen's upload: {"msg", "ver", "save"} under device id + "_" + seconds. Clears
+  // the stored "sinfo" first (the caller empties DataCache's `sinfo`).
+  UploadResult Upload(const std::string& message);
+
+  // A fetched reply as plain text: markup characters replaced by their full-width forms, broken
+  // UTF-8 replaced, cut to kMaxReplyChars characters.
+  static std::string ReplyForDisplay(std::string_view reply);
+
+ private:
+  engine::Settings& settings_;
+  std::string deviceId_;
+  engine::WallClock& clock_;
+  TipsBoxOpener& tips_;
+  BackupBundle::SaveReader readSave_;
+  BackupBundle::SaveWriter writeSave_;
+};

@@ -1,0 +1,81 @@
+// A headless start-up on the built demo content: every table filled, the title requested, and
+// nothing logged as an error.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/data/DataCache.h"
+#include "foundation/shell/FirstScene.h"
+#include "foundation/shell/GameLanch.h"
+#include "tests/foundation/shell/TempFolder.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
+
+namespace {
+
+struct RecordingPanels : PanelOpener {
+  std::vector<std::string> opened;
+  void OpenUI(const std::string& path) override { opened.push_back(path); }
+};
+
+class DemoStartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine& engine = engine::Engine::Reset();
+    engine.folders().builtin = WARBANNER_DEMO_RESOURCES;
+    engine.folders().persistent = persistent.Path();
+    engine.systemLanguage = engine::SystemLanguage::ChineseSimplified;
+    DataCache::ResetInstance();  // the resource service reads the enciphered content
+    GameLanch::ResetStatics();
+  }
+  void TearDown() override {
+    DataCache::ResetInstance();
+    GameLanch::ResetStatics();
+    engine::Log::SetEnabled(true);
+    engine::Engine::Reset();
+  }
+  TempFolder persistent;
+};
+
+TEST_F(DemoStartUpTest, ReachesTheTitleWithEveryTableFilled) {
+  RecordingPanels panels;
+  BuildFirstScene({nullptr, nullptr, &panels});
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+
+  EXPECT_EQ(panels.opened, std::vector<std::string>{"Prefab/UI/BeginGameUI"});
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+
+  DataCache& hub = DataCache::GetInstance();
+  EXPECT_EQ(hub.nowLanguage, DataCache::zh);
+  EXPECT_FALSE(hub.languageDic.empty());
+  EXPECT_TRUE(hub.weathers && !hub.weathers->empty());
+  EXPECT_TRUE(hub.randomMagics && !hub.randomMagics->empty());
+  for (size_t size : {hub.magicDic.size(), hub.sundrieDic.size(), hub.weaponDic.size(), hub.armorDic.size(),
+                      hub.assistDic.size(), hub.heroDic.size(), hub.shopDic.size(), hub.teamList.size(),
+                      hub.terrainMagicsDic.size(), hub.terrainBattleDic.size(), hub.terrainMoveDic.size(),
+                      hub.mcallMusic.size(), hub.meffData.size(), hub.seffData.size(), hub.meffAnim.size(),
+                      hub.seffAnim.size(), hub.constantMagicTypeCode.size(), hub.constantEquipEffectCode.size(),
+                      hub.constantTeamTypeCode.size(), hub.constantTileType.size(), hub.constantMarkType.size(),
+                      hub.constantWeaponType.size(), hub.constantArmorType.size(), hub.constantMagicEffectCode.size(),
+                      hub.constantMarkEffectType.size()})
+    EXPECT_GT(size, 0u);
+  EXPECT_NE(hub.CurrentShop(), nullptr);
+  for (int magic : *hub.randomMagics) EXPECT_NE(hub.MagicWithNum(magic), nullptr) << magic;
+}
+
+TEST_F(DemoStartUpTest, DemoMapsLoad) {
+  DataCache& hub = DataCache::GetInstance();
+  engine::LogCapture log;
+  for (int id = 1; id <= 3; ++id) {
+    auto map = hub.LoadMapData(id);
+    ASSERT_TRUE(map) << id;
+    EXPECT_GT(map->m_Width, 0);
+    EXPECT_GE(map->data.size(), static_cast<size_t>(map->m_Width) * static_cast<size_t>(map->m_Height));
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "TempFolder.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "foundation/shell/AliyunOss.h"
+#include "foundation/shell/Base64.h"
+#include "foundation/shell/BackupBundle.h"
+#include "foundation/shell/FeedbackService.h"
+#include "foundation/shell/OssPc.h"
+#include "foundation/shell/ZlibComdivss.h"
+
+namespace {
+
+// An object store in memory that counts what it is asked.
+struct StoreLog {
+  std::map<std::string, std::string> objects;
+  int gets = 0;
+  int puts = 0;
+  bool failPuts = false;
+};
+
+class RecordingStore : public ObjectStore {
+ public:
+  explicit RecordingStore(StoreLog& log) : log_(log) {}
+  StoreStatus Put(const std::string& bucket, const std::string& key, std::string_view content) override {
+    ++log_.puts;
+    if (log_.failPuts) return StoreStatus::Other("refused");
+    log_.objects[bucket + "/" + key] = std::string(content);
+    return StoreStatus::Ok();
+  }
+  StoreFetch Get(const std::string& bucket, const std::string& key) override {
+    ++log_.gets;
+    auto it = log_.objects.find(bucket + "/" + key);
+    if (it == log_.objects.end()) return {StoreStatus::Ok(), false, ""};
+    return {StoreStatus::Ok(), true, it->second};
+  }
+
+ private:
+  StoreLog& log_;
+};
+
+class RecordingTips : public TipsBoxOpener {
+ public:
+  void OpenTipsBox(const std::string& text) override { shown.push_back(text); }
+  std::vector<std::string> shown;
+};
+
+engine::Json Save(const std::string& fileName) {
+  engine::Json save = {{"Units", engine::Json::array()}, {"VarData", "x"}, {"Store", engine::Json::object()}};
+  if (!fileName.empty()) save["FileName"] = fileName;
+  return save;
+}
+
+std::string Packed(const std::string& json) { return Base64::Encode(ZlibComdivss::compressBytes(json).value()); }
+
+class FeedbackServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AliyunOss::Reset();
+    OssPc::Init(std::make_unique<RecordingStore>(store));
+  }
+  void TearDown() override { AliyunOss::Reset(); }
+
+  FeedbackService Service() {
+    return FeedbackService(
+        settings, "dev1", clock, tips,
+        [this](const std::string& name) -> std::optional<std::string> {
+          auto it = files.find(name);
+          if (it == files.end()) return std::nullopt;
+          return it->second;
+        },
+        [this](const std::string& name, const std::string& json) {
+          files[name] = json;
+          return true;
+        });
+  }
+  std::string& Object(const std::string& name) { return store.objects["support/qox/" + name]; }
+
+  StoreLog store;
+  RecordingTips tips;
+  engine::Settings settings;
+  engine::FixedWallClock clock{1'800'000'000};
+  std::map<std::string, std::string> files;
+};
+
+TEST_F(FeedbackServiceTest, CheckFeedBackTable) {
+  struct Case {
+    const char* name;
+    bool needCheck;
+    bool hasFeedback;
+    std::optional<std::string> object;
+    int expectedGets;
+    bool flagAfter;
+    std::optional<std::string> shown;
+  };
+  std::vector<Case> cases = {
+      {"nothing waits", true, false, "hi_x", 0, false, std::nullopt},
+      {"empty reply", true, true, "", 1, true, std::nullopt},
+      {"no reply object", true, true, std::nullopt, 1, true, std::nullopt},
+      {"reply with underscores", true, true, "hi_x_y", 1, false, "hi"},
+      {"reply without underscore", true, true, "thanks", 1, false, "thanks"},
+      {"forced check", false, false, "ok_1", 1, false, "ok"},
+  };
+  for (auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    store = {};
+    tips.shown.clear();
+    settings.DeleteAll();
+    if (test.hasFeedback) settings.SetInt("has_feedback", 1);
+    if (test.object) Object("dev1") = *test.object;
+
+    auto reply = Service().CheckFeedBack(test.needCheck);
+
+    EXPECT_EQ(store.gets, test.expectedGets);
+    EXPECT_EQ(settings.HasKey("has_feedback"), test.flagAfter);
+    EXPECT_EQ(reply, test.shown);
+    if (test.shown) {
+      ASSERT_EQ(tips.shown, std::vector<std::string>{*test.shown});
+      EXPECT_EQ(settings.GetString("sinfo"), *test.shown);
+      EXPECT_EQ(Object("dev1"), "");  // emptied after the read
+    } else {
+      EXPECT_TRUE(tips.shown.empty());
+      EXPECT_FALSE(settings.HasKey("sinfo"));
+    }
+  }
+}
+
+TEST_F(FeedbackServiceTest, ReplyIsReadOnceAndShownAsPlainText) {
+  settings.SetInt("has_feedback", 1);
+  Object("dev1") = "<color=#ff0000>big</color> news_tail";
+  auto reply = Service().CheckFeedBack(true);
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->find('<'), std::string::npos);
+  EXPECT_EQ(*reply, "＜color=#ff0000＞big＜/color＞ news");
+  EXPECT_FALSE(Service().CheckFeedBack(false));  // the object is empty now
+  EXPECT_EQ(tips.shown.size(), 1u);
+
+  std::string longReply(5000, 'a');
+  EXPECT_EQ(FeedbackService::ReplyForDisplay(longReply).size(), FeedbackService::kMaxReplyChars);
+  std::string broken;
+  for (int i = 0; i < 500; ++i) broken += "\xEF\xBF\xBD";
+  EXPECT_EQ(FeedbackService::ReplyForDisplay(std::string(600, '\xE5')), broken);
+  std::string cjk;
+  for (int i = 0; i < 600; ++i) cjk += "好";
+  EXPECT_EQ(FeedbackService::ReplyForDisplay(cjk).size(), 500u * 3);  // cut on a character boundary
+  EXPECT_EQ(FeedbackService::ReplyForDisplay("a\xFF"), "a\xEF\xBF\xBD");
+}
+
+TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
+  engine::Json data = engine::Json::array({Save("SaveData12"), Save("SaveData2"), Save("SaveData1/../x"),
+                                           Save("SaveData28"), Save("SaveData05"), Save("SaveData+5"), Save(""),
+                                           Save("savedata3"), Save("SaveData-0"), Save("SaveData 4"), 7,
+                                           engine::Json{{"FileName", "SaveData3"}, {"Units", 1}}});
+  Object("dev1_save") = Packed(engine::Dump({{"time", "2026/01/02 03:04"}, {"data", data}}));
+  engine::LogCapture log;
+  EXPECT_EQ(Service().LoadFeedSave(), 2);
+  std::vector<std::string> written;
+  for (auto& [name, json] : files) written.push_back(name);
+  EXPECT_EQ(written, (std::vector<std::string>{"SaveData12", "SaveData2"}));
+  EXPECT_EQ(engine::ParseJson(files["SaveData12"]).value(), Save("SaveData12"));
+  EXPECT_EQ(Object("dev1_save"), "");
+  EXPECT_GE(log.Count(engine::LogLevel::Warning), 10);
+}
+
+TEST_F(FeedbackServiceTest, BrokenSupportBundlesWriteNothing) {
+  std::string overCap = Base64::Encode(
+      ZlibComdivss::compressBytes(std::string(ZlibComdivss::kDefaultMaxOutput + 1, ' ')).value());
+  std::vector<std::pair<const char*, std::string>> cases = {
+      {"not Base64", "@@not base64@@"},
+      {"not zlib", Base64::Encode("plain text, not a zlib stream")},
+      {"over the cap", overCap},
+      {"no data", Packed(R"({"time":"x"})")},
+      {"data not a list", Packed(R"({"data":{"FileName":"SaveData2"}})")},
+      {"not an object", Packed(R"([{"FileName":"SaveData2"}])")},
+      {"not JSON", Packed("SaveData2")},
+  };
+  for (auto& [name, body] : cases) {
+    SCOPED_TRACE(name);
+    Object("dev1_save") = body;
+    EXPECT_EQ(Service().LoadFeedSave(), 0);
+    EXPECT_TRUE(files.empty());
+  }
+}
+
+TEST_F(FeedbackServiceTest, UploadKeepsTheIntervalAcrossARestart) {
+  TempFolder folder;
+  settings.Open(folder / "settings.json");
+  files["SaveData1"] = engine::Dump(Save("SaveData1"));
+  files["SaveData12"] = engine::Dump(Save("SaveData12"));
+  files["SaveData13"] = "not json";
+  settings.SetString("sinfo", "old reply");
+
+  EXPECT_EQ(Service().Upload("你好你好"), FeedbackService::UploadResult::TooShort);
+  EXPECT_FALSE(settings.HasKey("sinfo"));
+  EXPECT_EQ(store.puts, 0);
+  ASSERT_EQ(Service().Upload("你好你好呀"), FeedbackService::UploadResult::Sent);
+  EXPECT_EQ(settings.GetInt("has_feedback"), 1);
+
+  auto feedback = engine::ParseJson(Object("dev1_1800000000")).value();
+  EXPECT_EQ(engine::ReadText(feedback, "msg"), "你好你好呀");
+  EXPECT_EQ(engine::ReadText(feedback, "ver"), "ver.1.12");
+  auto bundle = BackupBundle::Decode(engine::ReadText(feedback, "save")).value();
+  EXPECT_EQ(bundle.data, engine::Json::array({Save("SaveData1"), Save("SaveData12")}));
+
+  engine::Settings restarted;
+  restarted.Open(folder / "settings.json");
+  auto again = [&](engine::Settings& with) {
+    return FeedbackService(with, "dev1", clock, tips, [](const std::string&) { return std::nullopt; },
+                           [](const std::string&, const std::string&) { return true; })
+        .Upload("hello again");
+  };
+  clock.Set(1'800'000'000 + 2999);
+  EXPECT_EQ(again(restarted), FeedbackService::UploadResult::TooSoon);
+  clock.Set(1'800'000'000 + 3000);
+  EXPECT_EQ(again(restarted), FeedbackService::UploadResult::Sent);
+}
+
+TEST_F(FeedbackServiceTest, FailedUploadSetsNoFlag) {
+  store.failPuts = true;
+  EXPECT_EQ(Service().Upload("hello world"), FeedbackService::UploadResult::Failed);
+  EXPECT_FALSE(settings.HasKey("has_feedback"));
+  EXPECT_FALSE(settings.HasKey("feedback_time"));
+}
+
+TEST(BackupBundle, RoundTripKeepsTimeAndSaves) {
+  std::tm time{};
+  time.tm_year = 2026 - 1900;
+  time.tm_mon = 0;
+  time.tm_mday = 2;
+  time.tm_hour = 3;
+  time.tm_min = 4;
+  engine::Json saves = engine::Json::array({Save("SaveData0"), Save("SaveData27")});
+  saves[0]["Name"] = "张飞";
+  auto text = BackupBundle::Encode(saves, time).value();
+  auto packed = Base64::Decode(text).value();
+  EXPECT_EQ(packed.substr(0, 2), "\x78\x9C");
+  auto bundle = BackupBundle::Decode(text).value();
+  EXPECT_EQ(bundle.time, "2026/01/02 03:04");
+  EXPECT_EQ(bundle.data, saves);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The launcher: stored display settings, the first scene and the start-up order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/data/DataCache.h"
+#include "foundation/shell/FirstScene.h"
+#include "foundation/shell/DataKey.h"
+#include "foundation/shell/GameLanch.h"
+
+namespace {
+
+struct DisplayCase {
+  const char* key;
+  std::optional<int> stored;
+  DisplaySettings expected;
+};
+
+TEST(DisplaySettingsTest, OnlyOneSwitchesOnAndTheSpeedIsOneOrTwo) {
+  auto with = [](auto change) {
+    DisplaySettings d;
+    change(d);
+    return d;
+  };
+  const DisplayCase cases[] = {
+      {"cam", 1, {}},
+      {"cam", 0, with([](DisplaySettings& d) { d.camLerp = false; })},
+      {"cam", 2, with([](DisplaySettings& d) { d.camLerp = false; })},
+      {"dialog", 1, with([](DisplaySettings& d) { d.fixDialog = true; })},
+      {"dialog", 2, {}},
+      {"tile_num", 0, with([](DisplaySettings& d) { d.tileNum = false; })},
+      {"tile_num", -1, with([](DisplaySettings& d) { d.tileNum = false; })},
+      {"speed", std::nullopt, {}},
+      {"speed", 2, with([](DisplaySettings& d) { d.speed = 2; })},
+      {"speed", 0, {}},
+      {"speed", -1, {}},
+      {"speed", 3, {}},
+  };
+  for (const DisplayCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + (c.stored ? std::to_string(*c.stored) : "absent"));
+    engine::Settings settings;
+    if (c.stored) settings.SetInt(c.key, *c.stored);
+    DisplaySettings read = ReadDisplaySettings(settings);
+    EXPECT_EQ(read.camLerp, c.expected.camLerp);
+    EXPECT_EQ(read.fixDialog, c.expected.fixDialog);
+    EXPECT_EQ(read.tileNum, c.expected.tileNum);
+    EXPECT_EQ(read.speed, c.expected.speed);
+  }
+}
+
+// Every service call and every data text read, in one list, in the order they happened.
+struct Recorder : LaunchAudio, LaunchPlatform, PanelOpener {
+  std::vector<std::string> calls;
+  engine::Transform* musicParent = nullptr;
+  void InitAudioController() override { calls.push_back("InitAudioController"); }
+  void SetStartMusicVolum() override { calls.push_back("SetStartMusicVolum"); }
+  void SetMusicParent(engine::Transform* parent) override {
+    musicParent = parent;
+    calls.push_back("SetMusicParent");
+  }
+  void InitObjectStore() override { calls.push_back("InitObjectStore"); }
+  void InitGameService() override { calls.push_back("InitGameService"); }
+  void OpenUI(const std::string& path) override { calls.push_back("OpenUI " + path); }
+  DataCache::TextLoader Loader() {
+    return [this](const std::string& url, const std::string& format) -> std::optional<std::string> {
+      calls.push_back("read " + url);
+      return url.rfind("Data/Language_", 0) == 0 ? "{}" : "[]";
+    };
+  }
+};
+
+class LauncherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    GameLanch::ResetStatics();
+    DataCache::ResetInstance(recorder.Loader());
+  }
+  void TearDown() override {
+    DataCache::ResetInstance();
+    GameLanch::ResetStatics();
+    engine::Log::SetEnabled(true);
+  }
+  LaunchServices All() { return {&recorder, &recorder, &recorder}; }
+  Recorder recorder;
+};
+
+TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
+  BuildFirstScene(All());
+  engine::Scene& scene = engine::CurrentScene();
+  for (const char* name : {"Main Camera", "Canvas", "Canvas/DisplayArea", "UICamera", "CallBack", "GameLanch"}) {
+    ASSERT_NE(scene.Find(name), nullptr) << name;
+    EXPECT_TRUE(scene.Find(name)->activeSelf()) << name;
+  }
+  for (const char* overlay : {"Canvas/DisplayArea/LockTouch", "Canvas/DisplayArea/LockTouch2", "Canvas/DisplayArea/Loading"}) {
+    ASSERT_NE(scene.Find(overlay), nullptr) << overlay;
+    EXPECT_FALSE(scene.Find(overlay)->activeSelf()) << overlay;
+  }
+  EXPECT_NE(scene.Find("GameLanch")->GetComponent<GameLanch>(), nullptr);
+  EXPECT_TRUE(recorder.calls.empty());  // nothing starts before the first frame
+}
+
+TEST_F(LauncherTest, StartUpRunsInItsFixedOrderOnTheFirstFrame) {
+  engine::Engine::Get().settings().SetInt("speed", 2);
+  engine::Engine::Get().settings().SetInt("cam", 0);
+  engine::Engine::Get().settings().SetInt("dialog", 1);
+  engine::Engine::Get().settings().SetInt("tile_num", 3);
+  engine::Engine::Get().targetFrameRate = 30;
+  BuildFirstScene(All());
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+
+  std::vector<std::string> expected = {"InitAudioController", "SetStartMusicVolum", "SetMusicParent"};
+  // The hub's construction, then its base tables in their step order.
+  for (const char* file : {"Data/Language_zhtw", "Data/ConfigData", "Data/MagicData", "Data/SundryData",
+                           "Data/WeaponData", "Data/ArmorData", "Data/AssistData", "Data/HeroData", "Data/ShopData",
+                           "Data/TeamData", "Data/TerrainMagicsData", "Data/TerrainData", "Data/McallMusicData",
+                           "Data/MeffMusicData", "Data/SeffMusicData", "Data/ConstantMagicTypeCode",
+                           "Data/ConstantEquipEffectCode", "Data/ConstantTeamTypeCode", "Data/ConstantTileType",
+                           "Data/ConstantMarkType", "Data/ConstantWeaponType", "Data/ConstantArmorType",
+                           "Data/ConstantMagicEffectCode", "Data/ConstantMarkEffectType"})
+    expected.push_back(std::string("read ") + file);
+  for (const char* call : {"InitObjectStore", "InitGameService", "OpenUI Prefab/UI/BeginGameUI"}) expected.push_back(call);
+  EXPECT_EQ(recorder.calls, expected);
+
+  EXPECT_EQ(recorder.musicParent, &engine::CurrentScene().Find("Main Camera")->transform());
+  EXPECT_EQ(engine::Engine::Get().targetFrameRate, 60);
+  EXPECT_FALSE(engine::Log::IsEnabled());
+  EXPECT_FLOAT_EQ(engine::Engine::Get().time().timeScale, 2.0f);
+  EXPECT_FALSE(GameLanch::camLerp);
+  EXPECT_TRUE(GameLanch::fixDialog);
+  EXPECT_FALSE(GameLanch::tileNum);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+
+  engine::Engine::Get().RunFrames(3);
+  EXPECT_EQ(recorder.calls.size(), expected.size());  // start-up runs once
+}
+
+TEST_F(LauncherTest, WithoutStoredSettingsTheDefaultsHold) {
+  GameLanch::camLerp = false;
+  GameLanch::fixDialog = true;
+  GameLanch::tileNum = false;
+  engine::Engine::Get().time().timeScale = 2;
+  BuildFirstScene(All());
+  engine::Engine::Get().RunFrame();
+  EXPECT_TRUE(GameLanch::camLerp);
+  EXPECT_FALSE(GameLanch::fixDialog);
+  EXPECT_TRUE(GameLanch::tileNum);
+  EXPECT_FLOAT_EQ(engine::Engine::Get().time().timeScale, 1.0f);
+}
+
+TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
+  BuildFirstScene({});
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+  EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), "read Data/MagicData") != recorder.calls.end());
+  EXPECT_TRUE(log.Contains("Prefab/UI/BeginGameUI"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(GameLanchStatics, VersionAndKey) {
+  EXPECT_STREQ(GameLanch::VER, "ver.1.12");
+  EXPECT_EQ(GameLanch::KEY(), DataKey());
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The content checks: the demo content is clean, and each kind of broken source is caught with
+// a message naming its file, row and field.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "tests/tools/ContentTestSupport.h"
+#include "tools/warbanner-data/ContentChecks.h"
+#include "tools/warbanner-data/MapFile.h"
+
+namespace {
+
+using datatool::CheckContent;
+using datatool::ContentFault;
+using datatool::ContentSet;
+using engine::Json;
+
+std::string AllFaults(const std::vector<ContentFault>& faults) {
+  std::string text;
+  for (const ContentFault& fault : faults) text += fault.Text() + "\n";
+  return text;
+}
+
+Json& Doc(ContentSet& set, const std::string& file) { return set.sources.at(file).document; }
+
+TEST(DemoContent, ReadsWithoutFaultsAndPassesEveryCheck) {
+  std::vector<ContentFault> readFaults;
+  ContentSet set = datatool::ReadContentFolder(contenttest::DemoContent(), readFaults);
+  EXPECT_EQ(AllFaults(readFaults), "");
+  EXPECT_EQ(AllFaults(CheckContent(set)), "");
+  for (const std::string& file : datatool::RequiredContentFiles()) EXPECT_TRUE(set.Find(file)) << file;
+}
+
+TEST(DemoContent, CoversEveryStrategyTypeEffectCodeEquipmentEffectAndTroopType) {
+  ContentSet set = contenttest::ReadDemo();
+  std::set<int> types, effects, equipEffects, itemKinds;
+  for (const Json& row : Doc(set, "data/MagicData.json")) {
+    types.insert(row["type"].get<int>());
+    effects.insert(row["numEffect"].get<int>());
+  }
+  for (const char* file : {"data/SundryData.json", "data/WeaponData.json", "data/ArmorData.json", "data/AssistData.json"}) {
+    for (const Json& row : Doc(set, file)) {
+      equipEffects.insert(row["numEffect"].get<int>());
+      itemKinds.insert(row["itemType"].get<int>());
+    }
+  }
+  EXPECT_EQ(types.size(), 5u);
+  EXPECT_EQ(effects.size(), 33u);
+  EXPECT_EQ(equipEffects.size(), 60u);
+  EXPECT_EQ(itemKinds.size(), 4u);
+  std::set<int> weaponKinds, troopTypes;
+  for (const Json& row : Doc(set, "data/WeaponData.json")) weaponKinds.insert(row["type"].get<int>());
+  for (const Json& row : Doc(set, "data/TeamData.json")) troopTypes.insert(row["type"].get<int>());
+  EXPECT_EQ(weaponKinds.size(), 14u);
+  EXPECT_EQ(troopTypes.size(), 27u);  // every troop type but the "all types" code
+  EXPECT_GE(Doc(set, "data/HeroData.json").size(), 20u);
+}
+
+struct BrokenCase {
+  const char* what;
+  std::function<void(ContentSet&)> breakIt;
+  const char* expected;  // a fragment of one fault's text: file, row and field
+};
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
+
+class BrokenSource : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSource, IsCaughtNamingFileRowAndField) {
+  ContentSet set = contenttest::ReadDemo();
+  GetParam().breakIt(set);
+  std::string faults = AllFaults(CheckContent(set));
+  EXPECT_NE(faults.find(GetParam().expected), std::string::npos) << "faults were:\n" << faults;
+}
+
+// A map document whose first layer holds these cells.
+void SetCells(Json& map, int width, int height, const std::vector<uint32_t>& cells) {
+  std::string raw;
+  for (uint32_t gid : cells) {
+    for (int shift = 0; shift < 32; shift += 8) raw.push_back(static_cast<char>((gid >> shift) & 0xFF));
+  }
+  map["width"] = width;
+  map["height"] = height;
+  map["layers"][0]["data"] = datatool::EncodeLayerData(raw);
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"a missing field", [](ContentSet& s) { Doc(s, "data/HeroData.json")[1].erase("luck"); },
+     "data/HeroData.json: row 2 (num 2): luck: is missing"},
+    {"a text where a number belongs", [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["consume"] = "6"; },
+     "data/MagicData.json: row 1 (num 1): consume: must be a whole number"},
+    {"a field name with a typo", [](ContentSet& s) { Doc(s, "data/TeamData.json")[0]["Move"] = 4; },
+     "data/TeamData.json: row 1 (num 1): Move: is not a field of this table"},
+    {"a hero pointing to a missing class", [](ContentSet& s) { Doc(s, "data/HeroData.json")[0]["numTeam"] = 999; },
+     "data/HeroData.json: row 1 (num 1): numTeam: troop class 999 does not exist"},
+    {"a hero's default weapon missing", [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["weapon"] = 500; },
+     "data/HeroData.json: row 3 (num 3): weapon: weapon 500 does not exist"},
+    {"a hero's default weapon of a kind the class cannot carry",
+     [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["weapon"] = 15; },
+     "data/HeroData.json: row 3 (num 3): weapon: weapon 15 is of a kind"},
+    {"a hero's assist item missing", [](ContentSet& s) { Doc(s, "data/HeroData.json")[0]["assist"] = 777; },
+     "data/HeroData.json: row 1 (num 1): assist: assist item 777 does not exist"},
+    {"a map with firstgid 2", [](ContentSet& s) { Doc(s, "maps/Map1.json")["tilesets"][0]["firstgid"] = 2; },
+     "maps/Map1.json: tilesets[0].firstgid: must be 1"},
+    {"a passable move cost 0", [](ContentSet& s) { Doc(s, "data/TerrainData.json")[0]["move"][0] = 0; },
+     "data/TerrainData.json: row 1 (num 0): move: tile type 0: cost 0"},
+    {"a move list one tile short", [](ContentSet& s) { Doc(s, "data/TerrainData.json")[3]["move"].erase(29); },
+     "data/TerrainData.json: row 4 (num 3): move: must have one entry per tile type"},
+    {"a text number absent from a language table",
+     [](ContentSet& s) { Doc(s, "lang/Language_zhtw.json").erase("2001"); },
+     "data/HeroData.json: row 1 (num 1): name: text 2001 is missing from lang/Language_zhtw.json"},
+    {"a program text absent", [](ContentSet& s) { Doc(s, "lang/Language_zh.json").erase("189"); },
+     "lang/Language_zh.json: text 189: is missing (the program shows it)"},
+    {"a text whose placeholders differ between languages",
+     [](ContentSet& s) { Doc(s, "lang/Language_zhtw.json")["172"] = "{0}升到了等級"; },
+     "lang/Language_zhtw.json: text 172: uses placeholders {0} but lang/Language_zh.json uses {0} {1}"},
+    {"a text with an unbalanced brace", [](ContentSet& s) { Doc(s, "lang/Language_zh.json")["140"] = "回合 {0/{1}"; },
+     "lang/Language_zh.json: text 140: has an unbalanced brace"},
+    {"a shop selling a missing item", [](ContentSet& s) { Doc(s, "data/ShopData.json")[0]["weaponsEnable"].push_back(404); },
+     "data/ShopData.json: row 1 (num 0): weaponsEnable: weapon 404 does not exist"},
+    {"a shop selling a treasure", [](ContentSet& s) { Doc(s, "data/ShopData.json")[1]["weaponsEnable"].push_back(21); },
+     "data/ShopData.json: row 2 (num 2): weaponsEnable: weapon 21 has no price"},
+    {"no shop 0", [](ContentSet& s) { Doc(s, "data/ShopData.json").erase(0); },
+     "data/ShopData.json: num: shop 0 must exist"},
+    {"a learn list naming a missing strategy",
+     [](ContentSet& s) { Doc(s, "data/TeamData.json")[21]["learnMagicLevel"].push_back(Json::array({99, 3})); },
+     "data/TeamData.json: row 22 (num 22): learnMagicLevel: strategy 99 does not exist"},
+    {"a promotion line with a gap", [](ContentSet& s) { Doc(s, "data/TeamData.json").erase(1); },
+     "data/TeamData.json: row 2 (num 3): level: no class of the same troop type has level 2"},
+    {"a strategy with a missing effect animation", [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["numAnimMeff"] = 90; },
+     "data/MagicData.json: row 1 (num 1): numAnimMeff: strategy effect animation 90 does not exist"},
+    {"a strategy effect code out of range", [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["numEffect"] = 33; },
+     "data/MagicData.json: row 1 (num 1): numEffect: 33 is outside 0..32"},
+    {"a duplicate number", [](ContentSet& s) { Doc(s, "data/WeaponData.json")[1]["num"] = 0; },
+     "data/WeaponData.json: row 2 (num 0): num: 0 is used by an earlier row"},
+    {"a code table missing a code", [](ContentSet& s) { Doc(s, "data/ConstantTileType.json").erase(29); },
+     "data/ConstantTileType.json: num: code 29 has no row"},
+    {"a configuration key in the wrong case",
+     [](ContentSet& s) { Doc(s, "data/ConfigData.json").push_back({{"key", "EndRDID"}, {"value", "4"}}); },
+     "data/ConfigData.json: row 15 (EndRDID): key: \"EndRDID\" is not a configuration key"},
+    {"a configuration number that is not decimal",
+     [](ContentSet& s) { Doc(s, "data/ConfigData.json")[3]["value"] = "99x"; },
+     "data/ConfigData.json: row 4 (MaxLevel): value: \"99x\" is not a decimal 32-bit number"},
+    {"a weather table of the wrong shape",
+     [](ContentSet& s) { Doc(s, "data/ConfigData.json")[11]["value"] = "[[0,1,2,3,4]]"; },
+     "data/ConfigData.json: row 12 (WeatherData): value: must be 6 rows of 5 weather codes"},
+    {"random strategies naming a missing one",
+     [](ContentSet& s) { Doc(s, "data/ConfigData.json")[12]["value"] = "[1,200]"; },
+     "data/ConfigData.json: row 13 (RandomMagics): value: strategy 200 does not exist"},
+    {"a missing table", [](ContentSet& s) { s.sources.erase("data/SeffMusicData.json"); },
+     "data/SeffMusicData.json: is missing"},
+    {"a terrain row missing for a troop type in use", [](ContentSet& s) { Doc(s, "data/TerrainData.json").erase(3); },
+     "data/TerrainData.json: num: troop type 3 has no terrain row"},
+    {"a map cell beyond the terrain tiles", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 1, {1, 31}); },
+     "maps/Map1.json: layers[0].data: cell (1, 0) has tile 31"},
+    {"an empty map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 2, {1, 2, 3, 0}); },
+     "maps/Map1.json: layers[0].data: cell (1, 1) is empty"},
+    {"a flipped map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map2.json"), 2, 1, {1, 0x80000002u}); },
+     "maps/Map2.json: layers[0].data: cell (1, 0) is flipped"},
+    {"a map with too few cells", [](ContentSet& s) { SetCells(Doc(s, "maps/Map3.json"), 3, 3, {1, 2, 3}); },
+     "maps/Map3.json: layers[0].data: holds 3 cells, the map needs 9"},
+    {"a map layer in CSV", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["encoding"] = "csv"; },
+     "maps/Map1.json: layers[0].encoding: must be \"base64\""},
+    {"a map layer compressed with gzip", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["compression"] = "gzip"; },
+     "maps/Map1.json: layers[0].compression: must be \"zlib\""},
+    {"a map layer that is not base64", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["data"] = "not base64!"; },
+     "maps/Map1.json: layers[0].data: is not valid base64"},
+    {"a map without tile sets", [](ContentSet& s) { Doc(s, "maps/Map1.json")["tilesets"] = Json::array(); },
+     "maps/Map1.json: tilesets: must hold at least one tile set"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenSource, testing::ValuesIn(kBrokenCases),
+                         [](const testing::TestParamInfo<BrokenCase>& info) {
+                           std::string name;
+                           for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(ContentRead, MalformedJsonNamesTheFileAndLeavesItOut) {
+  contenttest::TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  std::ofstream(folder.Path() / "data" / "HeroData.json") << "[{\"num\": 1,";
+  std::vector<ContentFault> faults;
+  ContentSet set = datatool::ReadContentFolder(folder.Path(), faults);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].Text(), "data/HeroData.json: is not valid JSON");
+  EXPECT_FALSE(set.Find("data/HeroData.json"));
+}
+
+TEST(ContentRead, BuiltPathsFollowTheGamesLookup) {
+  EXPECT_EQ(datatool::BuiltPathOf("data/ConfigData.json"), "data/configdata");
+  EXPECT_EQ(datatool::BuiltPathOf("lang/Language_zhtw.json"), "data/language_zhtw");
+  EXPECT_EQ(datatool::BuiltPathOf("maps/Map12.json"), "data/map/map12");
+  EXPECT_EQ(datatool::BuiltPathOf("templates/Prefab/UI/BeginGameUI.json"), "prefab/ui/begingameui.json");
+  EXPECT_EQ(datatool::BuiltPathOf("data/readme.txt"), "");
+  EXPECT_EQ(datatool::BuiltPathOf("data/../../etc.json"), "");
+}
+
+}  // namespace
