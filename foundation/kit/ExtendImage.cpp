@@ -10,18 +10,22 @@ using engine::Vec2;
 
 void ExtendImage::Awake() {
   Image::Awake();
-  canvas_ = GetComponent<engine::CanvasRenderer>();
-  if (!canvas_) canvas_ = gameObject()->AddComponent<engine::CanvasRenderer>();
+  mesh_ = GetComponent<engine::MeshGraphic>();
+  if (!mesh_) mesh_ = gameObject()->AddComponent<engine::MeshGraphic>();
+  // The image stays the hit target; the mesh only draws.
+  mesh_->raycastTarget = false;
 }
 
 void ExtendImage::LateUpdate() {
-  engine::CanvasRenderer* renderer = canvas_.Get();
-  if (!renderer) return;
-  OnPopulateMesh(renderer->mesh);
-  renderer->texture = overrideSprite ? overrideSprite : sprite;
+  engine::MeshGraphic* mesh = mesh_.Get();
+  if (!mesh) return;
+  OnPopulateMesh(built_);
+  mesh->vertices = built_.vertices;
+  mesh->indices = built_.indices;
+  mesh->texture = overrideSprite ? overrideSprite : sprite;
 }
 
-void ExtendImage::OnPopulateMesh(engine::UIMesh& vh) {
+void ExtendImage::OnPopulateMesh(VertexHelper& vh) {
   const engine::Sprite* shown = activeSprite();
   bool oneAxis = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
   if (type == Type::Filled && m_SlicedClipMode && oneAxis && shown && !shown->border.IsEmpty()) {
@@ -51,17 +55,17 @@ engine::Border ExtendImage::GetAdjustedBorders(engine::Border border, engine::Re
   return border;
 }
 
-void ExtendImage::GenerateSlicedSprite(engine::UIMesh& vh) {
+void ExtendImage::GenerateSlicedSprite(VertexHelper& vh) {
   const engine::Sprite* shown = activeSprite();
+  // Uvs run 0..1 over the sprite's region; the border sets the inner rectangle.
   Vec2 outerMin, outerMax, innerMin, innerMax;
   engine::Border spriteBorder;
-  if (shown) {
+  if (shown && shown->region.width > 0 && shown->region.height > 0) {
     const engine::Rect& region = shown->region;
     spriteBorder = shown->border;
-    outerMin = {region.x, region.y};
-    outerMax = {region.x + region.width, region.y + region.height};
-    innerMin = {outerMin.x + spriteBorder.left, outerMin.y + spriteBorder.bottom};
-    innerMax = {outerMax.x - spriteBorder.right, outerMax.y - spriteBorder.top};
+    outerMax = {1, 1};
+    innerMin = {spriteBorder.left / region.width, spriteBorder.bottom / region.height};
+    innerMax = {1 - spriteBorder.right / region.width, 1 - spriteBorder.top / region.height};
   }
   engine::Rect rect = engine::LocalRect(transform());
   engine::Border border = GetAdjustedBorders(spriteBorder, rect);
@@ -119,13 +123,12 @@ void ExtendImage::GenerateSlicedSprite(engine::UIMesh& vh) {
     }
 }
 
-void ExtendImage::AddQuad(engine::UIMesh& vh, Vec2 posMin, Vec2 posMax, engine::Color color, Vec2 uvMin,
-                          Vec2 uvMax) {
+void ExtendImage::AddQuad(VertexHelper& vh, Vec2 posMin, Vec2 posMax, engine::Color color, Vec2 uvMin, Vec2 uvMax) {
   int start = vh.VertexCount();
-  vh.AddVert({posMin.x, posMin.y, 0}, color, {uvMin.x, uvMin.y});
-  vh.AddVert({posMin.x, posMax.y, 0}, color, {uvMin.x, uvMax.y});
-  vh.AddVert({posMax.x, posMax.y, 0}, color, {uvMax.x, uvMax.y});
-  vh.AddVert({posMax.x, posMin.y, 0}, color, {uvMax.x, uvMin.y});
+  vh.AddVert({posMin.x, posMin.y}, color, {uvMin.x, uvMin.y});
+  vh.AddVert({posMin.x, posMax.y}, color, {uvMin.x, uvMax.y});
+  vh.AddVert({posMax.x, posMax.y}, color, {uvMax.x, uvMax.y});
+  vh.AddVert({posMax.x, posMin.y}, color, {uvMax.x, uvMin.y});
   vh.AddTriangle(start, start + 1, start + 2);
   vh.AddTriangle(start + 2, start + 3, start);
 }

@@ -1,26 +1,43 @@
 // A UI image that can draw a bordered picture filled along one axis as a clipped nine-slice: the
-// end caps are cut, the middle band stretches.
+// end caps are cut, the middle band stretches. The clipped picture is drawn as a mesh on the same
+// object, which then stands in for the image's own drawing.
 #pragma once
 #include <array>
+#include <vector>
 
-#include "engine/CanvasRenderer.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
 
 namespace ExtendUI {
+
+// What the image builds: points (own rectangle space, pivot at the origin; uv 0..1 over the
+// sprite) and triangles.
+struct VertexHelper {
+  std::vector<engine::MeshVertex> vertices;
+  std::vector<int> indices;
+
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
+  int VertexCount() const { return static_cast<int>(vertices.size()); }
+  void AddVert(engine::Vec2 position, engine::Color color, engine::Vec2 uv) { vertices.push_back({position, color, uv}); }
+  void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+};
 
 class ExtendImage : public engine::Image {
  public:
   bool m_SlicedClipMode = false;
 
-  // Rebuilds the mesh; an empty mesh leaves the image to draw itself.
-  void OnPopulateMesh(engine::UIMesh& vh);
-  void GenerateSlicedSprite(engine::UIMesh& vh);
+  // Rebuilds the mesh; an empty one leaves the image to draw itself.
+  void OnPopulateMesh(VertexHelper& vh);
+  void GenerateSlicedSprite(VertexHelper& vh);
   // The borders scaled to fit `adjustedRect` (both borders of an axis shrink together).
   engine::Border GetAdjustedBorders(engine::Border border, engine::Rect adjustedRect) const;
-  static void AddQuad(engine::UIMesh& vh, engine::Vec2 posMin, engine::Vec2 posMax, engine::Color color,
+  static void AddQuad(VertexHelper& vh, engine::Vec2 posMin, engine::Vec2 posMax, engine::Color color,
                       engine::Vec2 uvMin, engine::Vec2 uvMax);
 
   void Awake() override;
@@ -29,7 +46,8 @@ class ExtendImage : public engine::Image {
  private:
   std::array<engine::Vec2, 4> s_VertScratch{};
   std::array<engine::Vec2, 4> s_UVScratch{};
-  engine::Ref<engine::CanvasRenderer> canvas_;
+  VertexHelper built_;
+  engine::Ref<engine::MeshGraphic> mesh_;
 };
 
 }  // namespace ExtendUI

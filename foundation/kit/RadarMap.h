@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/CanvasRenderer.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/ui/MeshGraphic.h"
 
 class RadarMap : public engine::Component {
  public:
@@ -15,9 +15,9 @@ class RadarMap : public engine::Component {
   std::vector<float> element = {10, 10, 10, 10, 10};  // luck, command, intelligence, agility, force
   float sideLength = 10;
   float allAngle = 0;
-  engine::Ref<engine::CanvasRenderer> canvas;
+  // The mesh drawn on the canvas; made on this object when it has none.
+  engine::Ref<engine::MeshGraphic> canvas;
   engine::Color material = engine::Color::White();
-  engine::UIMesh mesh;
   float scale = 1;
 
   // Axis i: up rotated counter-clockwise by allAngle × i degrees.
@@ -26,6 +26,4 @@ class RadarMap : public engine::Component {
   void Start() override { SetVertices(); }
   void Update() override;
 
- private:
-  void Upload();
 };

@@ -248,14 +248,18 @@ void SdlRenderer::DrawUiNode(GameObject& object, Canvas& canvas, Clip clip) {
       if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) DrawImage(*image, canvas, own);
     clip = own;
   } else {
+    // A filled mesh on the object stands in for its image (images that build their own shape).
+    auto* standIn = object.GetComponent<MeshGraphic>();
+    bool meshReplacesImage = standIn && standIn->IsActiveAndEnabled() && !standIn->vertices.empty();
     for (auto& component : object.components()) {
       if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(component.get()))
-        DrawImage(*image, canvas, clip);
-      else if (auto* text = dynamic_cast<Text*>(component.get()))
+      if (auto* image = dynamic_cast<Image*>(component.get())) {
+        if (!meshReplacesImage) DrawImage(*image, canvas, clip);
+      } else if (auto* text = dynamic_cast<Text*>(component.get())) {
         DrawText(*text, canvas, clip);
-      else if (auto* mesh = dynamic_cast<MeshGraphic*>(component.get()))
+      } else if (auto* mesh = dynamic_cast<MeshGraphic*>(component.get())) {
         DrawMesh(*mesh, canvas, clip);
+      }
     }
   }
   for (auto& child : object.children()) DrawUiNode(*child, canvas, clip);

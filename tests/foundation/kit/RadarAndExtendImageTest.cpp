@@ -47,7 +47,8 @@ TEST_F(RadarMapTest, TheBuiltMeshIsAFanAroundPointZero) {
   ExpectNear(chart->vertices[0], {0, 10, 0}, "hub");
   EXPECT_EQ(chart->triangles, (std::vector<int>{0, 2, 1, 0, 3, 2, 0, 4, 3, 0, 5, 4, 0, 1, 5, 0, 0, 0}));
   ASSERT_NE(chart->canvas.Get(), nullptr);
-  EXPECT_EQ(chart->canvas->mesh.triangles, chart->triangles);
+  EXPECT_EQ(chart->canvas->indices, chart->triangles);
+  ASSERT_EQ(chart->canvas->vertices.size(), 6u);
 }
 
 TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
@@ -59,7 +60,7 @@ TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
   for (int a = 1; a <= 5; ++a) {
     Vec3 expected = Up(72.0f * static_cast<float>(a)) * (2.0f * static_cast<float>(a));
     ExpectNear(chart->vertices[static_cast<size_t>(a)], expected, "point " + std::to_string(a));
-    ExpectNear(chart->canvas->mesh.vertices[static_cast<size_t>(a)].position, expected, "mesh " + std::to_string(a));
+    ExpectNear(chart->canvas->vertices[static_cast<size_t>(a)].position, expected, "mesh " + std::to_string(a));
   }
   // Point 1 lies up-left, 5 straight up.
   EXPECT_LT(chart->vertices[1].x, 0);
@@ -95,64 +96,64 @@ class ExtendImageTest : public ::testing::Test {
     transform.layout.size = {100, 40};
   }
   void TearDown() override { Engine::Reset(); }
-  UIMesh Build(float fill) {
+  ExtendUI::VertexHelper Build(float fill) {
     image->SetFillAmount(fill);
-    UIMesh mesh;
+    ExtendUI::VertexHelper mesh;
     image->OnPopulateMesh(mesh);
     return mesh;
   }
   // Lower-left and upper-right corners of quad q.
-  static Vec3 Min(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].position; }
-  static Vec3 Max(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].position; }
-  static Vec2 UvMin(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].uv; }
-  static Vec2 UvMax(const UIMesh& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].uv; }
+  static Vec2 Min(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].position; }
+  static Vec2 Max(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].position; }
+  static Vec2 UvMin(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].uv; }
+  static Vec2 UvMax(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].uv; }
   ExtendUI::ExtendImage* image = nullptr;
 };
 
 TEST_F(ExtendImageTest, AFullFillDrawsTheWholeNineSlice) {
-  UIMesh mesh = Build(1);
+  ExtendUI::VertexHelper mesh = Build(1);
   ASSERT_EQ(mesh.VertexCount(), 36);
-  EXPECT_EQ(mesh.triangles.size(), 54u);
-  EXPECT_EQ((std::vector<int>(mesh.triangles.begin(), mesh.triangles.begin() + 6)), (std::vector<int>{0, 1, 2, 2, 3, 0}));
-  ExpectNear(Min(mesh, 0), {0, 0, 0}, "first");
-  ExpectNear(Max(mesh, 8), {100, 40, 0}, "last");
-  EXPECT_EQ(UvMax(mesh, 8), Vec2(60, 30));
+  EXPECT_EQ(mesh.indices.size(), 54u);
+  EXPECT_EQ((std::vector<int>(mesh.indices.begin(), mesh.indices.begin() + 6)), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+  EXPECT_EQ(Min(mesh, 0), Vec2(0, 0));
+  EXPECT_EQ(Max(mesh, 8), Vec2(100, 40));
+  EXPECT_EQ(UvMax(mesh, 8), Vec2(1, 1));
   image->fillCenter = false;
   EXPECT_EQ(Build(1).VertexCount(), 32);
 }
 
 TEST_F(ExtendImageTest, FillAmountsCutTheBandsAlongTheFillAxis) {
-  UIMesh empty = Build(0);
+  ExtendUI::VertexHelper empty = Build(0);
   ASSERT_EQ(empty.VertexCount(), 12);
   EXPECT_FLOAT_EQ(Min(empty, 0).x, 0);
   EXPECT_FLOAT_EQ(Max(empty, 0).x, 0);
 
   // Just past the first cap: the cap keeps its width and its picture, the middle is narrow and
   // still shows the whole middle of the sprite.
-  UIMesh justPast = Build(0.11f);
+  ExtendUI::VertexHelper justPast = Build(0.11f);
   ASSERT_EQ(justPast.VertexCount(), 24);
   EXPECT_NEAR(Max(justPast, 0).x, 10, kTolerance);
-  EXPECT_EQ(UvMax(justPast, 0).x, 10);
+  EXPECT_NEAR(UvMax(justPast, 0).x, 1.0f / 6, kTolerance);
   EXPECT_NEAR(Max(justPast, 3).x, 11, kTolerance);
-  EXPECT_EQ(UvMin(justPast, 3).x, 10);
-  EXPECT_EQ(UvMax(justPast, 3).x, 40);
-  ExpectNear(Max(justPast, 2), {10, 40, 0}, "top of the first cap");
+  EXPECT_NEAR(UvMin(justPast, 3).x, 1.0f / 6, kTolerance);
+  EXPECT_NEAR(UvMax(justPast, 3).x, 2.0f / 3, kTolerance);
+  EXPECT_EQ(Max(justPast, 2), Vec2(10, 40));
 
   // In the last cap: it is clipped, picture and all.
-  UIMesh inEnd = Build(0.9f);
+  ExtendUI::VertexHelper inEnd = Build(0.9f);
   ASSERT_EQ(inEnd.VertexCount(), 36);
   EXPECT_NEAR(Max(inEnd, 8).x, 90, kTolerance);
-  EXPECT_NEAR(UvMax(inEnd, 8).x, 50, kTolerance);
+  EXPECT_NEAR(UvMax(inEnd, 8).x, 5.0f / 6, kTolerance);
 
   image->fillMethod = Image::FillMethod::Vertical;
-  UIMesh vertical = Build(0.5f);
+  ExtendUI::VertexHelper vertical = Build(0.5f);
   EXPECT_EQ(vertical.VertexCount(), 24);
 }
 
 TEST_F(ExtendImageTest, ZeroWidthBandsGiveNoNaN) {
   image->sprite->border = {10, 5, 0, 5};
   for (float fill : {0.0f, 0.5f, 1.0f}) {
-    UIMesh mesh = Build(fill);
+    ExtendUI::VertexHelper mesh = Build(fill);
     for (auto& vertex : mesh.vertices) {
       EXPECT_FALSE(std::isnan(vertex.position.x) || std::isnan(vertex.position.y)) << fill;
       EXPECT_FALSE(std::isnan(vertex.uv.x) || std::isnan(vertex.uv.y)) << fill;
@@ -180,6 +181,19 @@ TEST_F(ExtendImageTest, OtherModesLeaveTheImageToDrawItself) {
   image->fillMethod = Image::FillMethod::Horizontal;
   image->sprite->border = {};
   EXPECT_EQ(Build(0.5f).VertexCount(), 0);
+}
+
+TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
+  auto* mesh = image->GetComponent<MeshGraphic>();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_FALSE(mesh->raycastTarget);
+  image->SetFillAmount(0.5f);
+  Engine::Get().RunFrame();
+  EXPECT_EQ(mesh->vertices.size(), 24u);
+  EXPECT_EQ(mesh->texture, image->sprite);
+  image->m_SlicedClipMode = false;
+  Engine::Get().RunFrame();
+  EXPECT_TRUE(mesh->vertices.empty());
 }
 
 TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
