@@ -9,7 +9,10 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "foundation/shell/DesktopPlatform.h"
+#include "foundation/kit/AudioEngine.h"
+#include "foundation/kit/KitComponents.h"
 #include "foundation/shell/FirstScene.h"
+#include "foundation/ui/UIManager.h"
 
 namespace {
 
@@ -56,8 +59,13 @@ int main(int argc, char** argv) {
 
   // Audio, platform services and the UI framework register here as they arrive.
   DesktopPlatform platform;
+  AudioEngineLaunch audio;
+  UIManagerPanels panels;
+  RegisterKitComponents();
   LaunchServices services;
   services.platform = &platform;
+  services.audio = &audio;
+  services.panels = &panels;
   BuildFirstScene(services);
 
   int result = 0;

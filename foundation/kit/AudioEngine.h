@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "foundation/kit/Singleton.h"
+#include "foundation/shell/LaunchServices.h"
 
 struct AudioConfig {
   static constexpr const char* AudioControllerPath = "prefab/audiocontroller";
@@ -50,4 +51,13 @@ class AudioEngine : public Singleton<AudioEngine> {
 
  private:
   engine::AudioController* Controller() const;
+};
+
+// The launcher's view of the facade.
+class AudioEngineLaunch : public LaunchAudio {
+ public:
+  void InitAudioController() override { AudioEngine::GetInstance().InitAudioController(); }
+  void SetStartMusicVolum() override { AudioEngine::GetInstance().SetStartMusicVolum(); }
+  // Effects find the "Main Camera" themselves; music is not placed in the scene.
+  void SetMusicParent(engine::Transform*) override {}
 };

@@ -19,20 +19,25 @@ void ExtendImage::Awake() {
 void ExtendImage::LateUpdate() {
   engine::MeshGraphic* mesh = mesh_.Get();
   if (!mesh) return;
+  // The mesh is built from the rectangle's current size, which layout works out on demand.
+  if (ClipsItself()) engine::RefreshLayout(transform());
   OnPopulateMesh(built_);
   mesh->vertices = built_.vertices;
   mesh->indices = built_.indices;
   mesh->texture = overrideSprite ? overrideSprite : sprite;
 }
 
-void ExtendImage::OnPopulateMesh(VertexHelper& vh) {
+bool ExtendImage::ClipsItself() const {
   const engine::Sprite* shown = activeSprite();
   bool oneAxis = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
-  if (type == Type::Filled && m_SlicedClipMode && oneAxis && shown && !shown->border.IsEmpty()) {
+  return type == Type::Filled && m_SlicedClipMode && oneAxis && shown && !shown->border.IsEmpty();
+}
+
+void ExtendImage::OnPopulateMesh(VertexHelper& vh) {
+  if (ClipsItself())
     GenerateSlicedSprite(vh);
-    return;
-  }
-  vh.Clear();
+  else
+    vh.Clear();
 }
 
 engine::Border ExtendImage::GetAdjustedBorders(engine::Border border, engine::Rect adjustedRect) const {

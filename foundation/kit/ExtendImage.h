@@ -32,6 +32,8 @@ class ExtendImage : public engine::Image {
  public:
   bool m_SlicedClipMode = false;
 
+  // Filled along one axis in clip mode with a bordered sprite: the mesh draws the picture.
+  bool ClipsItself() const;
   // Rebuilds the mesh; an empty one leaves the image to draw itself.
   void OnPopulateMesh(VertexHelper& vh);
   void GenerateSlicedSprite(VertexHelper& vh);

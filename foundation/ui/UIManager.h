@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/kit/Singleton.h"
+#include "foundation/shell/LaunchServices.h"
 #include "foundation/ui/UIArg.h"
 #include "foundation/ui/UIBase.h"
 
@@ -117,4 +118,10 @@ class UIManager : public Singleton<UIManager> {
 
   std::vector<engine::Ref<UIBase>> uiHistory;
   std::vector<std::pair<std::string, engine::Ref<UIBase>>> uiDict;  // in the order first cached
+};
+
+// The launcher's view of the framework: it opens the first panel.
+class UIManagerPanels : public PanelOpener {
+ public:
+  void OpenUI(const std::string& path) override { UIManager::Instance().OpenUI(path); }
 };

@@ -187,9 +187,12 @@ TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
   auto* mesh = image->GetComponent<MeshGraphic>();
   ASSERT_NE(mesh, nullptr);
   EXPECT_FALSE(mesh->raycastTarget);
+  // The mesh follows the rectangle's laid-out size, not a stale one.
+  image->transform().rect.sizeDelta = {200, 40};
   image->SetFillAmount(0.5f);
   Engine::Get().RunFrame();
-  EXPECT_EQ(mesh->vertices.size(), 24u);
+  ASSERT_EQ(mesh->vertices.size(), 24u);
+  EXPECT_NEAR(mesh->vertices[14].position.x, 100, kTolerance);
   EXPECT_EQ(mesh->texture, image->sprite);
   image->m_SlicedClipMode = false;
   Engine::Get().RunFrame();
