@@ -301,6 +301,25 @@ TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayArea) {
   EXPECT_NE(Manager().uiMessageBoxManager.Get(), nullptr);
 }
 
+TEST_F(UIManagerTest, RandomPointsLieWithinFourTenthsOfTheReferenceBox) {
+  auto random = std::make_unique<ScriptedRandom>();
+  random->PushValue(0);
+  random->PushValue(1);
+  Engine::Get().SetRandom(std::move(random));
+  Vec3 point = Manager().GetRandomPosInScreen();
+  EXPECT_FLOAT_EQ(point.x, -480);
+  EXPECT_FLOAT_EQ(point.y, 300);
+}
+
+TEST_F(UIManagerTest, WithoutACanvasInTheSceneOneIsMadeAndPanelsStillOpen) {
+  Engine::Reset();
+  MemoryAssets::Install().Add("Prefab/UI/A", PanelTemplate("A"));
+  LogCapture log;
+  ASSERT_NE(Open("A"), nullptr);
+  EXPECT_TRUE(log.Contains("the scene has no \"Canvas\""));
+  EXPECT_NE(CurrentScene().Find("Canvas/DisplayArea/Normal/A"), nullptr);
+}
+
 struct FitCase {
   int width, height;
   float safeWidth;
