@@ -28,6 +28,15 @@ TEST_F(UIManagerTest, APanelInitialisesInOrderBeforeItsPathAndClassAreSet) {
   EXPECT_EQ(a->lastArgs[0].Get<int>(), 7);
 }
 
+TEST_F(UIManagerTest, ThePanelClassComesFromThePathNotTheObjectName) {
+  assets->Add("Prefab/UI/C", PanelTemplate("SomethingElse"));
+  RecordingPanel* c = Open("C");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->selfTypeDuringInit, "SomethingElse");
+  EXPECT_EQ(c->selfType, "C");
+  EXPECT_EQ(Manager().GetUI("Prefab/UI/C"), c);
+}
+
 TEST_F(UIManagerTest, ReopeningTheTopPanelOnlyRefreshesIt) {
   RecordingPanel* a = Open("A", {UIArg(1)});
   Journal().clear();
