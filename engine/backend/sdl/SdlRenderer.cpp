@@ -64,8 +64,10 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const std::string& path) {
   if (it != textures_.end()) return it->second.normal ? &it->second : nullptr;
   Texture& texture = textures_[path];
   AssetSource* assets = Engine::Get().assets();
-  auto file = assets ? assets->FileOf(path) : std::nullopt;
-  SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
+  // Bytes, not files: archive entries have no file of their own.
+  auto bytes = assets ? assets->Read(path) : std::nullopt;
+  SDL_Surface* loaded =
+      bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
   if (!loaded) {
     Log::Warning("image " + path + " could not be drawn");
     return nullptr;
