@@ -35,8 +35,9 @@ void Cleanup(const fs::path& dir) {
   fs::remove(dir.parent_path(), error);
 }
 
-GenerateResult GenerateInto(const fs::path& out, const fs::path& content, const fs::path& sheet = {}) {
+GenerateResult GenerateInto(const fs::path& out, const fs::path& content, const fs::path& sheet = {}, int threads = 0) {
   GenerateOptions options;
+  options.threads = threads;
   options.outputDir = out;
   options.contentDir = content;
   options.contactSheet = sheet;
@@ -101,8 +102,8 @@ int DifferentPixels(const artgen::Canvas& a, const artgen::Canvas& b) {
 
 TEST_F(GeneratedSet, TwoRunsWriteIdenticalFiles) {
   ASSERT_TRUE(results_[0]->Ok()) << results_[0]->errors.front();
-  // The second run also draws the contact sheet, which reads the files back.
-  GenerateResult second = GenerateInto(*second_, kFixtures / "content", first_->parent_path() / "sheet.png");
+  // The second run works on one thread, in another order, and also draws the contact sheet.
+  GenerateResult second = GenerateInto(*second_, kFixtures / "content", first_->parent_path() / "sheet.png", 1);
   ASSERT_TRUE(second.Ok()) << second.errors.front();
   ASSERT_EQ(results_[0]->written, second.written);
   ASSERT_GT(results_[0]->written.size(), 500u);
@@ -166,6 +167,14 @@ TEST_F(GeneratedSet, PicturesHaveTheSizesTheGameUses) {
     EXPECT_EQ(picture.Width(), c.width) << c.path;
     EXPECT_EQ(picture.Height(), c.height) << c.path;
   }
+}
+
+TEST_F(GeneratedSet, EveryTerrainTileLooksDifferent) {
+  std::vector<artgen::Canvas> tiles;
+  for (int type = 0; type < 30; ++type) tiles.push_back(Picture("Image/Tiles/Terrain/Terrain" + std::to_string(type)));
+  for (size_t i = 0; i < tiles.size(); ++i)
+    for (size_t j = i + 1; j < tiles.size(); ++j)
+      EXPECT_GT(DifferentPixels(tiles[i], tiles[j]), 300) << "tile " << i << " vs " << j;
 }
 
 TEST_F(GeneratedSet, FramesTellFacingsPosesAndSidesApart) {
