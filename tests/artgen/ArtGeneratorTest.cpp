@@ -135,7 +135,7 @@ TEST_F(GeneratedSet, EveryPathFamilyTheGameLoadsResolves) {
       "Image/Mark/Mark0", "Image/Mark/Mark2", "Image/Mark/Mark3", "Image/Mark/Mark5", "Image/Mark/Mark6",
       "Image/Mark/Mark22", "Image/Mark/Mark25", "Image/Mark/Mark26", "Image/Mark/Mark27", "Image/Mark/Mark28",
       "Image/Mark/Mark33", "Image/Mark/Mark65", "Image/Mark/Mark66", "Image/Mark/Mark69", "Image/Mark/Mark70",
-      "Image/Tiles/Gate/Gate0", "Mask", "Mask1",
+      "Image/Tiles/Gate/Gate0", "Image/Tiles/Gate/Gate12", "Mask", "Mask1",
       // Effects: the tables' frame lists (one value k means 1..k), state icons and call animations.
       "Image/Meff/Meff/Meff45-1", "Image/Meff/Meff/Meff45-12", "Image/Meff/Meff/Meff46-2",
       "Image/Meff/Meff/Meff46-9", "Image/Meff/Meff/Seff13", "Image/Meff/Meff/Seff14", "Image/Meff/Meff/Seff15",
@@ -271,6 +271,8 @@ TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
   EXPECT_FALSE(recipe.items.count(170)) << "a strategy's icon is not an item icon";
   for (int n : {52, 53, 54, 55, 56, 88}) EXPECT_TRUE(recipe.magicSounds.count(n)) << n;
   EXPECT_TRUE(recipe.sounds.count(77));
+  EXPECT_TRUE(recipe.sounds.count(78)) << "a name inside a JSON text";
+  EXPECT_TRUE(recipe.gates.count(12));
   EXPECT_NE(std::find(recipe.music.begin(), recipe.music.end(), "AudioTrack-99"), recipe.music.end());
 }
 

@@ -55,8 +55,8 @@ ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderD
   if (placeholderDefaults) AddPlaceholderDefaults(recipe);
   ReadRecipeFile(contentDir / "art" / "recipe.json", recipe, errors);
   ScanContentTables(contentDir / "data", recipe, errors);
-  ScanSoundNames(contentDir / "dramas", recipe, errors);
-  ScanSoundNames(contentDir / "templates", recipe, errors);
+  ScanScripts(contentDir / "dramas", recipe, errors);
+  ScanScripts(contentDir / "templates", recipe, errors);
   return recipe;
 }
 
