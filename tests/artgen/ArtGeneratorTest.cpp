@@ -240,6 +240,20 @@ TEST_F(GeneratedSet, AudioControllerNamesEverySoundWithItsCategory) {
   };
   for (const auto& name : effects) check(name, "SFX");
   for (const char* name : {"title", "AudioTrack-21", "AudioTrack-99"}) check(name, "Music");
+
+  // Every item sounds different, and music loops run from their end into their start without a click.
+  std::set<std::string> clips;
+  for (const auto& [name, item] : items) {
+    auto clip = source.Read(engine::ReadText(item, "clip"));
+    ASSERT_TRUE(clip) << name;
+    EXPECT_TRUE(clips.insert(clip->substr(44)).second) << name << " sounds the same as another item";
+    if (engine::ReadText(item, "category") != "Music") continue;
+    auto sample = [&](size_t i) {
+      return static_cast<int16_t>(static_cast<unsigned char>((*clip)[44 + 2 * i]) | ((*clip)[45 + 2 * i] << 8));
+    };
+    size_t count = (clip->size() - 44) / 2;
+    EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 2000) << name;
+  }
 }
 
 TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
