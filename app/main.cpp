@@ -1,5 +1,7 @@
 // The program: command line, backend choice, the first scene and the loop.
+#include <chrono>
 #include <cstdio>
+#include <random>
 #include <filesystem>
 
 #include "app/CommandLine.h"
@@ -8,9 +10,11 @@
 #include "engine/ScriptedInput.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
-#include "foundation/shell/DesktopPlatform.h"
 #include "foundation/kit/AudioEngine.h"
 #include "foundation/kit/KitComponents.h"
+#include "foundation/shell/DesktopPlatform.h"
+#include "foundation/shell/ResManager.h"
+#include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIManager.h"
 
@@ -25,7 +29,14 @@ void PrepareEngine(engine::Engine& engine, const CommandLine& line, const char* 
   engine.settings().Open(engine.folders().persistent / "settings.json");
   engine.deviceId = engine::LoadOrCreateDeviceId(engine.folders().persistent);
   engine.systemLanguage = engine::SystemLanguageFromEnvironment();
-  engine.SetAssets(std::make_unique<engine::FolderAssetSource>(engine.folders().builtin));
+  // Assets come through the resource service: archives in the persistent folder, then the
+  // built-in store.
+  engine.SetAssets(std::make_unique<ResManagerAssetSource>(ResManager::Instance()));
+  // Tests reset the engine to fixed seeds; a played game draws from the time.
+  std::random_device entropy;
+  auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ entropy();
+  engine.SetRandom(std::make_unique<engine::SeededRandom>(seed));
+  engine.SetCosmeticRandom(std::make_unique<engine::SeededRandom>(seed * 6364136223846793005ULL + 1));
 }
 
 }  // namespace
@@ -85,6 +96,8 @@ int main(int argc, char** argv) {
     result = engine::RunWindow(engine, options);
   }
 
+  // Tear the scene down first: handlers that run then may still change settings.
+  engine.Shutdown();
   engine.settings().Save();
   engine::Engine::Reset();
   return result;

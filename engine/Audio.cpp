@@ -54,6 +54,11 @@ void SoundSource::OnDestroy() {
 
 void AudioController::ReadProperties(const Json& properties) {
   items.clear();
+  const Json& categories = Member(properties, "categories");
+  if (categories.is_array())
+    for (const Json& row : categories)
+      if (!ReadText(row, "name").empty())
+        SetCategoryVolume(ReadText(row, "name"), Member(row, "volume").is_number() ? ReadFloat(row, "volume") : 1.0f);
   const Json& list = Member(properties, "items");
   if (!list.is_array()) return;
   for (const Json& row : list) {
@@ -71,7 +76,16 @@ void AudioController::ReadProperties(const Json& properties) {
   }
 }
 
+void AudioController::GatherChildItems() {
+  gathered_ = true;
+  for (SoundItemSource* source : gameObject()->GetComponentsInChildren<SoundItemSource>(true)) {
+    if (FindItem(source->gameObject()->name())) continue;
+    items.push_back({source->gameObject()->name(), source->clip, source->category, source->volume, source->loop});
+  }
+}
+
 const SoundItem* AudioController::FindItem(const std::string& name) const {
+  if (!gathered_) const_cast<AudioController*>(this)->GatherChildItems();
   for (auto& item : items)
     if (item.name == name) return &item;
   return nullptr;
@@ -140,12 +154,14 @@ void AudioController::StopMusic(float fadeOutSeconds) {
 
 void AudioController::SetGlobalVolume(float volume) {
   globalVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (musicItem_.empty()) return;
   if (const SoundItem* music = FindItem(musicItem_))
     Engine::Get().audio().SetMusicVolume(FinalVolume(*music, musicVolume_));
 }
 
 void AudioController::SetCategoryVolume(const std::string& category, float volume) {
   categoryVolumes_[category] = std::clamp(volume, 0.0f, 1.0f);
+  if (musicItem_.empty()) return;
   if (const SoundItem* music = FindItem(musicItem_); music && music->category == category)
     Engine::Get().audio().SetMusicVolume(FinalVolume(*music, musicVolume_));
 }

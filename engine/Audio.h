@@ -77,8 +77,18 @@ class SoundSource : public Component {
   void OnDestroy() override;
 };
 
-// Holds the sound items; built from the "AudioController" template component.
-//   properties: {"items": [{"name", "clip", "category", "volume", "loop"}, ...]}
+// One sound item in a controller template: a child object named after the item.
+class SoundItemSource : public Component {
+ public:
+  std::string category;
+  std::string clip;
+  float volume = 1;
+  bool loop = false;
+};
+
+// Holds the sound items: those listed in its properties and those of SoundItem children
+// (gathered on first use, after the template has been built).
+//   properties: {"categories": [{"name", "volume"}], "items": [{"name", "clip", "category", "volume", "loop"}]}
 class AudioController : public Component {
  public:
   void ReadProperties(const Json& properties);
@@ -104,6 +114,8 @@ class AudioController : public Component {
   std::vector<SoundItem> items;
 
  private:
+  void GatherChildItems();
+  bool gathered_ = false;
   struct Queued {
     Ref<GameObject> after;
     std::string name;

@@ -2,6 +2,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
@@ -119,6 +120,18 @@ void RegisterEngineComponents() {
   });
   registry.Register<Camera>("Camera", [](Camera& c, TemplateReader& r) { r.Read("orthographicSize", c.orthographicSize); });
   registry.Register<Animator>("Animator", ReadAnimator);
+  registry.Register<AudioController>("AudioController", [](AudioController& c, TemplateReader& r) {
+    Json properties = Json::object();
+    for (const char* key : {"categories", "items"})
+      if (const Json* value = r.Take(key)) properties[key] = *value;
+    c.ReadProperties(properties);
+  });
+  registry.Register<SoundItemSource>("SoundItem", [](SoundItemSource& c, TemplateReader& r) {
+    r.Read("category", c.category);
+    r.Read("clip", c.clip);
+    r.Read("volume", c.volume);
+    r.Read("loop", c.loop);
+  });
 
   registry.Register<Canvas>("Canvas", [](Canvas& c, TemplateReader& r) {
     r.Read("referenceResolution", c.referenceResolution);

@@ -12,4 +12,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 data_dir="$(mktemp -d)"
 trap 'rm -rf "$data_dir"' EXIT
 "$build/app/warbanner" --headless --frames 600 --data-dir "$data_dir"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+export SDL_AUDIODRIVER=dummy
+# The window tests want a display: a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+else
+  ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+fi

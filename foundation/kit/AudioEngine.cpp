@@ -3,54 +3,14 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
-#include "engine/TemplateReader.h"
 
 using engine::AudioController;
 using engine::GameObject;
 
 namespace {
-
-// One sound item of the controller template: a child node named after the item.
-class SoundItemNode : public engine::Component {
- public:
-  engine::SoundItem item;
-};
-
-// The controller template: an "AudioController" component with its category volumes and either
-// an "items" list or one child node per item holding a "SoundItem" component.
-void RegisterControllerComponents() {
-  auto& registry = engine::ComponentRegistry::Instance();
-  if (!registry.Has("AudioController"))
-    registry.Register<AudioController>("AudioController", [](AudioController& c, engine::TemplateReader& r) {
-      if (const engine::Json* items = r.Take("items")) c.ReadProperties(engine::Json{{"items", *items}});
-      if (const engine::Json* categories = r.Take("categories")) {
-        if (!categories->is_array()) r.Fail("categories", "must be a list of {\"name\", \"volume\"}");
-        for (const engine::Json& category : *categories)
-          c.SetCategoryVolume(engine::ReadText(category, "name"),
-                              engine::Member(category, "volume").is_number() ? engine::ReadFloat(category, "volume") : 1.0f);
-      }
-    });
-  if (!registry.Has("SoundItem"))
-    registry.Register<SoundItemNode>("SoundItem", [](SoundItemNode& c, engine::TemplateReader& r) {
-      r.Read("clip", c.item.clip);
-      r.Read("category", c.item.category);
-      r.Read("volume", c.item.volume);
-      r.Read("loop", c.item.loop);
-    });
-}
-
-// Items given as child nodes join the controller's list under their node's name.
-void CollectItemNodes(GameObject& root, AudioController& controller) {
-  for (auto* node : root.GetComponentsInChildren<SoundItemNode>(true)) {
-    engine::SoundItem item = node->item;
-    item.name = node->gameObject()->name();
-    if (!controller.FindItem(item.name)) controller.items.push_back(std::move(item));
-  }
-}
 
 // Effects are parented to the view's camera so they stay with it.
 engine::Transform* MainCameraTransform() {
@@ -72,7 +32,6 @@ AudioController* AudioEngine::Controller() const {
 
 void AudioEngine::InitAudioController() {
   if (audioController) return;
-  RegisterControllerComponents();
   auto made = engine::Engine::Get().templates().TryInstantiate(AudioConfig::AudioControllerPath);
   if (!made.root) {
     engine::Log::Error("audioControllerPrefab not found !!!!!!!!!!!!!");
@@ -80,7 +39,6 @@ void AudioEngine::InitAudioController() {
     return;
   }
   audioController = made.root;
-  if (AudioController* controller = Controller()) CollectItemNodes(*made.root, *controller);
   globleVolume = 1;
   auto& settings = engine::Engine::Get().settings();
   MusicSwitch = settings.GetInt("music", 1) == 1;

@@ -35,8 +35,9 @@ void Cleanup(const fs::path& dir) {
   fs::remove(dir.parent_path(), error);
 }
 
-GenerateResult GenerateInto(const fs::path& out, const fs::path& content, const fs::path& sheet = {}) {
+GenerateResult GenerateInto(const fs::path& out, const fs::path& content, const fs::path& sheet = {}, int threads = 0) {
   GenerateOptions options;
+  options.threads = threads;
   options.outputDir = out;
   options.contentDir = content;
   options.contactSheet = sheet;
@@ -101,8 +102,8 @@ int DifferentPixels(const artgen::Canvas& a, const artgen::Canvas& b) {
 
 TEST_F(GeneratedSet, TwoRunsWriteIdenticalFiles) {
   ASSERT_TRUE(results_[0]->Ok()) << results_[0]->errors.front();
-  // The second run also draws the contact sheet, which reads the files back.
-  GenerateResult second = GenerateInto(*second_, kFixtures / "content", first_->parent_path() / "sheet.png");
+  // The second run works on one thread, in another order, and also draws the contact sheet.
+  GenerateResult second = GenerateInto(*second_, kFixtures / "content", first_->parent_path() / "sheet.png", 1);
   ASSERT_TRUE(second.Ok()) << second.errors.front();
   ASSERT_EQ(results_[0]->written, second.written);
   ASSERT_GT(results_[0]->written.size(), 500u);
@@ -134,7 +135,7 @@ TEST_F(GeneratedSet, EveryPathFamilyTheGameLoadsResolves) {
       "Image/Mark/Mark0", "Image/Mark/Mark2", "Image/Mark/Mark3", "Image/Mark/Mark5", "Image/Mark/Mark6",
       "Image/Mark/Mark22", "Image/Mark/Mark25", "Image/Mark/Mark26", "Image/Mark/Mark27", "Image/Mark/Mark28",
       "Image/Mark/Mark33", "Image/Mark/Mark65", "Image/Mark/Mark66", "Image/Mark/Mark69", "Image/Mark/Mark70",
-      "Image/Tiles/Gate/Gate0", "Mask", "Mask1",
+      "Image/Tiles/Gate/Gate0", "Image/Tiles/Gate/Gate12", "Mask", "Mask1",
       // Effects: the tables' frame lists (one value k means 1..k), state icons and call animations.
       "Image/Meff/Meff/Meff45-1", "Image/Meff/Meff/Meff45-12", "Image/Meff/Meff/Meff46-2",
       "Image/Meff/Meff/Meff46-9", "Image/Meff/Meff/Seff13", "Image/Meff/Meff/Seff14", "Image/Meff/Meff/Seff15",
@@ -166,6 +167,14 @@ TEST_F(GeneratedSet, PicturesHaveTheSizesTheGameUses) {
     EXPECT_EQ(picture.Width(), c.width) << c.path;
     EXPECT_EQ(picture.Height(), c.height) << c.path;
   }
+}
+
+TEST_F(GeneratedSet, EveryTerrainTileLooksDifferent) {
+  std::vector<artgen::Canvas> tiles;
+  for (int type = 0; type < 30; ++type) tiles.push_back(Picture("Image/Tiles/Terrain/Terrain" + std::to_string(type)));
+  for (size_t i = 0; i < tiles.size(); ++i)
+    for (size_t j = i + 1; j < tiles.size(); ++j)
+      EXPECT_GT(DifferentPixels(tiles[i], tiles[j]), 300) << "tile " << i << " vs " << j;
 }
 
 TEST_F(GeneratedSet, FramesTellFacingsPosesAndSidesApart) {
@@ -231,6 +240,20 @@ TEST_F(GeneratedSet, AudioControllerNamesEverySoundWithItsCategory) {
   };
   for (const auto& name : effects) check(name, "SFX");
   for (const char* name : {"title", "AudioTrack-21", "AudioTrack-99"}) check(name, "Music");
+
+  // Every item sounds different, and music loops run from their end into their start without a click.
+  std::set<std::string> clips;
+  for (const auto& [name, item] : items) {
+    auto clip = source.Read(engine::ReadText(item, "clip"));
+    ASSERT_TRUE(clip) << name;
+    EXPECT_TRUE(clips.insert(clip->substr(44)).second) << name << " sounds the same as another item";
+    if (engine::ReadText(item, "category") != "Music") continue;
+    auto sample = [&](size_t i) {
+      return static_cast<int16_t>(static_cast<unsigned char>((*clip)[44 + 2 * i]) | ((*clip)[45 + 2 * i] << 8));
+    };
+    size_t count = (clip->size() - 44) / 2;
+    EXPECT_LT(std::abs(sample(count - 1) - sample(0)), 2000) << name;
+  }
 }
 
 TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
@@ -262,6 +285,8 @@ TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
   EXPECT_FALSE(recipe.items.count(170)) << "a strategy's icon is not an item icon";
   for (int n : {52, 53, 54, 55, 56, 88}) EXPECT_TRUE(recipe.magicSounds.count(n)) << n;
   EXPECT_TRUE(recipe.sounds.count(77));
+  EXPECT_TRUE(recipe.sounds.count(78)) << "a name inside a JSON text";
+  EXPECT_TRUE(recipe.gates.count(12));
   EXPECT_NE(std::find(recipe.music.begin(), recipe.music.end(), "AudioTrack-99"), recipe.music.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/TemplateLoader.h"
 
 using namespace engine;
 
@@ -61,6 +62,23 @@ TEST_F(AudioTest, OneMusicTrackAtATimeAndStopWithFade) {
   EXPECT_EQ(recorder->calls.back().op, "stop-music");
   EXPECT_FLOAT_EQ(recorder->calls.back().value, 1.5f);
   EXPECT_FALSE(controller->IsPlaying("title"));
+}
+
+TEST_F(AudioTest, ControllerTemplateGathersItsSoundItemChildren) {
+  auto document = Json::parse(R"({"name": "AudioController",
+    "components": [{"type": "AudioController", "categories": [{"name": "SFX", "volume": 0.5}]}],
+    "children": [
+      {"name": "Se12", "components": [{"type": "SoundItem", "category": "SFX", "clip": "sound/se12", "volume": 1}]},
+      {"name": "title", "components": [{"type": "SoundItem", "category": "Music", "clip": "music/title", "loop": true}]}]})");
+  auto result = Engine::Get().templates().InstantiateDocument(document, "audio test");
+  ASSERT_NE(result.root, nullptr) << result.error;
+  auto* built = result.root->GetComponent<AudioController>();
+  ASSERT_NE(built, nullptr);
+  ASSERT_NE(built->FindItem("title"), nullptr);
+  EXPECT_TRUE(built->FindItem("title")->loop);
+  built->Play("Se12", 1.0f);
+  EXPECT_EQ(recorder->calls.back().clip, "sound/se12");
+  EXPECT_FLOAT_EQ(recorder->calls.back().value, 0.5f);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderD
   if (placeholderDefaults) AddPlaceholderDefaults(recipe);
   ReadRecipeFile(contentDir / "art" / "recipe.json", recipe, errors);
   ScanContentTables(contentDir / "data", recipe, errors);
-  ScanSoundNames(contentDir / "dramas", recipe, errors);
-  ScanSoundNames(contentDir / "templates", recipe, errors);
+  ScanScripts(contentDir / "dramas", recipe, errors);
+  ScanScripts(contentDir / "templates", recipe, errors);
   return recipe;
 }
 
@@ -88,6 +88,17 @@ GenerateResult Generate(const GenerateOptions& options) {
   AssetSink sink(options.outputDir);
   std::vector<std::function<void()>> jobs;
 
+  // Long jobs first (music), small ones after, so the threads finish together.
+  std::vector<SoundItem> items = SoundItems(recipe);
+  for (const auto& item : items)
+    jobs.push_back([&, item] {
+      std::vector<int16_t> samples;
+      if (item.category == "Music") samples = SynthesizeMusic(item.name);
+      else if (item.name.rfind("Se_m_", 0) == 0) samples = SynthesizeEffectSound(std::stoi(item.name.substr(5)));
+      else samples = SynthesizeUnitSound(std::stoi(item.name.substr(2)));
+      sink.Sound(item.clip, samples, kSampleRate);
+    });
+
   jobs.push_back([&] {
     for (int type = 0; type < kTileTypeCount; ++type) {
       Canvas tile(kTileSize, kTileSize);
@@ -113,14 +124,16 @@ GenerateResult Generate(const GenerateOptions& options) {
           sink.Picture("Image/RDrama/PMapObj/PMapObj" + Num(set) + "/" + Num(frame), DrawStoryFigure(base, back, frame));
       });
     }
+  for (const auto& name : recipe.backgrounds)
+    jobs.push_back([&, name] { sink.Picture("Image/RDrama/PMapBig/" + name, DrawBackground(name)); });
+  for (int head : recipe.heads)
+    jobs.push_back([&, head] { sink.Picture("Image/Others/Head/Head" + Num(head), DrawPortrait(head)); });
+  for (int item : recipe.items)
+    jobs.push_back([&, item] { sink.Picture("Image/Others/Item/Item" + Num(item), DrawItemIcon(text, item)); });
+  for (int magic : recipe.magics)
+    jobs.push_back([&, magic] { sink.Picture("Image/Others/Magic/Magic" + Num(magic), DrawMagicIcon(text, magic)); });
   jobs.push_back([&] {
-    for (int head : recipe.heads) sink.Picture("Image/Others/Head/Head" + Num(head), DrawPortrait(head));
-    for (const auto& name : recipe.backgrounds) sink.Picture("Image/RDrama/PMapBig/" + name, DrawBackground(name));
-  });
-  jobs.push_back([&] {
-    for (int item : recipe.items) sink.Picture("Image/Others/Item/Item" + Num(item), DrawItemIcon(text, item));
     sink.Picture("Image/Others/Item/Itemwu", DrawEmptySlot());
-    for (int magic : recipe.magics) sink.Picture("Image/Others/Magic/Magic" + Num(magic), DrawMagicIcon(text, magic));
     for (int code : recipe.hitAreas) sink.Picture("Image/Others/HitEffArea/HitArea" + Num(code), DrawHitArea(text, code));
     for (int code : recipe.effAreas) sink.Picture("Image/Others/HitEffArea/EffArea" + Num(code), DrawEffArea(text, code));
   });
@@ -143,12 +156,13 @@ GenerateResult Generate(const GenerateOptions& options) {
     });
   jobs.push_back([&] {
     for (int n : recipe.seffSingles) sink.Picture("Image/Meff/Meff/Seff" + Num(n), DrawStateIcon(text, n));
-    for (const auto& [n, frames] : recipe.seffFrames) {
+  });
+  for (const auto& [n, frames] : recipe.seffFrames)
+    jobs.push_back([&, n = n, frames = frames] {
       int count = frames.empty() ? 1 : *frames.rbegin();
       for (int frame : frames)
         sink.Picture("Image/Meff/Meff/Seff" + Num(n) + "-" + Num(frame), DrawStateEffect(text, n, frame, count));
-    }
-  });
+    });
   for (const auto& [n, count] : recipe.mcallFrames)
     jobs.push_back([&, n = n, count = count] {
       for (int frame = 1; frame <= count; ++frame)
@@ -163,15 +177,6 @@ GenerateResult Generate(const GenerateOptions& options) {
     }
     sink.Text("image/ui/skin/borders.json", borders.dump(2) + "\n");
   });
-  std::vector<SoundItem> items = SoundItems(recipe);
-  for (const auto& item : items)
-    jobs.push_back([&, item] {
-      std::vector<int16_t> samples;
-      if (item.category == "Music") samples = SynthesizeMusic(item.name);
-      else if (item.name.rfind("Se_m_", 0) == 0) samples = SynthesizeEffectSound(std::stoi(item.name.substr(5)));
-      else samples = SynthesizeUnitSound(std::stoi(item.name.substr(2)));
-      sink.Sound(item.clip, samples, kSampleRate);
-    });
   sink.Text("prefab/audiocontroller.json", AudioControllerTemplate(items));
 
   int threads = options.threads > 0 ? options.threads

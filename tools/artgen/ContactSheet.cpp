@@ -83,7 +83,7 @@ class Layout {
       for (const auto& cell : item.cells) {
         auto picture = Picture(cell);
         if (!picture) continue;  // a family the recipe left out
-        int w = std::max(picture->Width(), 40), h = picture->Height() + 18;
+        int w = std::max({picture->Width(), 40, text_.Measure(cell.label, 11) + 4}), h = picture->Height() + 18;
         if (x + w > kSheetWidth - 16) {
           x = 16;
           y += rowHeight + 6;

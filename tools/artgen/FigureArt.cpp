@@ -475,10 +475,11 @@ void DrawPerson(Canvas& canvas, float footX, float footY, float scale, const Out
     DrawCape(f, false);
     DrawLegs(f);
     DrawTorso(f);
-    DrawArm(f, f.Shoulder(false), offHand, false);
+    if (!pose.coverFace) DrawArm(f, f.Shoulder(false), offHand, false);
     bool raised = std::cos(pose.weaponAngle) > 0.5f && !pose.guard;
     if (raised) weaponArm();
     DrawHead(f);
+    if (pose.coverFace) DrawArm(f, f.Shoulder(false), offHand, false);  // hands over the face
     if (!raised) weaponArm();
     if (outfit.shield) DrawShield(f, pose.guard ? Point{f.up.x - 2, f.shoulderY + 9 + f.up.y} : Add(offHand, 0, 1));
   } else if (pose.facing == Facing::Up) {

@@ -61,7 +61,6 @@ void Boat(Pen& pen, float cx, float cy, float w, float bob, bool side) {
 
 Canvas DrawItemIcon(TextPainter& text, int number) {
   Canvas c(kIconSize, kIconSize);
-  Rng rng(HashOf("item", static_cast<uint64_t>(number)));
   const uint32_t tones[] = {0x8A6AC8, 0x4A8AC8, 0x4AA878, 0xC88A4A, 0xC85A5A, 0x8A8A8A, 0x5AA8A8, 0xB87AB0};
   Rgba tone = RgbaOf(tones[number % 8]);
   IconFrame(c, tone);
@@ -118,7 +117,6 @@ Canvas DrawItemIcon(TextPainter& text, int number) {
       Star(pen, 1, -1, 6, 5, accent);
       break;
   }
-  (void)rng;
   Badge(text, c, number);
   return c;
 }

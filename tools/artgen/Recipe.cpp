@@ -267,10 +267,18 @@ int SoundNumber(const std::string& text, const std::string& prefix) {
 }
 }  // namespace
 
-void ScanSoundNames(const std::filesystem::path& dir, ArtRecipe& recipe, std::vector<std::string>& errors) {
+void ScanScripts(const std::filesystem::path& dir, ArtRecipe& recipe, std::vector<std::string>& errors) {
   std::function<void(const Json&)> walk = [&](const Json& value) {
+    if (value.is_object())
+      for (const char* key : {"gateIndex", "GateIndex"})
+        for (int gate : IntsOf(engine::Member(value, key))) recipe.gates.insert(gate);
     if (value.is_string()) {
       const std::string& text = value.get_ref<const std::string&>();
+      // Script records may hold JSON inside a text value.
+      if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
+        if (auto nested = engine::ParseJson(text)) walk(*nested);
+        return;
+      }
       if (text.size() > 16) return;
       if (int n = SoundNumber(text, "Se_m_"); n >= 0) recipe.magicSounds.insert(n);
       else if (int m = SoundNumber(text, "Se"); m >= 0) recipe.sounds.insert(m);

@@ -50,7 +50,8 @@ void AddPlaceholderDefaults(ArtRecipe& recipe);
 void ReadRecipeFile(const std::filesystem::path& file, ArtRecipe& recipe, std::vector<std::string>& errors);
 // Walks every JSON file under `dataDir` and adds the sprite and sound numbers its rows use.
 void ScanContentTables(const std::filesystem::path& dataDir, ArtRecipe& recipe, std::vector<std::string>& errors);
-// Adds every "Se<n>" and "Se_m_<n>" named as a text anywhere under `dir` (scripts play them by name).
-void ScanSoundNames(const std::filesystem::path& dir, ArtRecipe& recipe, std::vector<std::string>& errors);
+// Adds every "Se<n>" and "Se_m_<n>" named as a text anywhere under `dir` (scripts play them by
+// name) and the gate pictures that scripts place.
+void ScanScripts(const std::filesystem::path& dir, ArtRecipe& recipe, std::vector<std::string>& errors);
 
 }  // namespace artgen

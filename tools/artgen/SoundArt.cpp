@@ -178,12 +178,12 @@ std::vector<int16_t> SynthesizeUnitSound(int number) {
       return Finish(b, 0.85f);
     }
     default: {
-      // Interface and other sounds: short blips whose pitch and shape follow the number.
-      Buffer b(0.16f);
-      float f = Note(3 + (number * 5) % 24);
-      int shape = number % 3;
-      Tone(b, 0, 0.07f, f, f * (number % 2 ? 1.25f : 0.9f), 0.6f, shape == 2 ? 0 : shape, 0.003f);
-      if (number % 4 == 0) Tone(b, 0.06f, 0.08f, f * 1.5f, f * 1.5f, 0.45f, 0, 0.003f);
+      // Interface and other sounds: short blips, each with its own pitch, slide and shape.
+      Buffer b(0.18f);
+      float f = Note(rng.Int(0, 30));
+      float length = rng.Range(0.05f, 0.1f);
+      Tone(b, 0, length, f, f * rng.Range(0.75f, 1.35f), 0.6f, rng.Int(0, 2), 0.003f);
+      if (rng.Int(0, 2) == 0) Tone(b, length * 0.8f, 0.07f, f * 1.5f, f * 1.5f, 0.45f, 0, 0.003f);
       return Finish(b, 0.6f);
     }
   }

@@ -41,7 +41,7 @@ Canvas DrawStoryFigure(int base, bool backHalf, int frame) {
   p.facing = backHalf ? Facing::Up : Facing::Down;
   p.turn = backHalf ? 0.7f : -0.7f;
   p.weaponAngle = backHalf ? -2.8f : 2.8f;
-  float footX = 24, footY = 61, scale = 1.0f;
+  float footX = 24, footY = 61, scale = 1.12f;
   switch (frame) {
     case 2: p.step = 1; p.bob = -1; break;
     case 3: p.step = -1; break;

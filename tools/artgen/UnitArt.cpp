@@ -292,7 +292,7 @@ void DrawBeast(Canvas& canvas, const UnitLook& look, const TroopStyle& style, co
     }
 }
 
-void DrawCart(Canvas& canvas, const UnitLook& look, const FrameAction& fa, int setNumber) {
+void DrawCart(Canvas& canvas, const UnitLook& look, const FrameAction& fa) {
   SidePalette palette = PaletteOf(look.side);
   bool siege = look.troopType == 5;
   Rgba wood = RgbaOf(0x9A6A3A), darkWood = RgbaOf(0x6A4424);
@@ -348,7 +348,6 @@ void DrawCart(Canvas& canvas, const UnitLook& look, const FrameAction& fa, int s
   if (!crewInFront) DrawPerson(canvas, kFootX + (fa.facing == Facing::Left ? 20.0f : -16.0f), kFootY - 2, 0.8f, crew, crewPose);
   body();
   if (crewInFront) DrawPerson(canvas, kFootX - 15, kFootY + 4, 0.8f, crew, crewPose);
-  (void)setNumber;
 }
 }  // namespace
 
@@ -369,7 +368,7 @@ Canvas DrawUnitFrame(const UnitLook& look, int setNumber, const std::string& tag
   if (style.body == Body::Beast) {
     DrawBeast(canvas, look, style, fa);
   } else if (style.body == Body::Cart) {
-    DrawCart(canvas, look, fa, setNumber);
+    DrawCart(canvas, look, fa);
   } else {
     Outfit outfit = OutfitOf(look, style, setNumber);
     DrawPerson(canvas, kFootX, kFootY, 1.0f, outfit, PoseOf(fa, outfit.weapon));

@@ -78,6 +78,7 @@ const std::set<std::string> kConfigListKeys = {"RInstructsIgnored", "RandomMagic
 
 constexpr int kBlocked = 255;
 constexpr int kTroopTypeCount = 28;
+constexpr int kNormalSAnim = 128;  // sets above it are heroes' own
 constexpr int kWeatherRows = 6;
 constexpr int kWeatherTags = 5;
 constexpr int kWeatherTypes = 5;
@@ -554,7 +555,12 @@ void Checker::CheckTeams() {
     CheckRange(row, "level", 1, 9);
     CheckRange(row, "numAttackRange", 0, 15);
     CheckRange(row, "move", 0, 99);
-    CheckRange(row, "numSAnim", 0, INT32_MAX);
+    // A class's sprite set comes in three colourings (player, friend, enemy: n, n + 1, n + 2),
+    // below the numbers of heroes' own sets, so class sets step by three.
+    if (int set = AsInt(o["numSAnim"]); set < 1 || set + 2 > kNormalSAnim || (set - 1) % 3 != 0)
+      Fault(row, "numSAnim",
+            "sprite set " + std::to_string(set) + " must be 1, 4, 7 ... up to " + std::to_string(kNormalSAnim - 2) +
+                " (each class set has three colourings)");
     CheckText(row, "name");
     CheckText(row, "dspt");
     for (int kind : AsInts(o["weaponType"])) {

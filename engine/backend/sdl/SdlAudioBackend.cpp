@@ -48,7 +48,8 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
   if (it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
   AssetSource* assets = Engine::Get().assets();
-  if (auto file = assets ? assets->FileOf(clip) : std::nullopt) chunk = Mix_LoadWAV(file->c_str());
+  if (auto bytes = assets ? assets->Read(clip) : std::nullopt)
+    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (!chunk) Log::Warning("sound clip " + clip + " could not be loaded");
   chunks_[clip] = chunk;
   return chunk;
@@ -92,7 +93,10 @@ void SdlAudioBackend::PlayMusic(const std::string& clip, float volume, bool loop
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
   AssetSource* assets = Engine::Get().assets();
-  if (auto file = assets ? assets->FileOf(clip) : std::nullopt) music_ = Mix_LoadMUS(file->c_str());
+  // The music streams from memory, so its bytes stay with it.
+  musicBytes_ = assets ? assets->Read(clip).value_or("") : "";
+  if (!musicBytes_.empty())
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
   if (!music_) {
     Log::Warning("music clip " + clip + " could not be loaded");
     return;

@@ -34,6 +34,7 @@ class SdlAudioBackend : public AudioBackend {
   std::map<std::string, Mix_Chunk*> chunks_;
   Mix_Music* music_ = nullptr;
   std::string musicClip_;
+  std::string musicBytes_;
   // Channel ids handed out are mixer channel + 1 with a generation, so a stale id never stops a
   // newer sound on the same mixer channel.
   std::map<int, int> channelOfId_;

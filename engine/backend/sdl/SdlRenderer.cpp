@@ -64,8 +64,10 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const std::string& path) {
   if (it != textures_.end()) return it->second.normal ? &it->second : nullptr;
   Texture& texture = textures_[path];
   AssetSource* assets = Engine::Get().assets();
-  auto file = assets ? assets->FileOf(path) : std::nullopt;
-  SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
+  // Bytes, not files: archive entries have no file of their own.
+  auto bytes = assets ? assets->Read(path) : std::nullopt;
+  SDL_Surface* loaded =
+      bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
   if (!loaded) {
     Log::Warning("image " + path + " could not be drawn");
     return nullptr;
@@ -78,6 +80,15 @@ const SdlRenderer::Texture* SdlRenderer::TextureOf(const std::string& path) {
   texture.normal = SDL_CreateTextureFromSurface(renderer_, rgba);
   // The white copy keeps the alpha: drawn over the sprite it brightens towards white.
   SDL_LockSurface(rgba);
+  texture.opaque = true;
+  for (int y = 0; y < rgba->h && texture.opaque; ++y) {
+    auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        texture.opaque = false;
+        break;
+      }
+  }
   for (int y = 0; y < rgba->h; ++y) {
     auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
@@ -145,12 +156,20 @@ void SdlRenderer::Blit(const Texture* texture, Rect source, Rect dest, Color col
   SDL_FRect dst{std::min(dest.x, dest.x + dest.width), outputHeight_ - std::max(dest.y, dest.y + dest.height),
                 std::fabs(dest.width), std::fabs(dest.height)};
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // The plain copy is much cheaper than the turning one on the software renderer.
+  auto copy = [&](SDL_Texture* t) {
+    if (flip == 0 && angle == 0)
+      SDL_RenderCopyF(renderer_, t, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, t, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  };
   SDL_SetTextureColorMod(texture->normal, Channel(color.r), Channel(color.g), Channel(color.b));
   SDL_SetTextureAlphaMod(texture->normal, Channel(color.a));
-  SDL_RenderCopyExF(renderer_, texture->normal, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(texture->normal, texture->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  copy(texture->normal);
   if (lightness > 0 && texture->white) {
     SDL_SetTextureAlphaMod(texture->white, Channel(std::min(lightness, 1.0f) * color.a));
-    SDL_RenderCopyExF(renderer_, texture->white, &src, &dst, -angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    copy(texture->white);
   }
 }
 
@@ -169,7 +188,7 @@ void SdlRenderer::Render(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 16, 18, 24, 255);
   SDL_RenderClear(renderer_);
-  DrawWorld(scene);
+  DrawWorld(scene, width);
   std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -180,7 +199,7 @@ void SdlRenderer::Render(Scene& scene) {
   if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::DrawWorld(Scene& scene) {
+void SdlRenderer::DrawWorld(Scene& scene, int width) {
   Camera* camera = MainCamera();
   if (!camera) return;
   std::vector<SpriteRenderer*> sprites;
@@ -219,6 +238,9 @@ void SdlRenderer::DrawWorld(Scene& scene) {
     Vec3 a = camera->WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
     Vec3 b = camera->WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
     Rect dest{a.x, a.y, b.x - a.x, b.y - a.y};
+    if (std::max(a.x, b.x) < 0 || std::min(a.x, b.x) > width || std::max(a.y, b.y) < 0 ||
+        std::min(a.y, b.y) > outputHeight_)
+      continue;  // off screen
     const Clip& clip = s->maskInteraction == MaskInteraction::VisibleInsideMask ? maskClip : none;
     if (s->maskInteraction == MaskInteraction::VisibleInsideMask && !maskClip.active) continue;
     Blit(texture, sprite.region, dest, s->color, s->GetMaterialFloat("_Lightness"), s->flipX != (scale.x < 0),

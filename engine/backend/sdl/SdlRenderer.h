@@ -36,6 +36,7 @@ class SdlRenderer : public Renderer {
     SDL_Texture* normal = nullptr;
     SDL_Texture* white = nullptr;  // the same alpha in white, for "_Lightness"
     int width = 0, height = 0;
+    bool opaque = false;  // no transparent pixel: drawn without blending when untinted
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -49,7 +50,7 @@ class SdlRenderer : public Renderer {
 
   const Texture* TextureOf(const std::string& path);
   TextTexture* TextOf(const std::string& text, int pixelSize, bool bold, bool italic, Color color);
-  void DrawWorld(Scene& scene);
+  void DrawWorld(Scene& scene, int width);
   void DrawCanvas(Canvas& canvas);
   void DrawUiNode(GameObject& object, Canvas& canvas, Clip clip);
   void DrawImage(Image& image, Canvas& canvas, const Clip& clip);
