@@ -34,13 +34,15 @@ Engine& Engine::Reset() {
   // Tear down while still current: OnDestroy handlers may reach for the engine.
   if (Current()) {
     Current()->Shutdown();
-    if (Current()->frameDepth_ > 0) Retired().push_back(std::move(Current()));
+    if (Current()->IsBusy()) Retired().push_back(std::move(Current()));
   }
   Current().reset();
-  std::erase_if(Retired(), [](const std::unique_ptr<Engine>& engine) { return engine->frameDepth_ == 0; });
+  std::erase_if(Retired(), [](const std::unique_ptr<Engine>& engine) { return !engine->IsBusy(); });
   Current() = std::make_unique<Engine>();
   return *Current();
 }
+
+bool Engine::IsBusy() const { return frameDepth_ > 0 || scheduler_->IsBusy(); }
 
 Engine::Engine()
     : clock_(std::make_unique<ManualClock>()),

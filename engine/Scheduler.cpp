@@ -161,7 +161,7 @@ void Scheduler::DropDead() {
 }
 
 void Scheduler::Run() {
-  if (running_ || resuming_ > 0) return;
+  if (IsBusy()) return;
   running_ = true;
   // Frames of stopped routines and dead hosts go first, before anything else runs.
   DropDead();
@@ -216,7 +216,7 @@ void Scheduler::Clear() {
   ++clears_;
   for (auto& call : calls_) call.state->cancelled = true;
   calls_.clear();
-  if (running_ || resuming_ > 0) {
+  if (IsBusy()) {
     // A routine body may be the caller: stop everything now, destroy the frames after the pass.
     for (auto* list : {&routines_, &started_})
       for (auto& r : *list)

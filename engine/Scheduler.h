@@ -135,6 +135,8 @@ class Scheduler {
   // only stopped; their frames are destroyed once the pass has returned.
   void Clear();
   size_t PendingCalls() const { return calls_.size(); }
+  // A pass, a call or a routine body is on the stack.
+  bool IsBusy() const { return running_ || resuming_ > 0; }
   size_t RunningRoutines() const { return routines_.size(); }
 
  private:

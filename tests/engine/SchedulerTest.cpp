@@ -209,6 +209,21 @@ TEST_F(SchedulerTest, ARoutineMayStopClearOrResetTheSchedulerItRunsIn) {
   }
 }
 
+Routine ResetsAtOnce(bool& goneOn) {
+  Engine::Reset();
+  goneOn = true;
+  co_await WaitFrame{};
+}
+
+TEST_F(SchedulerTest, ARoutineMayResetTheEngineInItsFirstStep) {
+  GameObject* go = CreateGameObject("host");
+  bool goneOn = false;
+  RoutineHandle handle = StartRoutine(go->AddComponent<Host>(), ResetsAtOnce(goneOn));
+  EXPECT_TRUE(goneOn);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+}
+
 TEST_F(SchedulerTest, ClearFromADelayedCallStopsTheRestOfThePass) {
   bool laterRan = false;
   After(0.0f, [] { Engine::Get().scheduler().Clear(); });
