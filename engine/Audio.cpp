@@ -107,7 +107,7 @@ GameObject* AudioController::StartSound(const SoundItem& item, float volume, Gam
   if (!source) source = object->AddComponent<SoundSource>();
   source->item = item.name;
   source->channel = channel;
-  playing_.emplace_back(object);
+  if (std::find(playing_.begin(), playing_.end(), object) == playing_.end()) playing_.emplace_back(object);
   return object;
 }
 
@@ -118,11 +118,15 @@ GameObject* AudioController::Play(const std::string& name, float volume, float d
   GameObject* object = CreateGameObject("Sound " + name);
   object->AddComponent<SoundSource>()->item = name;
   Ref<GameObject> ref(object);
+  Ref<AudioController> self(this);
   std::string itemName = name;
-  After(delay, [this, ref, itemName, volume] {
-    if (!ref) return;
-    if (const SoundItem* found = FindItem(itemName)) StartSound(*found, volume, ref.Get());
+  // Listed as playing from now on, so Stop and StopAll reach it before it starts.
+  playing_.push_back(ref);
+  CallHandle call = After(delay, [self, ref, itemName, volume] {
+    if (!self || !ref) return;
+    if (const SoundItem* found = self->FindItem(itemName)) self->StartSound(*found, volume, ref.Get());
   }, gameObject());
+  delayed_.push_back({ref, call});
   return object;
 }
 
@@ -170,6 +174,11 @@ void AudioController::Stop(const std::string& name) {
   for (auto& ref : playing_)
     if (GameObject* object = ref.Get())
       if (auto* source = object->GetComponent<SoundSource>(); source && source->item == name) Destroy(object);
+  std::erase_if(delayed_, [](Delayed& d) {
+    if (d.placeholder) return !d.call.IsPending();
+    d.call.Cancel();
+    return true;
+  });
   if (name == musicItem_) StopMusic(0);
 }
 
@@ -177,6 +186,8 @@ void AudioController::StopAll() {
   for (auto& ref : playing_)
     if (GameObject* object = ref.Get()) Destroy(object);
   playing_.clear();
+  for (auto& delayed : delayed_) delayed.call.Cancel();
+  delayed_.clear();
   for (auto& queued : queued_)
     if (GameObject* object = queued.placeholder.Get()) Destroy(object);
   queued_.clear();
@@ -213,6 +224,7 @@ void AudioController::Update() {
       if (const SoundItem* item = FindItem(queued.name)) StartSound(*item, queued.volume, placeholder);
   }
   queued_ = std::move(waiting);
+  std::erase_if(delayed_, [](const Delayed& d) { return !d.call.IsPending(); });
   // Sound objects go away when their sound has ended.
   std::vector<Ref<GameObject>> still;
   for (auto& ref : playing_) {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 #include "engine/Object.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -130,6 +131,11 @@ class AudioController : public Component {
   float musicVolume_ = 1;
   std::vector<Ref<GameObject>> playing_;
   std::vector<Queued> queued_;
+  struct Delayed {
+    Ref<GameObject> placeholder;
+    CallHandle call;
+  };
+  std::vector<Delayed> delayed_;  // sounds waiting out their delay; Stop cancels them
 };
 
 }  // namespace engine

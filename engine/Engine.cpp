@@ -1,6 +1,8 @@
 // The engine instance and the frame loop.
 #include "engine/Engine.h"
 
+#include <vector>
+
 #include "engine/EngineComponents.h"
 #include "engine/TemplateLoader.h"
 #include "engine/ui/EventSystem.h"
@@ -14,6 +16,13 @@ std::unique_ptr<Engine>& Current() {
   return current;
 }
 
+// Engines reset from inside their own frame (a routine or handler calling Reset): shut down, but
+// kept until that frame has returned, since its code is still on the stack.
+std::vector<std::unique_ptr<Engine>>& Retired() {
+  static std::vector<std::unique_ptr<Engine>> retired;
+  return retired;
+}
+
 }  // namespace
 
 Engine& Engine::Get() {
@@ -23,11 +32,17 @@ Engine& Engine::Get() {
 
 Engine& Engine::Reset() {
   // Tear down while still current: OnDestroy handlers may reach for the engine.
-  if (Current()) Current()->Shutdown();
+  if (Current()) {
+    Current()->Shutdown();
+    if (Current()->IsBusy()) Retired().push_back(std::move(Current()));
+  }
   Current().reset();
+  std::erase_if(Retired(), [](const std::unique_ptr<Engine>& engine) { return !engine->IsBusy(); });
   Current() = std::make_unique<Engine>();
   return *Current();
 }
+
+bool Engine::IsBusy() const { return frameDepth_ > 0 || scheduler_->IsBusy(); }
 
 Engine::Engine()
     : clock_(std::make_unique<ManualClock>()),
@@ -62,6 +77,16 @@ void Engine::Shutdown() {
 }
 
 void Engine::RunFrame() {
+  ++frameDepth_;
+  {
+    Scene::PassScope frame(*scene_);
+    RunFrameSteps();
+  }
+  scene_->FreeDestroyed();
+  --frameDepth_;
+}
+
+void Engine::RunFrameSteps() {
   double delta = clock_->NextDelta();
   time_.Advance(delta);
   inputProvider_->Poll(input_, time_.unscaledTime);
@@ -73,7 +98,6 @@ void Engine::RunFrame() {
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
   scene_->RunLateUpdates();
   if (renderer_) renderer_->Render(*scene_);
-  scene_->FreeDestroyed();
 }
 
 }  // namespace engine

@@ -104,6 +104,9 @@ class Engine {
   int targetFrameRate = 60;
 
  private:
+  void RunFrameSteps();
+  bool IsBusy() const;  // its frame or a routine body is on the stack
+  int frameDepth_ = 0;  // RunFrame calls on the stack; a reset engine stays alive until they return
   // Declaration order is teardown order in reverse: tweens and routines die before the scene.
   Time time_;
   InputState input_;

@@ -83,7 +83,7 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now && c->enabled_ && !c->enableCalled_ && activeInHierarchy_) {
       c->enableCalled_ = true;
       c->OnEnable();
-    } else if (!now && c->enableCalled_) {
+    } else if (!now && c->enableCalled_ && !activeInHierarchy_) {
       c->enableCalled_ = false;
       c->OnDisable();
     }
@@ -106,6 +106,14 @@ Component* GameObject::AddComponentByName(const std::string& typeName, bool runA
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, bool runAwake) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  if (destroying_) {
+    // Born dead: it goes with its object and never reaches the scene's passes.
+    Log::Warning("component " + raw->TypeName() + " added to " + name_ + " while it is being destroyed");
+    raw->destroying_ = true;
+    raw->MarkDestroyed();
+    components_.push_back(std::move(component));
+    return raw;
+  }
   components_.push_back(std::move(component));
   scene_->RegisterComponent(raw);
   if (runAwake) AwakeComponent(raw);
@@ -124,13 +132,15 @@ void GameObject::AwakeComponent(Component* component) {
 }
 
 bool GameObject::SendMessage(const std::string& method, const std::string& text) {
-  std::vector<std::function<void(const std::string&)>> handlers;
+  // An earlier handler may destroy a later handler's component; that one is skipped.
+  std::vector<std::pair<Ref<Component>, std::function<void(const std::string&)>>> handlers;
   for (auto& c : components_) {
     if (!c->IsAlive()) continue;
     for (auto& [name, handler] : c->MessageHandlers())
-      if (name == method) handlers.push_back(handler);
+      if (name == method) handlers.emplace_back(Ref<Component>(c.get()), handler);
   }
-  for (auto& handler : handlers) handler(text);
+  for (auto& [owner, handler] : handlers)
+    if (owner) handler(text);
   return !handlers.empty();
 }
 

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+  while (!roots_.empty()) Destroy(roots_.back().get());
+  FreeDestroyed();
+}
 
 GameObject* Scene::CreateGameObject(const std::string& name, Transform* parent) {
   auto object = std::make_unique<GameObject>(*this, name);
@@ -39,6 +42,12 @@ void Scene::DestroySubtree(GameObject* object) {
   std::vector<GameObject*> subtree{object};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (auto& child : subtree[i]->children_) subtree.push_back(child.get());
+  // Handlers may add components (born dead) or destroy some, so each walk uses a snapshot.
+  auto snapshot = [](GameObject* o) {
+    std::vector<Component*> list;
+    for (auto& c : o->components_) list.push_back(c.get());
+    return list;
+  };
   for (GameObject* o : subtree) {
     o->destroying_ = true;
     o->activeInHierarchy_ = false;
@@ -47,13 +56,13 @@ void Scene::DestroySubtree(GameObject* object) {
     for (auto& c : o->components_) c->MarkDestroyed();
   }
   for (GameObject* o : subtree)
-    for (auto& c : o->components_)
+    for (Component* c : snapshot(o))
       if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
       }
   for (GameObject* o : subtree)
-    for (auto& c : o->components_)
+    for (Component* c : snapshot(o))
       if (c->awoken_) c->OnDestroy();
 }
 
@@ -90,10 +99,12 @@ void Scene::Destroy(Component* component) {
 
 void Scene::Clear() {
   while (!roots_.empty()) Destroy(roots_.back().get());
-  FreeDestroyed();
+  // Inside a pass the caller's own object may be among them: free at the end of the frame.
+  if (passDepth_ == 0) FreeDestroyed();
 }
 
 void Scene::RunStarts() {
+  PassScope pass(*this);
   std::vector<Component*> pending;
   pending.swap(pendingStart_);
   std::vector<Component*> waiting;
@@ -112,6 +123,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
+  PassScope pass(*this);
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
@@ -120,6 +132,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunLateUpdates() {
+  PassScope pass(*this);
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
@@ -128,13 +141,13 @@ void Scene::RunLateUpdates() {
 }
 
 void Scene::FreeDestroyed() {
-  if (!hasDeadComponents_) return;
-  hasDeadComponents_ = false;
+  // Freeing may run destructors that destroy more; loop until nothing is left, dropping the
+  // dead from the pass lists before each batch is freed.
   auto dead = [](Component* c) { return !c->IsAlive(); };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
-  // Freeing may run destructors that destroy more; loop until nothing is left.
-  while (!deadObjects_.empty() || !deadComponents_.empty()) {
+  while (hasDeadComponents_ || !deadObjects_.empty() || !deadComponents_.empty()) {
+    hasDeadComponents_ = false;
+    std::erase_if(components_, dead);
+    std::erase_if(pendingStart_, dead);
     auto objects = std::move(deadObjects_);
     auto components = std::move(deadComponents_);
     deadObjects_.clear();
@@ -148,6 +161,7 @@ void Scene::PostMessage(const std::string& objectPath, const std::string& method
 }
 
 void Scene::DeliverMessages() {
+  PassScope pass(*this);
   std::vector<Posted> batch;
   {
     std::lock_guard lock(postedMutex_);

@@ -41,8 +41,21 @@ class Scene {
   // memory is freed by FreeDestroyed at the end of the frame.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
-  // Destroys every root object (scene tear-down), then frees them.
+  // Destroys every root object (scene tear-down), then frees them; inside a pass the freeing
+  // waits for FreeDestroyed at the end of the frame.
   void Clear();
+  // Marks a stretch of the frame during which objects may be on the call stack (the passes, and
+  // the engine's whole frame up to FreeDestroyed).
+  class PassScope {
+   public:
+    explicit PassScope(Scene& scene) : scene_(scene) { ++scene_.passDepth_; }
+    ~PassScope() { --scene_.passDepth_; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
 
   // Frame passes (the loop in Engine::RunFrame calls them in order).
   void RunStarts();
@@ -68,6 +81,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool hasDeadComponents_ = false;
+  int passDepth_ = 0;
   std::uint64_t nextCreationIndex_ = 1;
 
   struct Posted {

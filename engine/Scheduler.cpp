@@ -62,25 +62,40 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-Scheduler::~Scheduler() { Clear(); }
+bool detail::IsStopped(const RoutineState& state) {
+  for (const RoutineState* at = &state; at; at = at->parent.get()) {
+    if (at->stopped) return true;
+    if (at->host && !at->host->alive) return true;
+  }
+  return false;
+}
+
+Scheduler::~Scheduler() {
+  running_ = false;
+  resuming_ = 0;
+  Clear();
+}
 
 CallHandle Scheduler::After(float seconds, std::function<void()> fn, GameObject* owner, bool unscaled) {
   auto state = std::make_shared<CallHandle::State>();
+  if (owner) state->owner = owner->LifeToken();
   double now = unscaled ? time_.unscaledTime : time_.time;
   calls_.push_back({now + seconds, unscaled, nextOrder_++, std::move(fn), owner != nullptr, Ref<GameObject>(owner), state});
   return CallHandle(state);
 }
 
 RoutineHandle Scheduler::StartRoutine(Routine routine, Component* host) {
-  auto handle = routine.Release();
   auto state = std::make_shared<detail::RoutineState>();
-  if (!handle) {
-    state->done = true;
+  if (!host) Log::Error("a routine needs a host component; it was not started");
+  if (!host || !host->IsAlive() || !routine.IsValid()) {
+    state->done = true;  // the Routine's destructor frees the body unrun
     return RoutineHandle(state);
   }
-  Running running{handle, Ref<Component>(host), host, state};
+  state->host = host->LifeToken();
+  Running running{routine.Release(), Ref<Component>(host), host, state};
   Resume(running);
   if (running.handle) started_.push_back(std::move(running));
+  if (clearPending_ && resuming_ == 0 && !running_) Clear();
   return RoutineHandle(state);
 }
 
@@ -89,7 +104,9 @@ void Scheduler::Resume(Running& running) {
   currentTime = &time_;
   auto& promise = running.handle.promise();
   promise.wait = Routine::promise_type::Wait::None;
+  ++resuming_;
   running.handle.resume();
+  --resuming_;
   currentTime = previous;
   if (running.handle.done()) {
     Finish(running);
@@ -99,6 +116,8 @@ void Scheduler::Resume(Running& running) {
     // The child runs under the same host; the parent waits for it to end.
     auto child = std::exchange(promise.pendingChild, {});
     auto childState = std::make_shared<detail::RoutineState>();
+    childState->host = running.state->host;
+    childState->parent = running.state;
     promise.child = childState;
     Running childRun{child, running.host, running.hostKey, childState};
     Resume(childRun);
@@ -108,6 +127,8 @@ void Scheduler::Resume(Running& running) {
 
 void Scheduler::Finish(Running& running) {
   running.state->done = true;
+  // A child still running is awaited by nobody now.
+  if (auto& child = running.handle.promise().child; child && !child->done) child->stopped = true;
   running.handle.destroy();
   running.handle = {};
 }
@@ -121,7 +142,7 @@ bool Scheduler::IsReady(Routine::promise_type& promise) const {
       return time_.frameCount > promise.frameAtWait &&
              (promise.unscaled ? time_.unscaledTime : time_.time) >= promise.wakeAt;
     case Wait::Until: return !promise.until || promise.until();
-    case Wait::Child: return !promise.child || promise.child->done || promise.child->stopped;
+    case Wait::Child: return !promise.child || promise.child->done || detail::IsStopped(*promise.child);
   }
   return true;
 }
@@ -129,12 +150,22 @@ bool Scheduler::IsReady(Routine::promise_type& promise) const {
 void Scheduler::StopRoutines(const Component* host) {
   for (auto* list : {&routines_, &started_})
     for (auto& r : *list)
-      if (r.hostKey == host) r.state->stopped = true;
+      if (r.state && r.hostKey == host) r.state->stopped = true;
+}
+
+void Scheduler::DropDead() {
+  for (auto* list : {&routines_, &started_})
+    for (auto& r : *list)
+      if (r.handle && (detail::IsStopped(*r.state) || !r.host)) Finish(r);
+  std::erase_if(calls_, [](const Call& call) { return call.state->cancelled || (call.hasOwner && !call.owner); });
 }
 
 void Scheduler::Run() {
-  if (running_) return;
+  if (IsBusy()) return;
   running_ = true;
+  // Frames of stopped routines and dead hosts go first, before anything else runs.
+  DropDead();
+  const std::uint64_t clears = clears_;
   // Delayed calls that are due, in due-time order (ties in the order they were made).
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i) {
@@ -153,6 +184,10 @@ void Scheduler::Run() {
     if (!isDue[i]) waiting.push_back(std::move(calls_[i]));
   calls_ = std::move(waiting);
   for (Call& call : ready) {
+    if (clears_ != clears) {
+      call.state->cancelled = true;
+      continue;
+    }
     if (call.state->cancelled || (call.hasOwner && !call.owner)) continue;
     call.state->done = true;
     call.fn();
@@ -164,22 +199,32 @@ void Scheduler::Run() {
   for (size_t i = 0; i < routines_.size(); ++i) {
     Running& r = routines_[i];
     if (!r.handle) continue;
-    if (r.state->stopped || !r.host) {
+    if (detail::IsStopped(*r.state) || !r.host) {
       Finish(r);
       continue;
     }
     if (!IsReady(r.handle.promise())) continue;
-    Running local = std::move(r);
-    Resume(local);
-    routines_[i] = std::move(local);
+    // In place: new routines go to started_, so routines_ does not move under us.
+    Resume(routines_[i]);
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.handle; }),
-                  routines_.end());
+  std::erase_if(routines_, [](const Running& r) { return !r.handle; });
   running_ = false;
+  if (clearPending_) Clear();
 }
 
 void Scheduler::Clear() {
+  ++clears_;
+  for (auto& call : calls_) call.state->cancelled = true;
   calls_.clear();
+  if (IsBusy()) {
+    // A routine body may be the caller: stop everything now, destroy the frames after the pass.
+    for (auto* list : {&routines_, &started_})
+      for (auto& r : *list)
+        if (r.state) r.state->stopped = true;
+    clearPending_ = true;
+    return;
+  }
+  clearPending_ = false;
   for (auto* list : {&routines_, &started_}) {
     for (auto& r : *list)
       if (r.handle) {

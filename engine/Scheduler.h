@@ -32,7 +32,11 @@ namespace detail {
 struct RoutineState {
   bool done = false;
   bool stopped = false;
+  std::shared_ptr<Life> host;            // the host's life; a dead host ends the routine
+  std::shared_ptr<RoutineState> parent;  // a nested routine stops with the one awaiting it
 };
+// Stopped itself, by an ancestor, or by its host's death.
+bool IsStopped(const RoutineState& state);
 }  // namespace detail
 
 class Routine {
@@ -66,6 +70,7 @@ class Routine {
   Routine(const Routine&) = delete;
   ~Routine();
   std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
+  bool IsValid() const { return static_cast<bool>(handle_); }
 
  private:
   std::coroutine_handle<promise_type> handle_;
@@ -75,7 +80,7 @@ class RoutineHandle {
  public:
   RoutineHandle() = default;
   explicit RoutineHandle(std::shared_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
-  bool IsRunning() const { return state_ && !state_->done && !state_->stopped; }
+  bool IsRunning() const { return state_ && !state_->done && !detail::IsStopped(*state_); }
   void Stop() {
     if (state_) state_->stopped = true;
   }
@@ -92,13 +97,16 @@ class CallHandle {
   struct State {
     bool cancelled = false;
     bool done = false;
+    std::shared_ptr<Life> owner;  // null: no owner
   };
   CallHandle() = default;
   explicit CallHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
   void Cancel() {
     if (state_) state_->cancelled = true;
   }
-  bool IsPending() const { return state_ && !state_->cancelled && !state_->done; }
+  bool IsPending() const {
+    return state_ && !state_->cancelled && !state_->done && (!state_->owner || state_->owner->alive);
+  }
 
  private:
   std::shared_ptr<State> state_;
@@ -116,15 +124,19 @@ class Scheduler {
   CallHandle After(float seconds, std::function<void()> fn, GameObject* owner = nullptr, bool unscaled = false);
 
   // Runs the routine at once up to its first wait; it then resumes at scheduler passes until it
-  // ends, is stopped, or its host component is destroyed.
+  // ends, is stopped, or its host component is destroyed. A dead host gets a finished handle and
+  // the body never runs; a null host is refused.
   RoutineHandle StartRoutine(Routine routine, Component* host);
   void StopRoutines(const Component* host);
 
   // The frame's scheduler pass.
   void Run();
-  // Kills everything without running it.
+  // Kills everything without running it. During a pass (from a routine or a call) routines are
+  // only stopped; their frames are destroyed once the pass has returned.
   void Clear();
   size_t PendingCalls() const { return calls_.size(); }
+  // A pass, a call or a routine body is on the stack.
+  bool IsBusy() const { return running_ || resuming_ > 0; }
   size_t RunningRoutines() const { return routines_.size(); }
 
  private:
@@ -147,6 +159,8 @@ class Scheduler {
   // Resumes one routine; starts a child it asked for. False when it has ended.
   void Resume(Running& running);
   void Finish(Running& running);
+  // Ends routines that were stopped or whose host died, and calls whose owner died.
+  void DropDead();
 
   const Time& time_;
   std::uint64_t nextOrder_ = 0;
@@ -154,6 +168,9 @@ class Scheduler {
   std::vector<Running> routines_;
   std::vector<Running> started_;  // added during a pass, first checked at the next
   bool running_ = false;
+  int resuming_ = 0;          // routine bodies on the stack
+  bool clearPending_ = false;  // Clear was called while a routine body or a call was running
+  std::uint64_t clears_ = 0;   // bumped by every Clear, so a pass stops running cleared calls
 };
 
 }  // namespace engine

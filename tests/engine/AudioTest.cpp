@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/TemplateLoader.h"
@@ -79,6 +83,40 @@ TEST_F(AudioTest, ControllerTemplateGathersItsSoundItemChildren) {
   built->Play("Se12", 1.0f);
   EXPECT_EQ(recorder->calls.back().clip, "sound/se12");
   EXPECT_FLOAT_EQ(recorder->calls.back().value, 0.5f);
+}
+
+TEST_F(AudioTest, DelayedSoundIsListedAtOnceAndStopCancelsIt) {
+  struct Case {
+    const char* name;
+    std::function<void(AudioController*)> stop;
+  };
+  const std::vector<Case> cases = {
+      {"Stop by name", [](AudioController* c) { c->Stop("Se12"); }},
+      {"StopAll", [](AudioController* c) { c->StopAll(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Ref<GameObject> placeholder(controller->Play("Se12", 1.0f, 0.2f));
+    ASSERT_TRUE(placeholder);
+    c.stop(controller);
+    Engine::Get().RunFrames(30);
+    EXPECT_EQ(std::count_if(recorder->calls.begin(), recorder->calls.end(), [](auto& call) { return call.op == "play"; }),
+              0);
+    EXPECT_FALSE(placeholder);
+    EXPECT_EQ(Engine::Get().scheduler().PendingCalls(), 0u);
+  }
+}
+
+TEST_F(AudioTest, DelayedSoundStartsOnItsPlaceholderAndCleansUp) {
+  Ref<GameObject> placeholder(controller->Play("Se12", 1.0f, 0.2f));
+  Engine::Get().RunFrames(15);
+  ASSERT_EQ(recorder->calls.back().op, "play");
+  EXPECT_TRUE(placeholder);
+  EXPECT_TRUE(controller->IsPlaying("Se12"));
+  Engine::Get().RunFrames(40);
+  EXPECT_FALSE(placeholder);
+  EXPECT_EQ(Engine::Get().scene().roots().size(), 1u);  // the controller alone
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -28,10 +30,27 @@ class Recorder : public Component {
     if (onUpdate) onUpdate();
   }
   void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
-  void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
-  void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+  void OnDisable() override {
+    journal.push_back(tag + ".OnDisable");
+    if (onDisable) std::exchange(onDisable, nullptr)();
+  }
+  void OnDestroy() override {
+    journal.push_back(tag + ".OnDestroy");
+    if (onDestroy) std::exchange(onDestroy, nullptr)();
+  }
   std::string tag;
   std::function<void()> onUpdate;
+  std::function<void()> onDisable;  // each runs once
+  std::function<void()> onDestroy;
+};
+
+// Destroys another object when it is freed.
+class DestroysInDestructor : public Component {
+ public:
+  GameObject* victim = nullptr;
+  ~DestroysInDestructor() override {
+    if (victim) Engine::Get().scene().Destroy(victim);
+  }
 };
 
 // A button-like component whose click handler may destroy its own object.
@@ -236,6 +255,97 @@ TEST_F(SceneTest, MessagesPostedFromAnotherThreadArriveOnceAtTheNextFrame) {
   EXPECT_TRUE(callBack->SendMessage("AndroidGamePlaySaveSuccess", "direct"));
   EXPECT_FALSE(callBack->SendMessage("Unknown"));
   EXPECT_EQ(received.size(), 2u);
+}
+
+TEST_F(SceneTest, ComponentAddedToAnObjectBeingDestroyedIsBornDead) {
+  // After Destroy, and from an OnDestroy handler while siblings are still being walked.
+  GameObject* destroyed = CreateGameObject("destroyed");
+  Destroy(destroyed);
+  GameObject* dying = CreateGameObject("dying");
+  auto* first = dying->AddComponent<Recorder>("first");
+  dying->AddComponent<Recorder>("second");
+  std::vector<Recorder*> added;
+  first->onDestroy = [&] {
+    for (int i = 0; i < 8; ++i) added.push_back(dying->AddComponent<Recorder>("late"));
+  };
+  LogCapture log;
+  added.push_back(destroyed->AddComponent<Recorder>("late"));
+  Destroy(dying);
+  ASSERT_EQ(added.size(), 9u);
+  for (Recorder* c : added) EXPECT_FALSE(c->IsAlive());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Awake"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "second.OnDestroy"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 9);
+  engine().RunFrames(2);  // frees both objects; the update list must not keep the late ones
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.Update"), 0);
+  EXPECT_EQ(engine().scene().PendingFreeCount(), 0u);
+}
+
+TEST_F(SceneTest, DestructorDestroyingAnotherObjectLeavesNothingInTheUpdateList) {
+  GameObject* victim = CreateGameObject("victim");
+  victim->AddComponent<Recorder>("victim");
+  GameObject* go = CreateGameObject("a");
+  go->AddComponent<DestroysInDestructor>()->victim = victim;
+  engine().RunFrame();
+  Destroy(go);
+  journal.clear();
+  engine().RunFrame();  // freeing go destroys victim, which is freed in the same pass
+  EXPECT_EQ(journal, (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable",
+                                               "victim.OnDestroy"}));
+  EXPECT_EQ(engine().scene().PendingFreeCount(), 0u);
+  journal.clear();
+  engine().RunFrame();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(engine().scene().roots().empty());
+}
+
+TEST_F(SceneTest, ClearInsideAnUpdateFreesOnlyAtTheEndOfTheFrame) {
+  GameObject* go = CreateGameObject("a");
+  auto* clearer = go->AddComponent<Recorder>("a");
+  CreateGameObject("b")->AddComponent<Recorder>("b");
+  engine().RunFrame();
+  size_t pendingAfterClear = 0;
+  clearer->onUpdate = [&] {
+    engine().scene().Clear();
+    pendingAfterClear = engine().scene().PendingFreeCount();
+    clearer->tag = "still here";  // the caller's own memory must outlive the Clear
+  };
+  journal.clear();
+  engine().RunFrame();
+  EXPECT_EQ(pendingAfterClear, 2u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Update"), 0);
+  EXPECT_EQ(engine().scene().PendingFreeCount(), 0u);
+  EXPECT_TRUE(engine().scene().roots().empty());
+  // Outside a pass it frees at once.
+  CreateGameObject("c");
+  engine().scene().Clear();
+  EXPECT_EQ(engine().scene().PendingFreeCount(), 0u);
+}
+
+TEST_F(SceneTest, SendMessageSkipsHandlersOfComponentsDestroyedByAnEarlierHandler) {
+  GameObject* go = CreateGameObject("a");
+  auto* first = go->AddComponent<Clicker>();
+  auto* second = go->AddComponent<Clicker>();
+  int secondRan = 0;
+  first->RegisterMessage("Close", [&](const std::string&) { Destroy(go); });
+  second->RegisterMessage("Close", [&](const std::string&) { ++secondRan; });
+  EXPECT_TRUE(go->SendMessage("Close"));
+  EXPECT_EQ(secondRan, 0);
+}
+
+TEST_F(SceneTest, ReactivatingInsideOnDisableKeepsEnableAndDisableInStep) {
+  GameObject* go = CreateGameObject("a");
+  auto* a = go->AddComponent<Recorder>("a");
+  go->AddComponent<Recorder>("b");
+  a->onDisable = [go] { go->SetActive(true); };
+  journal.clear();
+  go->SetActive(false);
+  EXPECT_TRUE(go->activeInHierarchy());
+  // b never saw the deactivation that was undone; a saw it and was enabled again.
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+  journal.clear();
+  go->SetActive(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -145,6 +147,138 @@ TEST_F(SchedulerTest, RoutineDiesWithItsHost) {
   EXPECT_EQ(resumed, 0);
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+}
+
+Routine Forever(int& steps) {
+  for (;;) {
+    ++steps;
+    co_await WaitFrame{};
+  }
+}
+
+Routine AwaitsForever(int& steps) { co_await Forever(steps); }
+
+TEST_F(SchedulerTest, StoppingAParentStopsItsNestedChild) {
+  GameObject* go = CreateGameObject("host");
+  auto* host = go->AddComponent<Host>();
+  int steps = 0;
+  RoutineHandle handle = StartRoutine(host, AwaitsForever(steps));
+  engine().RunFrames(2);
+  int before = steps;
+  handle.Stop();
+  EXPECT_FALSE(handle.IsRunning());
+  engine().RunFrames(5);
+  EXPECT_EQ(steps, before);
+  EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+}
+
+// Runs `action` at its second step, then tries to go on.
+Routine ActsThenGoesOn(std::function<void()> action, std::vector<std::string>& log) {
+  co_await WaitFrame{};
+  action();
+  log.push_back("after action");
+  co_await WaitFrame{};
+  log.push_back("resumed");
+}
+
+TEST_F(SchedulerTest, ARoutineMayStopClearOrResetTheSchedulerItRunsIn) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject*, Component*)> action;
+  };
+  const std::vector<Case> cases = {
+      {"StopRoutines on its own host", [](GameObject*, Component* host) { Engine::Get().scheduler().StopRoutines(host); }},
+      {"Scheduler::Clear", [](GameObject*, Component*) { Engine::Get().scheduler().Clear(); }},
+      {"destroy its host", [](GameObject* go, Component*) { Destroy(go); }},
+      {"Engine::Reset", [](GameObject*, Component*) { Engine::Reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Reset();
+    GameObject* go = CreateGameObject("host");
+    auto* host = go->AddComponent<Host>();
+    std::vector<std::string> log, otherLog;
+    RoutineHandle self = StartRoutine(host, ActsThenGoesOn([&, go, host] { c.action(go, host); }, log));
+    RoutineHandle other = StartRoutine(host, ActsThenGoesOn([] {}, otherLog));
+    Engine& running = engine();
+    running.RunFrames(4);
+    EXPECT_EQ(log, std::vector<std::string>{"after action"});
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_FALSE(other.IsRunning());
+    EXPECT_EQ(running.scheduler().RunningRoutines(), 0u);
+  }
+}
+
+Routine ResetsAtOnce(bool& goneOn) {
+  Engine::Reset();
+  goneOn = true;
+  co_await WaitFrame{};
+}
+
+TEST_F(SchedulerTest, ARoutineMayResetTheEngineInItsFirstStep) {
+  GameObject* go = CreateGameObject("host");
+  bool goneOn = false;
+  RoutineHandle handle = StartRoutine(go->AddComponent<Host>(), ResetsAtOnce(goneOn));
+  EXPECT_TRUE(goneOn);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+}
+
+TEST_F(SchedulerTest, ClearFromADelayedCallStopsTheRestOfThePass) {
+  bool laterRan = false;
+  After(0.0f, [] { Engine::Get().scheduler().Clear(); });
+  CallHandle later = After(0.0f, [&] { laterRan = true; });
+  engine().RunFrames(2);
+  EXPECT_FALSE(laterRan);
+  EXPECT_FALSE(later.IsPending());
+}
+
+Routine CountsSteps(int& steps) {
+  ++steps;
+  co_await WaitFrame{};
+  ++steps;
+}
+
+TEST_F(SchedulerTest, RoutineOnADestroyedOrMissingHostNeverRuns) {
+  GameObject* go = CreateGameObject("host");
+  auto* host = go->AddComponent<Host>();
+  Destroy(go);
+  int steps = 0;
+  EXPECT_FALSE(StartRoutine(host, CountsSteps(steps)).IsRunning());
+  LogCapture log;
+  EXPECT_FALSE(StartRoutine(nullptr, CountsSteps(steps)).IsRunning());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  engine().RunFrames(2);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+}
+
+// Records into the log when the routine's frame is destroyed.
+struct FrameGuard {
+  std::vector<std::string>& log;
+  ~FrameGuard() { log.push_back("frame destroyed"); }
+};
+
+Routine HoldsAGuard(std::vector<std::string>& log) {
+  FrameGuard guard{log};
+  co_await WaitSeconds{100};
+}
+
+TEST_F(SchedulerTest, DeadOwnersAndHostsEndTheirWorkAtOnce) {
+  GameObject* go = CreateGameObject("owner");
+  auto* host = go->AddComponent<Host>();
+  std::vector<std::string> log;
+  CallHandle call = After(100, [] {}, go);
+  RoutineHandle routine = StartRoutine(host, HoldsAGuard(log));
+  After(0.0f, [&] { log.push_back("call"); });
+  Destroy(go);
+  EXPECT_FALSE(call.IsPending());
+  EXPECT_FALSE(routine.IsRunning());
+  engine().RunFrame();
+  EXPECT_EQ(engine().scheduler().PendingCalls(), 0u);
+  EXPECT_EQ(engine().scheduler().RunningRoutines(), 0u);
+  // The dead host's frame goes before anything else in the pass runs.
+  EXPECT_EQ(log, (std::vector<std::string>{"frame destroyed", "call"}));
 }
 
 }  // namespace

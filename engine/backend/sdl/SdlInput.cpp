@@ -7,14 +7,19 @@
 
 namespace engine {
 
-void SdlInput::Poll(InputState& state, double) {
-  state.BeginFrame();
+void SdlInput::AdvanceTouches(InputState& state) {
   // Touch phases advance: what ended last frame is gone, what began is now stationary.
   std::erase_if(state.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& touch : state.touches) {
-    touch.phase = TouchPhase::Stationary;
+    touch.phase = liftedEarly_.count(touch.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
     touch.deltaPosition = {};
   }
+  liftedEarly_.clear();
+}
+
+void SdlInput::Poll(InputState& state, double) {
+  state.BeginFrame();
+  AdvanceTouches(state);
   if (state.textInputWanted != textActive_) {
     textActive_ = state.textInputWanted;
     if (textActive_)
@@ -31,7 +36,8 @@ void SdlInput::Handle(const SDL_Event& event, InputState& state) {
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(event.window.data1, event.window.data2);
+      // The event gives the size in window points, not pixels; the run loop sets the pixel size
+      // from the renderer's output instead.
       break;
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -62,6 +68,14 @@ void SdlInput::Handle(const SDL_Event& event, InputState& state) {
       Vec2 at{event.tfinger.x * static_cast<float>(width_), (1.0f - event.tfinger.y) * static_cast<float>(height_)};
       auto found = std::find_if(state.touches.begin(), state.touches.end(),
                                 [&](const Touch& t) { return t.fingerId == static_cast<int>(id); });
+      if (event.type == SDL_FINGERUP && (found == state.touches.end() || found->phase == TouchPhase::Began)) {
+        // Unseen: nothing to end. Down and up in one frame: Began shows this frame, Ended the next.
+        if (found != state.touches.end()) {
+          found->position = at;
+          liftedEarly_.insert(found->fingerId);
+        }
+        break;
+      }
       if (event.type == SDL_FINGERDOWN || found == state.touches.end()) {
         Touch touch;
         touch.fingerId = static_cast<int>(id);
@@ -71,7 +85,11 @@ void SdlInput::Handle(const SDL_Event& event, InputState& state) {
       } else {
         found->deltaPosition = found->deltaPosition + (at - found->position);
         found->position = at;
-        found->phase = event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        // A finger that moves in the frame it went down still shows Began for that frame.
+        if (event.type == SDL_FINGERUP)
+          found->phase = TouchPhase::Ended;
+        else if (found->phase != TouchPhase::Began)
+          found->phase = TouchPhase::Moved;
       }
       break;
     }

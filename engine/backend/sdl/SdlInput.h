@@ -1,6 +1,7 @@
 // Mouse, touch, keyboard and text input from SDL events.
 #pragma once
 #include <map>
+#include <set>
 
 #include "engine/Input.h"
 
@@ -16,6 +17,9 @@ class SdlInput : public InputProvider {
     height_ = height;
   }
   void Poll(InputState& state, double now) override;
+  // The start of a frame: ended touches go, the rest turn stationary, and fingers lifted in the
+  // frame they went down end now. Poll calls it first.
+  void AdvanceTouches(InputState& state);
   bool QuitRequested() const override { return quit_; }
   // Handles one event; Poll calls it for every pending event. Public for tests.
   void Handle(const SDL_Event& event, InputState& state);
@@ -26,6 +30,7 @@ class SdlInput : public InputProvider {
   bool quit_ = false;
   bool textActive_ = false;
   std::map<long long, Vec2> lastTouch_;
+  std::set<int> liftedEarly_;  // went up in the frame they began; they end next frame
 };
 
 }  // namespace engine

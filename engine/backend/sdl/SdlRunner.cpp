@@ -70,8 +70,9 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
       engine.screen().width = pixelWidth;
       engine.screen().height = pixelHeight;
       engine.screen().safeArea = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-      if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
     }
+    // Input maps touches and flips y in renderer pixels, not window points.
+    if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
     engine.RunFrame();
     ++run;
     Uint64 spent = SDL_GetPerformanceCounter() - start;

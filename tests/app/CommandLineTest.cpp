@@ -1,0 +1,61 @@
+// Reading the program's command line: every option, and the lines that must be refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+CommandLine Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "warbanner");
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  CommandLine line = Parse({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a",
+                            "--input-script", "s.txt", "--screenshot", "shot.png", "--version", "--help"});
+  EXPECT_EQ(line.error, "");
+  EXPECT_TRUE(line.headless);
+  EXPECT_TRUE(line.version);
+  EXPECT_TRUE(line.help);
+  EXPECT_EQ(line.frames, 600);
+  EXPECT_EQ(line.dataDir, "/tmp/d");
+  EXPECT_EQ(line.assetsDir, "/tmp/a");
+  EXPECT_EQ(line.inputScript, "s.txt");
+  EXPECT_EQ(line.screenshot, "shot.png");
+
+  CommandLine empty = Parse({});
+  EXPECT_EQ(empty.error, "");
+  EXPECT_FALSE(empty.headless);
+  EXPECT_EQ(empty.frames, -1);
+  EXPECT_TRUE(Parse({"-h"}).help);
+  EXPECT_EQ(Parse({"--frames", "0"}).frames, 0);
+}
+
+TEST(CommandLineTest, RefusesBadLinesWithAClearError) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a count, not \"ten\""},
+      {{"--frames", "-5"}, "--frames needs a count, not \"-5\""},
+      {{"--frames", "12x"}, "--frames needs a count, not \"12x\""},
+      {{"--frames", "99999999999"}, "--frames needs a count, not \"99999999999\""},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--fullscreen"}, "unknown option --fullscreen"},
+      {{"--headless", "extra"}, "unknown option extra"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(Parse(c.args).error, c.error);
+  }
+}
+
+}  // namespace
