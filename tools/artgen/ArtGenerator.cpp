@@ -172,8 +172,12 @@ GenerateResult Generate(const GenerateOptions& options) {
     engine::Json borders = engine::Json::object();
     for (const auto& piece : DrawUiSkin()) {
       sink.Picture(piece.path, piece.picture);
-      if (piece.border[0] || piece.border[1] || piece.border[2] || piece.border[3])
+      if (piece.border[0] || piece.border[1] || piece.border[2] || piece.border[3]) {
         borders[engine::AssetKey(piece.path)] = {piece.border[0], piece.border[1], piece.border[2], piece.border[3]};
+        // The sprite loader reads a piece's 9-slice border from "<path>_sprite" (left, bottom, right, top).
+        engine::Json meta = {{"border", {piece.border[0], piece.border[3], piece.border[2], piece.border[1]}}};
+        sink.Text(engine::AssetKey(piece.path) + "_sprite.json", meta.dump() + "\n");
+      }
     }
     sink.Text("image/ui/skin/borders.json", borders.dump(2) + "\n");
   });

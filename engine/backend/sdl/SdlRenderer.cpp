@@ -325,8 +325,11 @@ void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
       float srcX[4] = {src.x, src.x + border.left, src.x + src.width - border.right, src.x + src.width};
       // Source rows run from the image's top; destination rows from the screen's bottom.
       float srcY[4] = {src.y, src.y + border.top, src.y + src.height - border.bottom, src.y + src.height};
-      float dstX[4] = {dest.x, dest.x + l, dest.x + dest.width - r, dest.x + dest.width};
-      float dstY[4] = {dest.y + dest.height, dest.y + dest.height - t, dest.y + b, dest.y};
+      // Whole-pixel edges, so neighbouring pieces meet without a seam.
+      float dstX[4] = {std::round(dest.x), std::round(dest.x + l), std::round(dest.x + dest.width - r),
+                       std::round(dest.x + dest.width)};
+      float dstY[4] = {std::round(dest.y + dest.height), std::round(dest.y + dest.height - t), std::round(dest.y + b),
+                       std::round(dest.y)};
       for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
           if (row == 1 && col == 1 && !image.fillCenter) continue;
