@@ -16,6 +16,7 @@
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/FirstScene.h"
+#include "foundation/shell/DataKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace {
@@ -54,6 +55,12 @@ int main(int argc, char** argv) {
   if (line.version) {
     std::puts(kVersionText);
     return 0;
+  }
+
+  // A key that cannot be used is a fault of the build: say so once, before any window opens.
+  if (auto problem = DataKeyProblem()) {
+    std::fprintf(stderr, "warbanner: %s\n", problem->c_str());
+    return 1;
   }
 
   engine::Engine& engine = engine::Engine::Get();
@@ -100,5 +107,7 @@ int main(int argc, char** argv) {
   engine.Shutdown();
   engine.settings().Save();
   engine::Engine::Reset();
+  // The launcher has already said why it stopped.
+  if (!GameLanch::stopReason.empty()) return 1;
   return result;
 }

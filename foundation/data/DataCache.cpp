@@ -121,19 +121,23 @@ std::optional<std::string> DataCache::LoadText(const std::string& url, const std
   return loader_(url, format);
 }
 
-std::optional<Json> DataCache::ReadTable(const std::string& name) const {
+std::optional<Json> DataCache::ReadTable(const std::string& name) {
   std::string url = std::string(dataPath) + name;
   auto text = LoadText(url, "json");
   if (!text) {
     Log::Error("data table " + url + " cannot be read");
+    unreadableTexts.push_back(url);
     return std::nullopt;
   }
   auto json = engine::ParseJson(*text);
-  if (!json) Log::Error("data table " + url + " is not valid JSON");
+  if (!json) {
+    Log::Error("data table " + url + " is not valid JSON");
+    unreadableTexts.push_back(url);
+  }
   return json;
 }
 
-std::optional<Json> DataCache::ReadTableArray(const std::string& name) const {
+std::optional<Json> DataCache::ReadTableArray(const std::string& name) {
   auto json = ReadTable(name);
   if (json && !json->is_array()) {
     Log::Error(std::string("data table ") + dataPath + name + " is not a list of rows");

@@ -206,10 +206,13 @@ class DataCache {
 
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
+  // Data texts of the tables that could not be used (missing, not deciphered, or not JSON), in the
+  // order tried since the hub was built; the launcher stops start-up when any is listed.
+  std::vector<std::string> unreadableTexts;
 
  private:
-  std::optional<engine::Json> ReadTable(const std::string& name) const;
-  std::optional<engine::Json> ReadTableArray(const std::string& name) const;
+  std::optional<engine::Json> ReadTable(const std::string& name);
+  std::optional<engine::Json> ReadTableArray(const std::string& name);
   template <class Row>
   void LoadNumberedTable(const std::string& name, NumberedTable<Row>& table, size_t reserve);
   void LoadCodeTable(const std::string& name, std::map<int, int>& table);

@@ -2,6 +2,7 @@
 #include "foundation/data/EquipmentData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/InfoComponent.h"
@@ -12,8 +13,14 @@ bool EquipmentData::IsDSword() const { return type == WTDSword || type == WTSPDS
 
 namespace {
 
-// A gain is never negative, even when the current value stands above the maximum.
-int Gain(int value, int current, int maximum) { return std::max(0, std::min(value, maximum - current)); }
+// What is missing up to the maximum; never negative, even when the current value stands above
+// it. Worked out wide, so values from a damaged save cannot overflow.
+int Missing(int current, int maximum) {
+  long long missing = static_cast<long long>(maximum) - current;
+  return static_cast<int>(std::clamp<long long>(missing, 0, std::numeric_limits<int>::max()));
+}
+
+int Gain(int value, int current, int maximum) { return std::max(0, std::min(value, Missing(current, maximum))); }
 
 // Clears one ailment counter; true when it was running.
 bool Cure(int& counter) {
@@ -76,8 +83,8 @@ EffectAction EquipmentData::EffectForUnit(InfoComponent& info, const EquipmentDa
       break;
     case SEAdvance:
       action.isTeamLvUp = true;
-      action.hpDelta = std::max(0, info.maxHP - info.currentHP());
-      action.mpDelta = std::max(0, info.maxMP - info.currentMP);
+      action.hpDelta = Missing(info.currentHP(), info.maxHP);
+      action.mpDelta = Missing(info.currentMP, info.maxMP);
       break;
     default:
       break;

@@ -15,6 +15,7 @@ bool TeamData::CanArmor(int code) const {
 
 const TeamData* TeamData::TeamLevelUpData() const {
   for (const TeamData& team : DataCache::GetInstance().teamList)
-    if (team.type == type && team.level == level + 1) return &team;
+    // Compared wide: a saturated level from the table must not overflow.
+    if (team.type == type && static_cast<long long>(team.level) == static_cast<long long>(level) + 1) return &team;
   return nullptr;
 }

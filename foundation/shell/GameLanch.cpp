@@ -9,6 +9,7 @@
 bool GameLanch::camLerp = true;
 bool GameLanch::fixDialog = false;
 bool GameLanch::tileNum = true;
+std::string GameLanch::stopReason;
 
 std::string GameLanch::KEY() { return DataKey(); }
 
@@ -17,6 +18,12 @@ void GameLanch::ResetStatics() {
   camLerp = defaults.camLerp;
   fixDialog = defaults.fixDialog;
   tileNum = defaults.tileNum;
+  stopReason.clear();
+}
+
+void GameLanch::StopStartUp(const std::string& reason) {
+  stopReason = reason;
+  engine::Log::Error("start-up stopped: " + reason);
 }
 
 DisplaySettings ReadDisplaySettings(const engine::Settings& settings) {
@@ -30,6 +37,11 @@ DisplaySettings ReadDisplaySettings(const engine::Settings& settings) {
 
 // Each step finishes before the next begins; the order is fixed.
 void GameLanch::Start() {
+  // Without a usable key every data text would fail one by one; one message says why.
+  if (auto problem = DataKeyProblem()) {
+    StopStartUp(*problem);
+    return;
+  }
   engine::Engine& engine = engine::Engine::Get();
   engine.targetFrameRate = 60;
   engine::Log::SetEnabled(false);
@@ -44,7 +56,15 @@ void GameLanch::Start() {
     engine::Log::Info("start-up: no audio service registered");
   }
 
-  DataCache::GetInstance().AddBaseDatas();
+  DataCache& hub = DataCache::GetInstance();
+  hub.AddBaseDatas();
+  // A game without its tables cannot be played; the message names every text that failed.
+  if (!hub.unreadableTexts.empty()) {
+    std::string names;
+    for (const std::string& url : hub.unreadableTexts) names += (names.empty() ? "" : ", ") + url;
+    StopStartUp("data text " + names + " cannot be read (missing, not deciphered with the data key, or not JSON)");
+    return;
+  }
 
   DisplaySettings display = ReadDisplaySettings(engine.settings());
   camLerp = display.camLerp;

@@ -28,6 +28,9 @@ class GameLanch : public engine::Component {
   static bool camLerp;    // the battle camera eases towards its target
   static bool fixDialog;  // the dialogue box always stands low
   static bool tileNum;    // the battle HUD lists the tiles of a shown movement range
+  // Why start-up stopped (a data key that cannot be used, a data text that cannot be read);
+  // empty when it ran through. These are faults of the build, not of the player.
+  static std::string stopReason;
   // Back to the defaults of a fresh run (tests).
   static void ResetStatics();
 
@@ -36,4 +39,7 @@ class GameLanch : public engine::Component {
 
   // The start-up sequence; it runs once, when the scene starts.
   void Start() override;
+
+ private:
+  static void StopStartUp(const std::string& reason);
 };

@@ -1,6 +1,8 @@
 // Base tables: row mapping, file order, reloads, effect frame lists and the lookups.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/Log.h"
 #include "foundation/data/HeroInfoData.h"
 #include "tests/foundation/data/MemoryTexts.h"
@@ -143,6 +145,11 @@ TEST_F(TablesTest, TroopClassLookupsAndPromotion) {
   EXPECT_EQ(next, first);  // type 1 level 2, first in file order (not num 10)
   EXPECT_EQ(next->TeamLevelUpData(), hub.TeamWithNum(9));
   EXPECT_EQ(hub.TeamWithNum(9)->TeamLevelUpData(), nullptr);
+
+  TeamData top;
+  top.type = 1;
+  top.level = INT_MAX;  // a saturated level from the table has no class above it
+  EXPECT_EQ(top.TeamLevelUpData(), nullptr);
 
   EXPECT_TRUE(base->CanWeapon(3));
   EXPECT_FALSE(base->CanWeapon(4));

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
 #include "tests/foundation/shell/TempFolder.h"
@@ -31,6 +32,7 @@ class DemoStartUpTest : public ::testing::Test {
   void TearDown() override {
     DataCache::ResetInstance();
     GameLanch::ResetStatics();
+    SetDataKeyOverride("");
     engine::Log::SetEnabled(true);
     engine::Engine::Reset();
   }
@@ -62,6 +64,17 @@ TEST_F(DemoStartUpTest, ReachesTheTitleWithEveryTableFilled) {
     EXPECT_GT(size, 0u);
   EXPECT_NE(hub.CurrentShop(), nullptr);
   for (int magic : *hub.randomMagics) EXPECT_NE(hub.MagicWithNum(magic), nullptr) << magic;
+}
+
+TEST_F(DemoStartUpTest, AnotherKeyStopsStartUpNamingTheFirstText) {
+  SetDataKeyOverride("0123456789abcdef");  // a usable length, but not the key the content was built with
+  RecordingPanels panels;
+  BuildFirstScene({nullptr, nullptr, &panels});
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+  EXPECT_TRUE(panels.opened.empty());
+  EXPECT_NE(GameLanch::stopReason.find("Data/Language_zh"), std::string::npos) << GameLanch::stopReason;
+  EXPECT_TRUE(log.Contains("start-up stopped")) << log.All();
 }
 
 TEST_F(DemoStartUpTest, DemoMapsLoad) {

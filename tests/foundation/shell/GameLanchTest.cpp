@@ -63,9 +63,12 @@ struct Recorder : LaunchAudio, LaunchPlatform, PanelOpener {
   void InitObjectStore() override { calls.push_back("InitObjectStore"); }
   void InitGameService() override { calls.push_back("InitGameService"); }
   void OpenUI(const std::string& path) override { calls.push_back("OpenUI " + path); }
+  // Texts that read as missing (as the resource service answers for a text it cannot decipher).
+  std::vector<std::string> missing;
   DataCache::TextLoader Loader() {
     return [this](const std::string& url, const std::string& format) -> std::optional<std::string> {
       calls.push_back("read " + url);
+      if (std::find(missing.begin(), missing.end(), url) != missing.end()) return std::nullopt;
       return url.rfind("Data/Language_", 0) == 0 ? "{}" : "[]";
     };
   }
@@ -81,7 +84,11 @@ class LauncherTest : public ::testing::Test {
   void TearDown() override {
     DataCache::ResetInstance();
     GameLanch::ResetStatics();
+    SetDataKeyOverride("");
     engine::Log::SetEnabled(true);
+  }
+  bool Called(const std::string& call) const {
+    return std::find(recorder.calls.begin(), recorder.calls.end(), call) != recorder.calls.end();
   }
   LaunchServices All() { return {&recorder, &recorder, &recorder}; }
   Recorder recorder;
@@ -158,6 +165,47 @@ TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
   EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), "read Data/MagicData") != recorder.calls.end());
   EXPECT_TRUE(log.Contains("Prefab/UI/BeginGameUI"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LauncherTest, UnusableDataKeyStopsStartUpWithOneMessage) {
+  SetDataKeyOverride("too-short");
+  BuildFirstScene(All());
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+  EXPECT_TRUE(recorder.calls.empty());  // no service started, no data text tried
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.All();
+  EXPECT_TRUE(log.Contains("data key")) << log.All();
+  EXPECT_FALSE(log.Contains("too-short"));  // the key itself is never shown
+  EXPECT_FALSE(GameLanch::stopReason.empty());
+}
+
+TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
+  for (const char* file : {"Data/ConfigData", "Data/HeroData", "Data/ConstantTileType"}) {
+    SCOPED_TRACE(file);
+    SetUp();
+    recorder.missing = {file};
+    BuildFirstScene(All());
+    engine::LogCapture log;
+    engine::Engine::Get().RunFrame();
+    EXPECT_TRUE(Called("read Data/MagicData"));
+    EXPECT_FALSE(Called("InitObjectStore"));
+    EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
+    EXPECT_NE(GameLanch::stopReason.find(file), std::string::npos) << GameLanch::stopReason;
+    EXPECT_TRUE(log.Contains(std::string("start-up stopped: data text ") + file)) << log.All();
+    recorder.calls.clear();
+  }
+}
+
+TEST_F(LauncherTest, TableThatIsNotJsonStopsStartUp) {
+  recorder.missing = {};
+  DataCache::ResetInstance([this](const std::string& url, const std::string& format) -> std::optional<std::string> {
+    if (url == "Data/ShopData") return std::string("\x13garbage");
+    return recorder.Loader()(url, format);
+  });
+  BuildFirstScene(All());
+  engine::Engine::Get().RunFrame();
+  EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
+  EXPECT_NE(GameLanch::stopReason.find("Data/ShopData"), std::string::npos) << GameLanch::stopReason;
 }
 
 TEST(GameLanchStatics, VersionAndKey) {
