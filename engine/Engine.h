@@ -99,6 +99,10 @@ class Engine {
     for (int i = 0; i < count; ++i) RunFrame();
   }
 
+  // Asks the running backend to stop after the current frame (a start-up that cannot go on).
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() { return quitRequested_ || inputProvider_->QuitRequested(); }
+
   std::string deviceId;
   SystemLanguage systemLanguage = SystemLanguage::Unknown;
   int targetFrameRate = 60;
@@ -122,6 +126,7 @@ class Engine {
   std::unique_ptr<AssetSource> assets_;
   std::unique_ptr<AudioBackend> audio_;
   Renderer* renderer_ = nullptr;
+  bool quitRequested_ = false;
   std::unique_ptr<TextMetrics> textMetrics_;
   std::unique_ptr<TemplateLoader> templates_;
   std::unique_ptr<EventSystem> events_;

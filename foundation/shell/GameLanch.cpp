@@ -23,6 +23,7 @@ void GameLanch::ResetStatics() {
 
 void GameLanch::StopStartUp(const std::string& reason) {
   stopReason = reason;
+  engine::Engine::Get().RequestQuit();
   engine::Log::Error("start-up stopped: " + reason);
 }
 

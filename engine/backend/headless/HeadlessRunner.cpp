@@ -9,7 +9,7 @@ int RunHeadless(Engine& engine, const HeadlessOptions& options) {
   engine.SetClock(std::make_unique<ManualClock>(options.step));
   engine.SetRenderer(nullptr);
   int run = 0;
-  while (run < options.frames && !engine.inputProvider().QuitRequested()) {
+  while (run < options.frames && !engine.QuitRequested()) {
     engine.RunFrame();
     ++run;
   }

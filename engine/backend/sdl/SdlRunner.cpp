@@ -64,7 +64,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
       while (SDL_PollEvent(&event)) quit |= event.type == SDL_QUIT;
       if (quit) break;
     }
-    if (engine.inputProvider().QuitRequested()) break;
+    if (engine.QuitRequested()) break;
     SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
     if (pixelWidth != engine.screen().width || pixelHeight != engine.screen().height) {
       engine.screen().width = pixelWidth;

@@ -177,6 +177,7 @@ TEST_F(LauncherTest, UnusableDataKeyStopsStartUpWithOneMessage) {
   EXPECT_TRUE(log.Contains("data key")) << log.All();
   EXPECT_FALSE(log.Contains("too-short"));  // the key itself is never shown
   EXPECT_FALSE(GameLanch::stopReason.empty());
+  EXPECT_TRUE(engine::Engine::Get().QuitRequested());  // the window closes too
 }
 
 TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
