@@ -61,13 +61,14 @@ void InfoComponent::WeaponLevelUp() {
   if (!weapon || !weapon->equipment) return;
   weapon->LevelUp();
   const EquipmentData& row = *weapon->equipment;
-  (row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack) += row.grow;
+  int& stat = row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack;
+  stat = StatRules::Saturate(static_cast<long long>(stat) + row.grow);
 }
 
 void InfoComponent::ArmorLevelUp() {
   if (!armor || !armor->equipment) return;
   armor->LevelUp();
-  ability.defend += armor->equipment->grow;
+  ability.defend = StatRules::Saturate(static_cast<long long>(ability.defend) + armor->equipment->grow);
 }
 
 // ---- Troop class ----

@@ -329,9 +329,13 @@ TEST_F(ProgressTest, ScriptValuesAtTheIntLimitsSaturateInsteadOfOverflowing) {
   info->ability.move = kMax;
   info->charState.buffMove = 2;
   EXPECT_EQ(info->AbilityCurMove(), kMax);
+  info->weapon = Unit(hub().WeaponWithNum(kSword));
+  info->WeaponLevelUp();
+  EXPECT_EQ(info->ability.attack, kMax);
 
   // Multiplying the level by a huge negative number drives it to the bottom of the range.
   info->addAbility = Ability{};
+  info->weapon = nullptr;
   info->level = 10;
   info->SetAttribute(kAttributeTypeLv, kLogicalSymbolTypeMuti, -300000000);
   EXPECT_LT(info->level, 0);
