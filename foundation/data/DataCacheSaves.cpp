@@ -60,14 +60,16 @@ std::shared_ptr<InfoComponent> FindHero(const std::vector<std::shared_ptr<InfoCo
   return nullptr;
 }
 
-// Hero numbers to roster records; numbers the roster lacks are skipped. False when not a list.
+// Hero numbers to roster records; numbers the roster lacks, and entries that are no numbers, are
+// skipped. False when not a list.
 bool ReadHeroList(const engine::Json& save, const char* key, const std::vector<std::shared_ptr<InfoComponent>>& roster,
                   std::vector<std::shared_ptr<InfoComponent>>& out) {
   const engine::Json& list = engine::Member(save, key);
   if (list.is_null()) return true;
   if (!list.is_array()) return false;
   for (const engine::Json& num : list) {
-    if (auto info = FindHero(roster, engine::ToInt(num)))
+    // A text or null is no hero number (it would otherwise read as hero 0).
+    if (auto info = num.is_number() ? FindHero(roster, engine::ToInt(num)) : nullptr)
       out.push_back(info);
     else
       engine::Log::Warning(std::string(key) + ": no roster record for hero " + engine::Dump(num));

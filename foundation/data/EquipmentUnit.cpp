@@ -2,6 +2,7 @@
 #include "foundation/data/EquipmentUnit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
@@ -54,7 +55,9 @@ bool EquipmentUnit::IsMaxLevel(const EquipmentData* equipment, int level) {
 
 int EquipmentUnit::ValueAbility() const {
   if (!equipment) return 0;
-  return equipment->valueAbility + equipment->grow * (level - 1);
+  // A saved level is outside input: saturate rather than overflow.
+  long long value = equipment->valueAbility + static_cast<long long>(equipment->grow) * (static_cast<long long>(level) - 1);
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 engine::Json EquipmentUnit::DictionaryValue() const {

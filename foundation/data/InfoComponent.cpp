@@ -18,6 +18,9 @@ int ClampToInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// Bonuses land on stats that scripts may have pushed to the ends of the int range.
+void AddTo(int& stat, int bonus) { stat = ClampToInt(static_cast<long long>(stat) + bonus); }
+
 // The equipment object of a roster record, or null when the slot is empty.
 EquipmentUnitPtr ReadSlot(const engine::Json& json, const char* key) {
   const engine::Json& record = engine::Member(json, key);
@@ -132,9 +135,9 @@ void InfoComponent::RefreshAbility() {
   ability.morale = StatRules::LevelledStat(t.morale, hero.luck, level, addAbility.morale);
   ability.move = t.move + addAbility.move;
 
-  int k = StatRules::MaxPointsFactor(level, t.level);
-  maxHP = hero.hp + addMaxHp + t.hpDelta * k;
-  maxMP = hero.mp + addMaxMp + t.mpDelta * k;
+  long long k = StatRules::MaxPointsFactor(level, t.level);
+  maxHP = ClampToInt(static_cast<long long>(hero.hp) + addMaxHp + t.hpDelta * k);
+  maxMP = ClampToInt(static_cast<long long>(hero.mp) + addMaxMp + t.mpDelta * k);
 
   int difficulty = DataCache::GetInstance().difficultLevel;
   for (int* value : {&ability.attack, &ability.defend, &ability.willpower, &ability.erupt, &ability.morale, &maxHP,
@@ -154,11 +157,11 @@ int InfoComponent::TeamAbilityLevelWithHeroFeature(int heroFeature, int teamLeve
 void InfoComponent::EquipmentAbility() {
   if (weapon && weapon->equipment) {
     const EquipmentData& row = *weapon->equipment;
-    (row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack) += weapon->ValueAbility();
+    AddTo(row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack, weapon->ValueAbility());
     AssistProcessEquipmentEffectWithEffect(row.numEffect, row.valueEffect, true);
   }
   if (armor && armor->equipment) {
-    ability.defend += armor->ValueAbility();
+    AddTo(ability.defend, armor->ValueAbility());
     AssistProcessEquipmentEffectWithEffect(armor->equipment->numEffect, armor->equipment->valueEffect, true);
   }
   if (assist && assist->equipment)
@@ -166,16 +169,16 @@ void InfoComponent::EquipmentAbility() {
 }
 
 void InfoComponent::AssistProcessEquipmentEffectWithEffect(int numEffect, int valueEffect, bool isEquip) {
-  int delta = isEquip ? valueEffect : -valueEffect;
+  int delta = isEquip ? valueEffect : ClampToInt(-static_cast<long long>(valueEffect));
   switch (numEffect) {
-    case EEAssistAttack: ability.attack += delta; break;
-    case EEAssistWillpower: ability.willpower += delta; break;
-    case EEAssistDefend: ability.defend += delta; break;
-    case EEAssistErupt: ability.erupt += delta; break;
-    case EEAssistMorale: ability.morale += delta; break;
-    case EEAssistHP: maxHP += delta; break;
-    case EEAssistMP: maxMP += delta; break;
-    case EEAssistMove: ability.move += delta; break;
+    case EEAssistAttack: AddTo(ability.attack, delta); break;
+    case EEAssistWillpower: AddTo(ability.willpower, delta); break;
+    case EEAssistDefend: AddTo(ability.defend, delta); break;
+    case EEAssistErupt: AddTo(ability.erupt, delta); break;
+    case EEAssistMorale: AddTo(ability.morale, delta); break;
+    case EEAssistHP: AddTo(maxHP, delta); break;
+    case EEAssistMP: AddTo(maxMP, delta); break;
+    case EEAssistMove: AddTo(ability.move, delta); break;
     default: break;  // the other effects act where the rules ask for them
   }
 }

@@ -35,14 +35,15 @@ int InfoComponent::ArmorExpFrom(const InfoComponent* attacker, bool isMagic, boo
 // ---- Levels ----
 
 std::vector<const MagicData*> InfoComponent::PlayerLevelUpBy(int num) {
-  currentExp = std::max(currentExp - 100 * num, 0);
+  // Counts reach here from scripts too: 64-bit arithmetic, so a huge count cannot wrap.
+  currentExp = StatRules::Saturate(std::max(static_cast<long long>(currentExp) - 100LL * num, 0LL));
   return LevelUpBy(num);
 }
 
 std::vector<const MagicData*> InfoComponent::LevelUpBy(int num) {
   int maxLevel = DataCache::GetInstance().maxLevel;
   if (level >= maxLevel) return {};
-  return LevelUpToLevel(std::min(level + num, maxLevel));
+  return LevelUpToLevel(StatRules::Saturate(std::min(static_cast<long long>(level) + num, static_cast<long long>(maxLevel))));
 }
 
 std::vector<const MagicData*> InfoComponent::LevelUpToLevel(int num) {
@@ -60,13 +61,14 @@ void InfoComponent::WeaponLevelUp() {
   if (!weapon || !weapon->equipment) return;
   weapon->LevelUp();
   const EquipmentData& row = *weapon->equipment;
-  (row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack) += row.grow;
+  int& stat = row.IsFan() || row.IsDSword() ? ability.willpower : ability.attack;
+  stat = StatRules::Saturate(static_cast<long long>(stat) + row.grow);
 }
 
 void InfoComponent::ArmorLevelUp() {
   if (!armor || !armor->equipment) return;
   armor->LevelUp();
-  ability.defend += armor->equipment->grow;
+  ability.defend = StatRules::Saturate(static_cast<long long>(ability.defend) + armor->equipment->grow);
 }
 
 // ---- Troop class ----
@@ -200,7 +202,8 @@ void InfoComponent::SetAttribute(int attribute, int symbol, int value) {
       if (StatRules::TryCompute(currentMP, symbol, value, result)) currentMP = std::max(result, 0);
       break;
     case kAttributeTypeLv:
-      if (StatRules::TryCompute(level, symbol, value, result)) LevelUpBy(result - level);
+      if (StatRules::TryCompute(level, symbol, value, result))
+        LevelUpBy(StatRules::Saturate(static_cast<long long>(result) - level));
       break;
     default: {
       int* feature = nullptr;

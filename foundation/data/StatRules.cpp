@@ -21,11 +21,16 @@ int StatGrowth(int classBase, int feature) {
   return classBase;
 }
 
+// Levels and additions may come from scripts and saves at the ends of the int range; the rule
+// saturates there instead of overflowing.
 int LevelledStat(int classBase, int feature, int level, int addition) {
-  return StatGrowth(classBase, feature) * (level - 1) + feature / 2 + addition;
+  return Saturate(static_cast<long long>(StatGrowth(classBase, feature)) * (static_cast<long long>(level) - 1) +
+                  feature / 2 + addition);
 }
 
-int MaxPointsFactor(int level, int classLevel) { return level + 2 * classLevel - 3; }
+int MaxPointsFactor(int level, int classLevel) {
+  return Saturate(static_cast<long long>(level) + 2LL * classLevel - 3);
+}
 
 int DifficultyScaled(int value, bool isPlayer, int difficultLevel) {
   if (isPlayer || difficultLevel == 2) return value;
@@ -34,14 +39,14 @@ int DifficultyScaled(int value, bool isPlayer, int difficultLevel) {
 }
 
 int BuffedStat(int stat, int ownBuff, int buffAll) {
-  if (ownBuff > 0 || buffAll > 0) return static_cast<int>(stat * 1.2);
+  if (ownBuff > 0 || buffAll > 0) return Saturate(static_cast<long long>(stat * 1.2));
   if (ownBuff < 0 && buffAll < 0) return static_cast<int>(stat * 0.7);
   return stat;
 }
 
 int BuffedMove(int move, int buffMove) {
-  if (buffMove > 0) return move + 2;
-  if (buffMove < 0) return std::max(move - 2, 0);
+  if (buffMove > 0) return Saturate(static_cast<long long>(move) + 2);
+  if (buffMove < 0) return std::max(move, 2) - 2;
   return move;
 }
 

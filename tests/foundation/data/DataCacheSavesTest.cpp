@@ -233,10 +233,11 @@ TEST_F(SavesTest, LoadCases) {
   ASSERT_TRUE(hub().SaveCouncilGamDatasWith(engine::Json::object(), "SaveData10"));
   engine::Json save = ReadSave("SaveData10");
 
-  // The stored difficulty decides the mirror flag; an unknown sortie hero is skipped.
+  // The stored difficulty decides the mirror flag; an unknown sortie hero, and an entry that is no
+  // number, is skipped (not read as hero 0).
   save["DifficultLevel"] = 0;
   save["VarData"][302] = true;
-  save["BFIndex"] = engine::Json::parse("[2,88,0]");
+  save["BFIndex"] = engine::Json::parse(R"([2,88,"x",null,0])");
   save["MaxBattlePlayerNum"] = 9;
   save["PlaceName"] = nullptr;
   WriteEnciphered("SaveData13", engine::Dump(save));

@@ -2,6 +2,8 @@
 // the buff countdown and script edits.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Log.h"
 #include "foundation/data/InfoComponent.h"
 #include "tests/foundation/data/RecordFixture.h"
@@ -306,4 +308,45 @@ TEST_F(ProgressTest, EquipmentLevelUpsAddGrowth) {
   EXPECT_EQ(info->ability, after);  // the same total through the item's value rule
   info->weapon = nullptr;
   info->WeaponLevelUp();
+}
+
+TEST_F(ProgressTest, ScriptValuesAtTheIntLimitsSaturateInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  auto info = Record(0);
+  info->level = 10;
+  info->currentExp = 50;
+  info->PlayerLevelUpBy(30000000);
+  EXPECT_EQ(info->currentExp, 0);
+  EXPECT_EQ(info->level, 99);
+  info->level = 10;
+  info->LevelUpBy(kMax);
+  EXPECT_EQ(info->level, 99);
+
+  info->SetAttribute(kAttributeTypeAttack, kLogicalSymbolTypePlus, kMax);
+  EXPECT_EQ(info->ability.attack, kMax);
+  info->charState.buffAttack = 2;
+  EXPECT_EQ(info->AbilityCurAttack(), kMax);
+  info->ability.move = kMax;
+  info->charState.buffMove = 2;
+  EXPECT_EQ(info->AbilityCurMove(), kMax);
+  info->weapon = Unit(hub().WeaponWithNum(kSword));
+  info->WeaponLevelUp();
+  EXPECT_EQ(info->ability.attack, kMax);
+
+  // Multiplying the level by a huge negative number drives it to the bottom of the range.
+  info->addAbility = Ability{};
+  info->weapon = nullptr;
+  info->level = 10;
+  info->SetAttribute(kAttributeTypeLv, kLogicalSymbolTypeMuti, -300000000);
+  EXPECT_LT(info->level, 0);
+  EXPECT_EQ(info->ability.attack, kMin);
+
+  // A computer general at hard may stand far above the cap; its stats stay positive.
+  auto computer = Record(2, false);
+  hub().difficultLevel = 1;
+  computer->LevelUpToLevel(2000000000);
+  EXPECT_EQ(computer->level, 2000000000);
+  EXPECT_GT(computer->ability.attack, 0);
+  EXPECT_GT(computer->maxHP, 0);
+  EXPECT_GT(computer->maxMP, 0);
 }
