@@ -98,6 +98,8 @@ TEST_F(ResManagerFiles, LoadFileTellsPlainFromEnciphered) {
       {"17 bytes", cipher + "x", std::nullopt},
       {"wrong key", *CryptoHelper::AesEncrypt("{\"a\":1}", "another-key-here"), std::nullopt},
       {"brace quote but not JSON", "{\"a\":1", std::nullopt},
+      {"nested too deep for a save", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       std::nullopt},
       {"enciphered", cipher, "{\"a\":1}"},
   };
   for (const Case& c : cases) {
