@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/ResManager.h"
 
 bool GameLanch::camLerp = true;
 bool GameLanch::fixDialog = false;
@@ -30,6 +31,12 @@ DisplaySettings ReadDisplaySettings(const engine::Settings& settings) {
 
 // Each step finishes before the next begins; the order is fixed.
 void GameLanch::Start() {
+  // A key of the wrong length or a data text that cannot be read is a fault of the build: going
+  // on would only show empty screens, so start-up stops with one message.
+  if (auto problem = DataKeyProblem()) {
+    engine::Log::Error("start-up stopped: " + *problem);
+    return;
+  }
   engine::Engine& engine = engine::Engine::Get();
   engine.targetFrameRate = 60;
   engine::Log::SetEnabled(false);
@@ -44,7 +51,12 @@ void GameLanch::Start() {
     engine::Log::Info("start-up: no audio service registered");
   }
 
+  const size_t failuresBefore = ResManager::Instance()->DataTextFailures().size();
   DataCache::GetInstance().AddBaseDatas();
+  if (const auto& failures = ResManager::Instance()->DataTextFailures(); failures.size() > failuresBefore) {
+    engine::Log::Error("start-up stopped: the data text " + failures[failuresBefore] + " cannot be read");
+    return;
+  }
 
   DisplaySettings display = ReadDisplaySettings(engine.settings());
   camLerp = display.camLerp;

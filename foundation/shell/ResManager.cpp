@@ -270,10 +270,14 @@ std::optional<std::string> ResManager::LoadText(const std::string& url, const st
   }
   if (!cipher) {
     engine::Log::Error("data text " + url + " is missing");
+    dataTextFailures_.push_back(url);
     return std::nullopt;
   }
   auto text = CryptoHelper::AesDecrypt(*cipher, DataKey());
-  if (!text) engine::Log::Error("data text " + source + " cannot be deciphered");
+  if (!text) {
+    engine::Log::Error("data text " + source + " cannot be deciphered");
+    dataTextFailures_.push_back(source);
+  }
   return text;
 }
 

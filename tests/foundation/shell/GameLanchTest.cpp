@@ -9,6 +9,7 @@
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/GameLanch.h"
+#include "tests/foundation/shell/TempFolder.h"
 
 namespace {
 
@@ -158,6 +159,31 @@ TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
   EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), "read Data/MagicData") != recorder.calls.end());
   EXPECT_TRUE(log.Contains("Prefab/UI/BeginGameUI"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LauncherTest, KeyOfTheWrongLengthStopsStartUpWithOneMessage) {
+  SetDataKeyOverride("short key");
+  BuildFirstScene(All());
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+  SetDataKeyOverride("");
+  EXPECT_TRUE(recorder.calls.empty()) << "nothing after the check runs";
+  ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << log.All();
+  EXPECT_TRUE(log.Contains("start-up stopped: the data key has 9 bytes")) << log.All();
+  EXPECT_FALSE(log.Contains("short key"));
+}
+
+TEST_F(LauncherTest, DataTextThatCannotBeReadStopsStartUpNamingIt) {
+  TempFolder folders;
+  engine::Engine::Get().folders().builtin = folders / "builtin";
+  engine::Engine::Get().folders().persistent = folders / "persistent";
+  DataCache::ResetInstance();  // through the resource service, over an empty built-in folder
+  BuildFirstScene(All());
+  engine::LogCapture log;
+  engine::Engine::Get().RunFrame();
+  EXPECT_TRUE(log.Contains("start-up stopped: the data text Data/Language_zhtw cannot be read")) << log.All();
+  for (const char* later : {"InitObjectStore", "InitGameService", "OpenUI Prefab/UI/BeginGameUI"})
+    EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), later) == recorder.calls.end()) << later;
 }
 
 TEST(GameLanchStatics, VersionAndKey) {
