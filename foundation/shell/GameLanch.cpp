@@ -54,7 +54,7 @@ void GameLanch::Start() {
   const size_t failuresBefore = ResManager::Instance()->DataTextFailures().size();
   DataCache::GetInstance().AddBaseDatas();
   if (const auto& failures = ResManager::Instance()->DataTextFailures(); failures.size() > failuresBefore) {
-    engine::Log::Error("start-up stopped: the data text " + failures[failuresBefore] + " cannot be read");
+    engine::Log::Error("start-up stopped: cannot read the data text " + failures[failuresBefore]);
     return;
   }
 

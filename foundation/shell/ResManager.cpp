@@ -265,8 +265,9 @@ std::optional<std::string> ResManager::LoadText(const std::string& url, const st
     }
   }
   if (!cipher) {
-    cipher = Builtin().Read(url);
-    source = "built-in " + url;
+    auto file = Builtin().FileOf(url);
+    cipher = file ? engine::ReadFile(*file) : std::nullopt;
+    source = file ? file->string() : url;
   }
   if (!cipher) {
     engine::Log::Error("data text " + url + " is missing");

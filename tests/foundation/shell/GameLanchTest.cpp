@@ -181,7 +181,7 @@ TEST_F(LauncherTest, DataTextThatCannotBeReadStopsStartUpNamingIt) {
   BuildFirstScene(All());
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
-  EXPECT_TRUE(log.Contains("start-up stopped: the data text Data/Language_zhtw cannot be read")) << log.All();
+  EXPECT_TRUE(log.Contains("start-up stopped: cannot read the data text Data/Language_zhtw")) << log.All();
   for (const char* later : {"InitObjectStore", "InitGameService", "OpenUI Prefab/UI/BeginGameUI"})
     EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), later) == recorder.calls.end()) << later;
 }

@@ -57,6 +57,9 @@ TEST_F(ResManagerFiles, LoadTextReportsTheTextItCannotServe) {
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1) << url;
     EXPECT_TRUE(log.Contains(url)) << log.All();
   }
+  ASSERT_EQ(res_->DataTextFailures().size(), 2u);
+  EXPECT_EQ(res_->DataTextFailures()[0], "Data/Missing");
+  EXPECT_EQ(res_->DataTextFailures()[1], (folders_.builtin / "Data/Broken.json").string()) << "named by its file";
 }
 
 TEST_F(ResManagerFiles, SaveFileRoundTripsEncipheredText) {
