@@ -12,6 +12,31 @@ const Json& NullJson() {
   return null;
 }
 
+// Deeper documents are refused: copying and writing a value recurse once per level, so a hostile
+// file could otherwise exhaust the stack. No file of the game nests anywhere near this deep.
+constexpr int kMaxJsonDepth = 256;
+
+bool NestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 int SaturatingInt(double value) {
   if (std::isnan(value)) return 0;
   double truncated = std::trunc(value);
@@ -92,6 +117,7 @@ std::vector<std::string> ReadTextList(const Json& object, std::string_view key) 
 }
 
 std::optional<Json> ParseJson(std::string_view text) {
+  if (NestsTooDeep(text)) return std::nullopt;
   Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded()) return std::nullopt;
   return parsed;

@@ -31,7 +31,7 @@ std::vector<std::string> ReadTextList(const Json& object, std::string_view key);
 // The member, or a shared null when the object lacks it (or is not an object).
 const Json& Member(const Json& object, std::string_view key);
 
-// Parses text; nothing on malformed input (never throws).
+// Parses text; nothing on malformed input or nesting deeper than 256 levels (never throws).
 std::optional<Json> ParseJson(std::string_view text);
 // A JSON text held inside a text value, parsed again; a value that already is structured is
 // returned as it is.

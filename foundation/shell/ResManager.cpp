@@ -265,15 +265,20 @@ std::optional<std::string> ResManager::LoadText(const std::string& url, const st
     }
   }
   if (!cipher) {
-    cipher = Builtin().Read(url);
-    source = "built-in " + url;
+    auto file = Builtin().FileOf(url);
+    cipher = file ? engine::ReadFile(*file) : std::nullopt;
+    source = file ? file->string() : url;
   }
   if (!cipher) {
     engine::Log::Error("data text " + url + " is missing");
+    dataTextFailures_.push_back(url);
     return std::nullopt;
   }
   auto text = CryptoHelper::AesDecrypt(*cipher, DataKey());
-  if (!text) engine::Log::Error("data text " + source + " cannot be deciphered");
+  if (!text) {
+    engine::Log::Error("data text " + source + " cannot be deciphered");
+    dataTextFailures_.push_back(source);
+  }
   return text;
 }
 

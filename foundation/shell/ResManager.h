@@ -95,6 +95,8 @@ class ResManager : public SceneSingleton<ResManager> {
   // is, "Data/HeroData" + "json"), else the built-in text at url. Nothing, with an error naming
   // the text, when it is missing or cannot be deciphered.
   std::optional<std::string> LoadText(const std::string& url, const std::string& format);
+  // Every data text LoadText could not serve, in order, named by its file; start-up stops on one.
+  const std::vector<std::string>& DataTextFailures() const { return dataTextFailures_; }
   // Enciphers `info` and replaces folder//name atomically; false (old file intact) on failure.
   bool SaveFile(const std::string& folder, const std::string& name, const std::string& info);
   // The text of folder//name, or nothing when it is missing or cannot be read.
@@ -133,4 +135,5 @@ class ResManager : public SceneSingleton<ResManager> {
   std::map<std::string, std::unique_ptr<AssetArchive>> assetBundleMap;
   std::map<std::string, std::string> allAssetBundle;
   std::optional<AssetManifest> manifest;
+  std::vector<std::string> dataTextFailures_;
 };

@@ -31,7 +31,9 @@ Outcome Deflate(std::istream& source) {
   int code = Z_OK;
   do {
     source.read(input, kChunk);
-    if (source.bad()) {
+    // A stream that fails without reaching its end (one that never opened, say) would give no
+    // bytes forever.
+    if (source.bad() || (source.fail() && !source.eof())) {
       deflateEnd(&stream);
       return Fail("input stream failed");
     }
@@ -65,7 +67,7 @@ Outcome Inflate(std::istream& source, size_t maxOutput) {
   int code = Z_OK;
   while (code != Z_STREAM_END) {
     source.read(input, kChunk);
-    if (source.bad()) {
+    if (source.bad() || (source.fail() && !source.eof())) {
       inflateEnd(&stream);
       return Fail("input stream failed");
     }

@@ -176,6 +176,9 @@ TEST_F(FeedbackServiceTest, BrokenSupportBundlesWriteNothing) {
       {"data not a list", Packed(R"({"data":{"FileName":"SaveData2"}})")},
       {"not an object", Packed(R"([{"FileName":"SaveData2"}])")},
       {"not JSON", Packed("SaveData2")},
+      // Packs into a few KiB; copying or writing it would recurse once per level.
+      {"nested too deep", Packed(R"({"data":[{"Units":)" + std::string(100000, '[') + std::string(100000, ']') +
+                                 R"(,"FileName":"SaveData2","VarData":1,"Store":1}]})")},
   };
   for (auto& [name, body] : cases) {
     SCOPED_TRACE(name);

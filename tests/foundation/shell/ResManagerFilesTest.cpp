@@ -57,6 +57,9 @@ TEST_F(ResManagerFiles, LoadTextReportsTheTextItCannotServe) {
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1) << url;
     EXPECT_TRUE(log.Contains(url)) << log.All();
   }
+  ASSERT_EQ(res_->DataTextFailures().size(), 2u);
+  EXPECT_EQ(res_->DataTextFailures()[0], "Data/Missing");
+  EXPECT_EQ(res_->DataTextFailures()[1], (folders_.builtin / "Data/Broken.json").string()) << "named by its file";
 }
 
 TEST_F(ResManagerFiles, SaveFileRoundTripsEncipheredText) {
@@ -98,6 +101,8 @@ TEST_F(ResManagerFiles, LoadFileTellsPlainFromEnciphered) {
       {"17 bytes", cipher + "x", std::nullopt},
       {"wrong key", *CryptoHelper::AesEncrypt("{\"a\":1}", "another-key-here"), std::nullopt},
       {"brace quote but not JSON", "{\"a\":1", std::nullopt},
+      {"nested too deep for a save", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       std::nullopt},
       {"enciphered", cipher, "{\"a\":1}"},
   };
   for (const Case& c : cases) {

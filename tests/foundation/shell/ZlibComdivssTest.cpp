@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "engine/Log.h"
@@ -81,4 +82,12 @@ TEST(ZlibComdivss, OversizedStreamStopsAtTheDefaultCap) {
   engine::LogCapture log;
   EXPECT_FALSE(ZlibComdivss::DecomdivssBytes(*packed));
   EXPECT_TRUE(log.Contains("DecomdivssBytes errer: "));
+}
+
+TEST(ZlibComdivss, StreamThatNeverOpenedFailsInsteadOfHanging) {
+  std::ifstream missing("/nonexistent/warbanner/none");
+  ASSERT_TRUE(missing.fail());
+  EXPECT_FALSE(ZlibComdivss::compressStream(missing));
+  std::ifstream alsoMissing("/nonexistent/warbanner/none");
+  EXPECT_FALSE(ZlibComdivss::DecomdivssStream(alsoMissing));
 }
