@@ -57,7 +57,7 @@ class TemplateBuilder {
         if (!value.is_array()) Fail(file, nodePath, "\"components\" must be a list");
         if (!base["components"].is_array()) base["components"] = Json::array();
         for (const Json& entry : value) {
-          if (!entry.is_object() || !entry["type"].is_string())
+          if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             Fail(file, nodePath, "a component needs a \"type\"");
           auto& list = base["components"];
           auto same = std::find_if(list.begin(), list.end(),
@@ -130,6 +130,7 @@ class TemplateBuilder {
     } catch (const TemplateError& error) {
       Fail(file, where, error.what());
     }
+    if (!included->is_object()) Fail(file, where, "\"" + key + "\" is not a node");
     Json merged = MergeInclude(*included, node, file, where);
     including_.push_back(key);
     GameObject* object = BuildNode(merged, parent, key + "\" (included by \"" + file + "\" at \"" + where, "");

@@ -204,3 +204,35 @@ TEST_F(TemplateTest, EveryEngineComponentReadsItsProperties) {
   EXPECT_TRUE(unit->GetComponent<SpriteMask>()->sprite);
   EXPECT_EQ(unit->GetComponent<BoxCollider2D>()->offset, (Vec2{0, 24}));
 }
+
+// Malformed parts that once stopped the program instead of failing the template.
+TEST(TemplateErrors, MalformedIncludesAndClipsFailWithTheirFileAndNode) {
+  FreshEngine();
+  auto assets = std::make_unique<MemoryAssets>();
+  assets->files["view"] = R"({"name": "View", "components": [{"type": "Image"}]})";
+  assets->files["list"] = R"([1, 2])";
+  assets->files["untyped"] =
+      R"({"name": "Panel", "children": [{"include": "view", "components": [{"color": "#ffffff"}]}]})";
+  assets->files["notanode"] = R"({"name": "Panel", "children": [{"include": "list", "name": "Rows"}]})";
+  assets->files["nameless"] =
+      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"length": 1}]}]})";
+  assets->files["textkey"] =
+      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "alpha": [[0, "1"]]}]}]})";
+  Engine::Get().SetAssets(std::move(assets));
+  struct Case {
+    const char* path;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"untyped", {"template \"untyped\"", "Panel/{include \"view\"}", "needs a \"type\""}},
+      {"notanode", {"template \"notanode\"", "Panel/Rows", "\"list\" is not a node"}},
+      {"nameless", {"template \"nameless\"", "node \"Box\"", "Animator", "needs a \"name\""}},
+      {"textkey", {"template \"textkey\"", "node \"Box\"", "keys must be lists"}},
+  };
+  for (const Case& c : cases) {
+    auto result = Engine::Get().templates().TryInstantiate(c.path);
+    EXPECT_FALSE(result.root) << c.path;
+    for (const std::string& mention : c.mentions)
+      EXPECT_NE(result.error.find(mention), std::string::npos) << c.path << ": " << result.error;
+  }
+  EXPECT_TRUE(Engine::Get().scene().roots().empty());
+}
