@@ -231,3 +231,22 @@ TEST(ScrollRectRules, NormalizedPositionsFollowTheContent) {
   Rect small = WorldRect(content);
   EXPECT_NEAR(small.y + small.height, 475, 1e-3);
 }
+
+TEST(ScrollRectRules, AScrollerMovesItsContentOnlyAlongItsOwnAxis) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  GameObject* view = MakeImage("Heroes", &canvas->transform(), {200, 200})->gameObject();  // x 500..700, y 275..475
+  // A row of portraits, shorter than the view and centred in it.
+  GameObject* content = MakeRect("Content", &view->transform(), {1000, 50}, {0, 0}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->vertical = false;
+  scroll->SetHorizontalNormalizedPosition(0.5f);
+  Rect placed = WorldRect(content);
+  EXPECT_NEAR(placed.x, 500 - 400, 1e-3);
+  EXPECT_NEAR(placed.y, 350, 1e-3) << "still centred";
+  RunScript("0 drag 650 375 550 300 0.05\n", 8);
+  placed = WorldRect(content);
+  EXPECT_NEAR(placed.x, 500 - 500, 1e-3);
+  EXPECT_NEAR(placed.y, 350, 1e-3);
+}
