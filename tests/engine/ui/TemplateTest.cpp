@@ -236,3 +236,28 @@ TEST(TemplateErrors, MalformedIncludesAndClipsFailWithTheirFileAndNode) {
   }
   EXPECT_TRUE(Engine::Get().scene().roots().empty());
 }
+
+TEST(TemplateIncludes, AnOverriddenPositionOrSizeWinsOverOffsetsOfTheIncludedFile) {
+  FreshEngine();
+  auto assets = std::make_unique<MemoryAssets>();
+  // The included panel fills its parent but for a margin of 10, given as offsets.
+  assets->files["frame"] =
+      R"({"name": "Frame", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [10, 10], "offsetMax": [-10, -10]}})";
+  assets->files["screen"] = R"({"name": "Screen", "children": [
+      {"include": "frame", "name": "Sized", "rect": {"sizeDelta": [-40, -60]}},
+      {"include": "frame", "name": "Moved", "rect": {"anchoredPosition": [5, 0]}},
+      {"include": "frame", "name": "Offset", "rect": {"offsetMax": [-30, -30]}},
+      {"include": "frame", "name": "Plain"}]})";
+  Engine::Get().SetAssets(std::move(assets));
+  auto result = Engine::Get().templates().TryInstantiate("screen");
+  ASSERT_TRUE(result.root) << result.error;
+  auto rect = [&](const char* name) { return result.root->transform().Find(name)->rect; };
+  EXPECT_EQ(rect("Sized").sizeDelta, (Vec2{-40, -60}));
+  EXPECT_EQ(rect("Sized").anchoredPosition, (Vec2{0, 0}));
+  EXPECT_EQ(rect("Moved").anchoredPosition, (Vec2{5, 0}));
+  EXPECT_EQ(rect("Moved").sizeDelta, (Vec2{-20, -20}));
+  EXPECT_EQ(OffsetMin(rect("Offset")), (Vec2{10, 10}));
+  EXPECT_EQ(OffsetMax(rect("Offset")), (Vec2{-30, -30}));
+  EXPECT_EQ(OffsetMin(rect("Plain")), (Vec2{10, 10}));
+  EXPECT_EQ(OffsetMax(rect("Plain")), (Vec2{-10, -10}));
+}
