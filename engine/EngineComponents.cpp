@@ -84,8 +84,10 @@ void ReadAnimator(Animator& animator, TemplateReader& r) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) r.Fail("clips", "each clip needs a \"name\"");
     AnimationClip clip;
     clip.name = entry["name"].get<std::string>();
+    if (entry.contains("length") && !entry["length"].is_number()) r.Fail("clips", "a clip's \"length\" must be a number");
+    if (entry.contains("loop") && !entry["loop"].is_boolean()) r.Fail("clips", "a clip's \"loop\" must be true or false");
     clip.length = entry.contains("length") ? ToFloat(entry["length"]) : 1.0f;
-    clip.loop = entry.contains("loop") && ToBool(entry["loop"]);
+    clip.loop = entry.contains("loop") && entry["loop"].get<bool>();
     if (entry.contains("scale")) clip.scale = ReadKeys(entry["scale"], 3, r);
     if (entry.contains("position")) clip.position = ReadKeys(entry["position"], 3, r);
     if (entry.contains("alpha")) clip.alpha = ReadKeys(entry["alpha"], 1, r);

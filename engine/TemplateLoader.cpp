@@ -115,7 +115,7 @@ class TemplateBuilder {
   }
 
   GameObject* BuildNode(const Json& node, Transform* parent, const std::string& file, const std::string& parentPath) {
-    if (!node.is_object()) Fail(file, parentPath, "a node must be an object");
+    if (!node.is_object()) Fail(file, parentPath.empty() ? "(root)" : parentPath + "/?", "a node must be an object");
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     // An include without a name of its own is known by the path it includes.
     std::string label = name.empty() && node.contains("include") ? "{include " + Dump(node["include"]) + "}" : name;

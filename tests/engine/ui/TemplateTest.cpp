@@ -218,11 +218,14 @@ TEST(TemplateErrors, MalformedIncludesAndClipsFailWithTheirFileAndNode) {
       R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"length": 1}]}]})";
   assets->files["textkey"] =
       R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "alpha": [[0, "1"]]}]}]})";
+  assets->files["textlength"] = R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "length": "1"}]}]})";
   Engine::Get().SetAssets(std::move(assets));
   struct Case {
     const char* path;
     std::vector<std::string> mentions;
   } cases[] = {
+      {"list", {"template \"list\" node \"(root)\"", "a node must be an object"}},
+      {"textlength", {"template \"textlength\"", "node \"Box\"", "\"length\" must be a number"}},
       {"untyped", {"template \"untyped\"", "Panel/{include \"view\"}", "needs a \"type\""}},
       {"notanode", {"template \"notanode\"", "Panel/Rows", "\"list\" is not a node"}},
       {"nameless", {"template \"nameless\"", "node \"Box\"", "Animator", "needs a \"name\""}},
