@@ -13,7 +13,7 @@ Vec2 ContentSizeFitter::FittedSize(Vec2 size) {
   Transform& own = transform();
   if (horizontalFit != FitMode::Unconstrained) size.x = PreferredSize(own).x;
   if (verticalFit != FitMode::Unconstrained) {
-    // Width first: a wrapped text is as tall as the width it gets makes it.
+    // Width first: how tall a wrapped text is depends on the width it gets.
     float width = own.layout.size.x;
     own.layout.size.x = size.x;
     size.y = PreferredSize(own).y;
