@@ -63,7 +63,9 @@ std::vector<Keyframe> ReadKeys(const Json& keys, size_t width, TemplateReader& r
   std::vector<Keyframe> out;
   if (!keys.is_array()) r.Fail("clips", "keys must be lists of [time, value...]");
   for (auto& key : keys) {
-    if (!key.is_array() || key.size() != width + 1) r.Fail("clips", "keys must be lists of [time, value...]");
+    bool numbers = key.is_array() && key.size() == width + 1;
+    for (size_t i = 0; numbers && i <= width; ++i) numbers = key[i].is_number();
+    if (!numbers) r.Fail("clips", "keys must be lists of [time, value...]");
     Keyframe frame;
     frame.time = ToFloat(key[0]);
     frame.value = {ToFloat(key[1]), width > 1 ? ToFloat(key[2]) : 0, width > 2 ? ToFloat(key[3]) : 0};
@@ -79,11 +81,13 @@ void ReadAnimator(Animator& animator, TemplateReader& r) {
   if (!clips) return;
   if (!clips->is_array()) r.Fail("clips", "must be a list");
   for (auto& entry : *clips) {
-    if (!entry.is_object() || !entry["name"].is_string()) r.Fail("clips", "each clip needs a \"name\"");
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) r.Fail("clips", "each clip needs a \"name\"");
     AnimationClip clip;
     clip.name = entry["name"].get<std::string>();
+    if (entry.contains("length") && !entry["length"].is_number()) r.Fail("clips", "a clip's \"length\" must be a number");
+    if (entry.contains("loop") && !entry["loop"].is_boolean()) r.Fail("clips", "a clip's \"loop\" must be true or false");
     clip.length = entry.contains("length") ? ToFloat(entry["length"]) : 1.0f;
-    clip.loop = entry.contains("loop") && ToBool(entry["loop"]);
+    clip.loop = entry.contains("loop") && entry["loop"].get<bool>();
     if (entry.contains("scale")) clip.scale = ReadKeys(entry["scale"], 3, r);
     if (entry.contains("position")) clip.position = ReadKeys(entry["position"], 3, r);
     if (entry.contains("alpha")) clip.alpha = ReadKeys(entry["alpha"], 1, r);

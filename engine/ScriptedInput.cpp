@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/FileIO.h"
@@ -14,13 +16,14 @@ bool ReadNumber(std::istringstream& in, double& out) {
   std::string word;
   if (!(in >> word)) return false;
   auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return error == std::errc() && end == word.data() + word.size();
+  // from_chars also reads "nan" and "inf", which no time or position can be.
+  return error == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
 bool ReadFloats(std::istringstream& in, std::initializer_list<float*> outs) {
   for (float* out : outs) {
     double value = 0;
-    if (!ReadNumber(in, value)) return false;
+    if (!ReadNumber(in, value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
     *out = static_cast<float>(value);
   }
   return true;

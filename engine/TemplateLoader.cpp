@@ -44,6 +44,39 @@ class TemplateBuilder {
     return "template \"" + file + "\" node \"" + nodePath + "\"";
   }
 
+  // Offsets are applied after position and size, so offsets in an included file would undo an
+  // override of either: turn them into position and size first. Malformed values are left for the
+  // reader to report.
+  static void OffsetsToPositionAndSize(Json& rect) {
+    if (!rect.contains("offsetMin") && !rect.contains("offsetMax")) return;
+    RectData data;
+    bool ok = true;
+    auto read = [&](const char* key, Vec2& out) {
+      if (!rect.contains(key)) return;
+      const Json& v = rect[key];
+      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        ok = false;
+        return;
+      }
+      out = {ToFloat(v[0]), ToFloat(v[1])};
+    };
+    Vec2 offsetMin, offsetMax;
+    read("anchorMin", data.anchorMin);
+    read("anchorMax", data.anchorMax);
+    read("pivot", data.pivot);
+    read("anchoredPosition", data.anchoredPosition);
+    read("sizeDelta", data.sizeDelta);
+    read("offsetMin", offsetMin);
+    read("offsetMax", offsetMax);
+    if (!ok) return;
+    if (rect.contains("offsetMin")) SetOffsetMin(data, offsetMin);
+    if (rect.contains("offsetMax")) SetOffsetMax(data, offsetMax);
+    rect.erase("offsetMin");
+    rect.erase("offsetMax");
+    rect["anchoredPosition"] = Json::array({data.anchoredPosition.x, data.anchoredPosition.y});
+    rect["sizeDelta"] = Json::array({data.sizeDelta.x, data.sizeDelta.y});
+  }
+
   static Json MergeInclude(Json base, const Json& overrides, const std::string& file, const std::string& nodePath) {
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
       const std::string& key = it.key();
@@ -52,12 +85,14 @@ class TemplateBuilder {
       if (key == "rect" || key == "transform") {
         if (!value.is_object()) Fail(file, nodePath, "\"" + key + "\" must be an object");
         if (!base[key].is_object()) base[key] = Json::object();
+        if (key == "rect" && (value.contains("anchoredPosition") || value.contains("sizeDelta")))
+          OffsetsToPositionAndSize(base[key]);
         for (auto field = value.begin(); field != value.end(); ++field) base[key][field.key()] = field.value();
       } else if (key == "components") {
         if (!value.is_array()) Fail(file, nodePath, "\"components\" must be a list");
         if (!base["components"].is_array()) base["components"] = Json::array();
         for (const Json& entry : value) {
-          if (!entry.is_object() || !entry["type"].is_string())
+          if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             Fail(file, nodePath, "a component needs a \"type\"");
           auto& list = base["components"];
           auto same = std::find_if(list.begin(), list.end(),
@@ -80,7 +115,7 @@ class TemplateBuilder {
   }
 
   GameObject* BuildNode(const Json& node, Transform* parent, const std::string& file, const std::string& parentPath) {
-    if (!node.is_object()) Fail(file, parentPath, "a node must be an object");
+    if (!node.is_object()) Fail(file, parentPath.empty() ? "(root)" : parentPath + "/?", "a node must be an object");
     std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
     // An include without a name of its own is known by the path it includes.
     std::string label = name.empty() && node.contains("include") ? "{include " + Dump(node["include"]) + "}" : name;
@@ -130,6 +165,7 @@ class TemplateBuilder {
     } catch (const TemplateError& error) {
       Fail(file, where, error.what());
     }
+    if (!included->is_object()) Fail(file, where, "\"" + key + "\" is not a node");
     Json merged = MergeInclude(*included, node, file, where);
     including_.push_back(key);
     GameObject* object = BuildNode(merged, parent, key + "\" (included by \"" + file + "\" at \"" + where, "");

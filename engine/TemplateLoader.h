@@ -5,8 +5,9 @@
 // position 0, no rotation and scale 1.
 //
 // Overrides on an include: "name", "active" and "layer" replace; "rect" and "transform" replace
-// key by key; each entry of "components" merges into the included root's first component of the
-// same type (or is added); "children" are appended after the included ones.
+// key by key (an overridden position or size wins over the included file's offsets); each entry
+// of "components" merges into the included root's first component of the same type (or is
+// added); "children" are appended after the included ones.
 #pragma once
 #include <map>
 #include <string>

@@ -16,6 +16,8 @@ class ContentSizeFitter : public Component {
   void Awake() override;
   // Called by the layout pass before the object's rectangle is computed.
   void Fit(Vec2 parentSize);
+  // The size the fitter gives its object, keeping `size` on the axes it leaves alone.
+  Vec2 FittedSize(Vec2 size);
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Dropdown : public Selectable, public PointerClickHandler {
   std::vector<GameObject*> Items() const;
 
   void Awake() override;
+  // The open list lies on the canvas root, outside the drop-down: it goes when its owner hides.
+  void OnDisable() override { Hide(); }
   void OnDestroy() override { Hide(); }
   void OnPointerClick(PointerEventData&) override;
 

@@ -38,15 +38,25 @@ void InputField::Apply(const std::string& text, bool notify) {
 void InputField::SetText(const std::string& text) { Apply(text, true); }
 void InputField::SetTextWithoutNotify(const std::string& text) { Apply(text, false); }
 
+void InputField::SetFocused(bool focused) {
+  focused_ = focused;
+  Engine::Get().input().textInputWanted = focused;
+}
+
 void InputField::OnSelect() {
-  if (IsInteractable()) focused_ = true;
+  if (IsInteractable()) SetFocused(true);
 }
 
 void InputField::OnDeselect() { EndEdit(); }
 
+// A field that hides lets go of the keyboard quietly: nobody ended the edit.
+void InputField::OnDisable() {
+  if (focused_) SetFocused(false);
+}
+
 void InputField::EndEdit() {
   if (!focused_) return;
-  focused_ = false;
+  SetFocused(false);
   onEndEdit.Invoke(text_);
 }
 

@@ -34,6 +34,7 @@ class InputField : public Selectable, public SelectHandler, public TextInputHand
   bool multiLine() const { return lineType != LineType::SingleLine; }
 
   void Awake() override;
+  void OnDisable() override;
   void OnSelect() override;
   void OnDeselect() override;
   void OnTextInput(const std::string& typed, const std::vector<std::string>& keys) override;
@@ -42,6 +43,8 @@ class InputField : public Selectable, public SelectHandler, public TextInputHand
   std::string Validated(const std::string& text) const;
   void Apply(const std::string& text, bool notify);
   void EndEdit();
+  // Tells the backend to open (or close) its text input and IME for this field.
+  void SetFocused(bool focused);
 
   std::string text_;
   bool focused_ = false;

@@ -25,10 +25,7 @@ Vec2 LayoutGroup::ChildSize(Transform& child) {
   Vec2 size = child.rect.sizeDelta;
   auto* fitter = child.gameObject()->GetComponent<ContentSizeFitter>();
   if (!fitter || !fitter->enabled()) return size;
-  Vec2 wanted = engine::PreferredSize(child);
-  if (fitter->horizontalFit != ContentSizeFitter::FitMode::Unconstrained) size.x = wanted.x;
-  if (fitter->verticalFit != ContentSizeFitter::FitMode::Unconstrained) size.y = wanted.y;
-  return size;
+  return fitter->FittedSize(size);
 }
 
 void LayoutGroup::Place(Transform& child, Rect own, Vec2 corner, Vec2 size) {

@@ -77,8 +77,9 @@ void ScrollRect::MoveContent(Vec2 delta) {
   if (!horizontal) delta.x = 0;
   if (!vertical) delta.y = 0;
   Rect moved{b.content.x + delta.x, b.content.y + delta.y, b.content.width, b.content.height};
-  delta.x += Correction(b.view.x, b.view.width, moved.x, moved.width, false);
-  delta.y += Correction(b.view.y, b.view.height, moved.y, moved.height, true);
+  // Only the axes that scroll are kept within the view; the others stay where the layout put them.
+  if (horizontal) delta.x += Correction(b.view.x, b.view.width, moved.x, moved.width, false);
+  if (vertical) delta.y += Correction(b.view.y, b.view.height, moved.y, moved.height, true);
   if (delta.x == 0 && delta.y == 0) return;
   // The content is a child of the viewport; its anchored position moves in the viewport's units.
   Transform& inner = content->transform();

@@ -30,6 +30,10 @@ TEST(ScriptedInput, MalformedLinesAreRefusedWithTheirNumber) {
       {"0 mobile maybe\n", "line 1: malformed \"mobile\" command"},
       {"0 text\n", "line 1: malformed \"text\" command"},
       {"0 quit now\n", "line 1: malformed \"quit\" command"},
+      // A time that is no number would never come due and the script would never finish.
+      {"nan click 1 2\n", "line 1: starts with no time"},
+      {"0 click inf 2\n", "line 1: malformed \"click\" command"},
+      {"0 drag 0 0 10 10 1e300\n", "line 1: malformed \"drag\" command"},
   };
   for (const Case& c : cases) {
     std::string error;

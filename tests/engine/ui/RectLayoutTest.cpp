@@ -188,3 +188,27 @@ TEST(LayoutGroups, RowsSizedToTheirTextStackWithoutOverlap) {
   ExpectRect(WorldRect(rows[1]), {500, 515, 200, 35}, "second");
   ExpectRect(WorldRect(rows[2]), {500, 490, 200, 25}, "third");
 }
+
+TEST(LayoutGroups, AFitterOnBothAxesGivesTheWidthBeforeMeasuringTheHeight) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  auto fittedLabel = [](const std::string& name, Transform* parent) {
+    GameObject* label = MakeRect(name, parent, {10, 10});
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = "一二三四";
+    auto* fit = label->AddComponent<ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    return label;
+  };
+  // Measured at its old width of 10 the text would wrap into four lines; fitted it takes one.
+  GameObject* alone = fittedLabel("Alone", &canvas->transform());
+  ExpectRect(WorldRect(alone), {560, 362.5f, 80, 25}, "alone");
+
+  GameObject* column = MakeRect("Column", &canvas->transform(), {200, 300});  // x 500..700, y 225..525
+  column->AddComponent<VerticalLayoutGroup>();
+  GameObject* first = fittedLabel("First", &column->transform());
+  GameObject* second = fittedLabel("Second", &column->transform());
+  ExpectRect(WorldRect(first), {500, 500, 80, 25}, "first row");
+  ExpectRect(WorldRect(second), {500, 475, 80, 25}, "second row");
+}

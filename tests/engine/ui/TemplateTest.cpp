@@ -204,3 +204,63 @@ TEST_F(TemplateTest, EveryEngineComponentReadsItsProperties) {
   EXPECT_TRUE(unit->GetComponent<SpriteMask>()->sprite);
   EXPECT_EQ(unit->GetComponent<BoxCollider2D>()->offset, (Vec2{0, 24}));
 }
+
+// Malformed parts that once stopped the program instead of failing the template.
+TEST(TemplateErrors, MalformedIncludesAndClipsFailWithTheirFileAndNode) {
+  FreshEngine();
+  auto assets = std::make_unique<MemoryAssets>();
+  assets->files["view"] = R"({"name": "View", "components": [{"type": "Image"}]})";
+  assets->files["list"] = R"([1, 2])";
+  assets->files["untyped"] =
+      R"({"name": "Panel", "children": [{"include": "view", "components": [{"color": "#ffffff"}]}]})";
+  assets->files["notanode"] = R"({"name": "Panel", "children": [{"include": "list", "name": "Rows"}]})";
+  assets->files["nameless"] =
+      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"length": 1}]}]})";
+  assets->files["textkey"] =
+      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "alpha": [[0, "1"]]}]}]})";
+  assets->files["textlength"] = R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "length": "1"}]}]})";
+  Engine::Get().SetAssets(std::move(assets));
+  struct Case {
+    const char* path;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"list", {"template \"list\" node \"(root)\"", "a node must be an object"}},
+      {"textlength", {"template \"textlength\"", "node \"Box\"", "\"length\" must be a number"}},
+      {"untyped", {"template \"untyped\"", "Panel/{include \"view\"}", "needs a \"type\""}},
+      {"notanode", {"template \"notanode\"", "Panel/Rows", "\"list\" is not a node"}},
+      {"nameless", {"template \"nameless\"", "node \"Box\"", "Animator", "needs a \"name\""}},
+      {"textkey", {"template \"textkey\"", "node \"Box\"", "keys must be lists"}},
+  };
+  for (const Case& c : cases) {
+    auto result = Engine::Get().templates().TryInstantiate(c.path);
+    EXPECT_FALSE(result.root) << c.path;
+    for (const std::string& mention : c.mentions)
+      EXPECT_NE(result.error.find(mention), std::string::npos) << c.path << ": " << result.error;
+  }
+  EXPECT_TRUE(Engine::Get().scene().roots().empty());
+}
+
+TEST(TemplateIncludes, AnOverriddenPositionOrSizeWinsOverOffsetsOfTheIncludedFile) {
+  FreshEngine();
+  auto assets = std::make_unique<MemoryAssets>();
+  // The included panel fills its parent but for a margin of 10, given as offsets.
+  assets->files["frame"] =
+      R"({"name": "Frame", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [10, 10], "offsetMax": [-10, -10]}})";
+  assets->files["screen"] = R"({"name": "Screen", "children": [
+      {"include": "frame", "name": "Sized", "rect": {"sizeDelta": [-40, -60]}},
+      {"include": "frame", "name": "Moved", "rect": {"anchoredPosition": [5, 0]}},
+      {"include": "frame", "name": "Offset", "rect": {"offsetMax": [-30, -30]}},
+      {"include": "frame", "name": "Plain"}]})";
+  Engine::Get().SetAssets(std::move(assets));
+  auto result = Engine::Get().templates().TryInstantiate("screen");
+  ASSERT_TRUE(result.root) << result.error;
+  auto rect = [&](const char* name) { return result.root->transform().Find(name)->rect; };
+  EXPECT_EQ(rect("Sized").sizeDelta, (Vec2{-40, -60}));
+  EXPECT_EQ(rect("Sized").anchoredPosition, (Vec2{0, 0}));
+  EXPECT_EQ(rect("Moved").anchoredPosition, (Vec2{5, 0}));
+  EXPECT_EQ(rect("Moved").sizeDelta, (Vec2{-20, -20}));
+  EXPECT_EQ(OffsetMin(rect("Offset")), (Vec2{10, 10}));
+  EXPECT_EQ(OffsetMax(rect("Offset")), (Vec2{-30, -30}));
+  EXPECT_EQ(OffsetMin(rect("Plain")), (Vec2{10, 10}));
+  EXPECT_EQ(OffsetMax(rect("Plain")), (Vec2{-10, -10}));
+}

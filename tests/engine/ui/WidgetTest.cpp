@@ -126,6 +126,13 @@ TEST(DropdownRules, ValueChangesAreClampedAndHeardOnce) {
   RunScript("0 click 600 475\n0.1 click 50 50\n", 10);
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(heard.size(), 2u);
+  // Hiding the panel takes its open list (and the click blocker) with it.
+  dropdown->Show();
+  ASSERT_TRUE(dropdown->IsExpanded());
+  object->SetActive(false);
+  EXPECT_FALSE(dropdown->IsExpanded());
+  Engine::Get().RunFrame();
+  EXPECT_EQ(canvas->transform().childCount(), 1);
 }
 
 TEST(SliderRules, ValuesAreClampedToTheRange) {
@@ -172,6 +179,7 @@ TEST(InputFieldRules, MultiByteTextIsEditedByWholeCharacters) {
   // Typing before the field is selected goes nowhere.
   RunScript("0 text 无\n0.02 click 600 375\n0.1 text 赵云\n0.15 text 子龙将军\n0.2 key Backspace\n", 20);
   EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(Engine::Get().input().textInputWanted) << "the backend opens its text input and IME";
   EXPECT_EQ(field->text(), "赵云子");
   EXPECT_EQ(shown->text, "赵云子");
   EXPECT_FALSE(hint->enabled());
@@ -180,6 +188,7 @@ TEST(InputFieldRules, MultiByteTextIsEditedByWholeCharacters) {
   // Return ends a single-line edit; a press elsewhere would too.
   RunScript("0 key Return\n", 2);
   EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Engine::Get().input().textInputWanted);
   EXPECT_EQ(ends, std::vector<std::string>{"赵云子"});
   field->SetText("");
   EXPECT_TRUE(hint->enabled());
@@ -193,6 +202,10 @@ TEST(InputFieldRules, MultiByteTextIsEditedByWholeCharacters) {
   field->characterLimit = 0;
   RunScript("0 click 600 375\n0.05 text 第一行\n0.1 key Return\n0.15 text 第二行\n", 15);
   EXPECT_EQ(field->text(), "12第一行\n第二行");
+  // A field hidden while focused closes the text input too.
+  object->SetActive(false);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Engine::Get().input().textInputWanted);
 }
 
 TEST(ScrollRectRules, NormalizedPositionsFollowTheContent) {
@@ -230,4 +243,23 @@ TEST(ScrollRectRules, NormalizedPositionsFollowTheContent) {
   scroll->SetVerticalNormalizedPosition(0);
   Rect small = WorldRect(content);
   EXPECT_NEAR(small.y + small.height, 475, 1e-3);
+}
+
+TEST(ScrollRectRules, AScrollerMovesItsContentOnlyAlongItsOwnAxis) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  GameObject* view = MakeImage("Heroes", &canvas->transform(), {200, 200})->gameObject();  // x 500..700, y 275..475
+  // A row of portraits, shorter than the view and centred in it.
+  GameObject* content = MakeRect("Content", &view->transform(), {1000, 50}, {0, 0}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->vertical = false;
+  scroll->SetHorizontalNormalizedPosition(0.5f);
+  Rect placed = WorldRect(content);
+  EXPECT_NEAR(placed.x, 500 - 400, 1e-3);
+  EXPECT_NEAR(placed.y, 350, 1e-3) << "still centred";
+  RunScript("0 drag 650 375 550 300 0.05\n", 8);
+  placed = WorldRect(content);
+  EXPECT_NEAR(placed.x, 500 - 500, 1e-3);
+  EXPECT_NEAR(placed.y, 350, 1e-3);
 }
