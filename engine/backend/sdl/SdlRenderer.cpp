@@ -445,10 +445,12 @@ void SdlRenderer::DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip) 
     }
     vertices.push_back(out);
   }
+  // Whole triangles only: one bad index drops its own triangle, not the ones after it.
   std::vector<int> indices;
-  for (int index : mesh.indices)
-    if (index >= 0 && index < static_cast<int>(vertices.size())) indices.push_back(index);
-  indices.resize(indices.size() / 3 * 3);
+  auto valid = [&](int index) { return index >= 0 && index < static_cast<int>(vertices.size()); };
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+    if (valid(mesh.indices[i]) && valid(mesh.indices[i + 1]) && valid(mesh.indices[i + 2]))
+      indices.insert(indices.end(), mesh.indices.begin() + static_cast<long>(i), mesh.indices.begin() + static_cast<long>(i) + 3);
   ApplyClip(clip);
   SDL_RenderGeometry(renderer_, texture ? texture->normal : nullptr, vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));
