@@ -28,6 +28,7 @@ void FrameAnimator::Init(engine::Image* target) {
 }
 
 void FrameAnimator::Play(int startIndex) {
+  ++controlCount;
   if (PlayEvent) PlayEvent();
   isPlay = true;
   nowLoop = loop;
@@ -43,11 +44,13 @@ void FrameAnimator::Play(int startIndex) {
 }
 
 void FrameAnimator::Pause() {
+  ++controlCount;
   if (FinishEvent) FinishEvent();
   isPlay = false;
 }
 
 void FrameAnimator::Stop() {
+  ++controlCount;
   if (FinishEvent) FinishEvent();
   isPlay = false;
   currentFrameIndex = 0;
@@ -114,10 +117,13 @@ void FrameAnimator::DoUpdate() {
   int count = static_cast<int>(frames.size());
   if (currentFrameIndex < 0) currentFrameIndex = 0;
   if (currentFrameIndex >= count) {
-    // FinishEvent may stop, restart or destroy this animator; only touch it while it lives.
+    // FinishEvent may stop, restart or destroy this animator; only touch it while it lives, and
+    // leave it as the handler put it when it played, paused or stopped it (a chained animation
+    // must not lose a pass or jump to its last frame).
     engine::Ref<FrameAnimator> self(this);
+    unsigned before = controlCount;
     if (FinishEvent) FinishEvent();
-    if (!self || frames.empty()) return;
+    if (!self || frames.empty() || controlCount != before) return;
     count = static_cast<int>(frames.size());
     if (loop < 0) {
       currentFrameIndex = 0;

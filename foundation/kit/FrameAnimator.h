@@ -68,5 +68,7 @@ class FrameAnimator : public ILRBehaviour {
 
  private:
   void Show(int index);
+  // Counts Play, Pause and Stop, so a step can tell that its finish handler took over.
+  unsigned controlCount = 0;
   bool InRange(int index) const { return index >= 0 && index < static_cast<int>(frames.size()); }
 };

@@ -266,6 +266,45 @@ TEST_F(FrameAnimatorTest, ImageTargetsTakeTheSpriteAndItsNativeSize) {
   EXPECT_EQ(onBoth->image.Get(), nullptr);
 }
 
+TEST_F(FrameAnimatorTest, AFinishHandlerThatPlaysOrStopsIsLeftInCharge) {
+  // Chaining the next animation at the end of a finite one.
+  animator->SetLoop(1);
+  int chained = 0;
+  animator->FinishEvent = [this, &chained] {
+    if (chained++ > 0) return;
+    animator->SetFrames(Sprites({"D", "E", "F"}));
+    animator->SetLoop(1);
+    animator->Play(0);
+  };
+  animator->Play(0);
+  Frames(16);  // A, A, B, C, then the end of the pass
+  EXPECT_EQ(Shown(), "D");
+  EXPECT_TRUE(animator->isPlay);
+  EXPECT_EQ(animator->currentFrameIndex, 0);
+  Frames(12);
+  EXPECT_EQ(Shown(), "F");
+  EXPECT_TRUE(animator->isPlay);
+  Frames(4);
+  EXPECT_EQ(chained, 2);
+  EXPECT_FALSE(animator->isPlay);
+  EXPECT_TRUE(animator->IsOver());
+
+  // Stopping an endless animation at the end of a pass rewinds it and shows nothing new.
+  animator->SetFrames(Sprites({"A", "B", "C"}));
+  animator->SetLoop(-1);
+  bool stopping = false;
+  animator->FinishEvent = [this, &stopping] {
+    if (stopping) return;
+    stopping = true;
+    animator->Stop();
+  };
+  animator->Play(0);
+  Frames(16);
+  EXPECT_EQ(Shown(), "C");
+  EXPECT_FALSE(animator->isPlay);
+  EXPECT_EQ(animator->currentFrameIndex, 0);
+}
+
 TEST_F(FrameAnimatorTest, AFinishHandlerMayDestroyTheAnimatedObject) {
   animator->SetLoop(1);
   animator->FinishEvent = [this] { Destroy(object); };
