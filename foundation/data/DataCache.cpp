@@ -493,6 +493,8 @@ void DataCache::LoadConstantArmorType() { LoadCodeTable("ConstantArmorType", con
 void DataCache::LoadConstantMagicEffectCode() { LoadCodeTable("ConstantMagicEffectCode", constantMagicEffectCode); }
 void DataCache::LoadConstantMarkEffectType() { LoadCodeTable("ConstantMarkEffectType", constantMarkEffectType); }
 
+std::string DataCache::LanguageText(int number) const { return TextOf(languageDic, number); }
+
 std::string DataCache::StringByEquipmentEffectType(int eec) const {
   if (eec == 0) return " ";
   auto found = constantEquipEffectCode.find(eec);

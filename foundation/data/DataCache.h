@@ -134,6 +134,9 @@ class DataCache {
   // ---- Language texts ----
   Language nowLanguage = none;
   std::unordered_map<std::string, std::string> languageDic;
+  // The text numbered `number` in the current language table as shown: "\n" written as two
+  // characters becomes a line break; a missing number reads as its digits.
+  std::string LanguageText(int number) const;
   std::unordered_map<std::string, std::string> dramaLanguageDic;
 
   void SetLanguage(Language l);

@@ -25,20 +25,6 @@ using engine::Color;
 
 namespace {
 
-std::string ReplaceEscapedBreaks(std::string text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-      out += '\n';
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 // The shortest text that reads back as the same number ("1.5", "12", "999").
 std::string Shortest(double value) {
   char buffer[64];
@@ -56,13 +42,7 @@ bool MultipleOf(double value, double step) { return std::fmod(value, step) == 0;
 
 }  // namespace
 
-std::string UITools::GetText(int key) {
-  std::string number = std::to_string(key);
-  const auto& table = DataCache::GetInstance().languageDic;
-  auto found = table.find(number);
-  if (found == table.end()) return number;
-  return ReplaceEscapedBreaks(found->second);
-}
+std::string UITools::GetText(int key) { return DataCache::GetInstance().LanguageText(key); }
 
 std::string UITools::GetText(int key, const std::vector<std::string>& strList) {
   return FormatText(GetText(key), strList);
