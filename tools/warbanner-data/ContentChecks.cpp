@@ -478,6 +478,19 @@ void Checker::CheckEffects() {
   for (const Row& row : meffs_) {
     if ((*row.object)["animIndex"].empty()) Fault(row, "animIndex", "an effect animation needs frames");
   }
+  // The battle shows every state change through the state row of its number, and every weather
+  // change through call animations 9 to 13 with their sounds; a missing row leaves it silent or blank.
+  std::set<int> states = Numbers(seffs_), calls = Numbers(calls_);
+  for (int state = 0; state <= 17; ++state) {
+    if (!states.count(state)) {
+      Fault("data/SeffMusicData.json", "", "num", "state change " + std::to_string(state) + " has no row");
+    }
+  }
+  for (int call = 9; call <= 13; ++call) {
+    if (!calls.count(call)) {
+      Fault("data/McallMusicData.json", "", "num", "weather call animation " + std::to_string(call) + " has no row");
+    }
+  }
 }
 
 void Checker::CheckMagics() {
