@@ -96,6 +96,8 @@ const BrokenCase kBrokenCases[] = {
     {"a class sprite set overlapping another's colourings",
      [](ContentSet& s) { Doc(s, "data/TeamData.json")[0]["numSAnim"] = 2; },
      "data/TeamData.json: row 1 (num 1): numSAnim: sprite set 2 must be 1, 4, 7"},
+    {"a story figure set that takes the next hero's", [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["numRAnim"] = 5; },
+     "data/HeroData.json: row 3 (num 3): numRAnim: story figure set 5 must be even"},
     {"a hero pointing to a missing class", [](ContentSet& s) { Doc(s, "data/HeroData.json")[0]["numTeam"] = 999; },
      "data/HeroData.json: row 1 (num 1): numTeam: troop class 999 does not exist"},
     {"a hero's default weapon missing", [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["weapon"] = 500; },

@@ -620,6 +620,9 @@ void Checker::CheckHeroes() {
     CheckRange(row, "general", 0, 1);
     for (const char* stat : {"agile", "command", "force", "intelligence", "luck", "mp"}) CheckRange(row, stat, 0, 999);
     CheckRange(row, "hp", 1, 99999);
+    // A story figure uses sets n and n + 1 (its two facings), so an odd n would share a set with the next hero's.
+    if (int figure = AsInt(o["numRAnim"]); figure < 0 || figure % 2 != 0)
+      Fault(row, "numRAnim", "story figure set " + std::to_string(figure) + " must be even and not negative");
     CheckText(row, "name");
     CheckText(row, "dspt");
     for (int sprite : AsInts(o["numSAnim"])) {
