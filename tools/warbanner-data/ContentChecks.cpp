@@ -558,8 +558,15 @@ void Checker::CheckTeams() {
   CheckUnique(teams_);
   std::set<int> magics = Numbers(magics_);
   std::set<std::pair<int, int>> typeLevels;
+  std::map<int, int> typeOfSet;  // a sprite set draws one troop type
   for (const Row& row : teams_) {
     typeLevels.insert({AsInt((*row.object)["type"]), AsInt((*row.object)["level"])});
+    int set = AsInt((*row.object)["numSAnim"]), type = AsInt((*row.object)["type"]);
+    auto [it, added] = typeOfSet.emplace(set, type);
+    if (!added && it->second != type) {
+      Fault(row, "numSAnim", "sprite set " + std::to_string(set) + " already shows troop type " +
+                                 std::to_string(it->second) + ", not " + std::to_string(type));
+    }
   }
   for (const Row& row : teams_) {
     const Json& o = *row.object;
