@@ -640,6 +640,16 @@ void Checker::CheckHeroes() {
       Fault(row, "numTeam", "troop class " + std::to_string(AsInt(o["numTeam"])) + " does not exist");
       continue;
     }
+    // A promotion takes the hero's own sprite for the new class level from this list, one entry per level.
+    if (std::vector<int> sprites = AsInts(o["numSAnim"]); !sprites.empty()) {
+      int type = AsInt((*team->second)["type"]), topLevel = 0;
+      for (const Row& other : teams_)
+        if (AsInt((*other.object)["type"]) == type) topLevel = std::max(topLevel, AsInt((*other.object)["level"]));
+      if (static_cast<int>(sprites.size()) < topLevel) {
+        Fault(row, "numSAnim", "holds " + std::to_string(sprites.size()) + " sprite set(s), but the class line reaches level " +
+                                   std::to_string(topLevel) + " (one set per level)");
+      }
+    }
     std::vector<int> canWeapon = AsInts((*team->second)["weaponType"]);
     std::vector<int> canArmor = AsInts((*team->second)["armorType"]);
     auto allowed = [](const std::vector<int>& kinds, int kind) {
