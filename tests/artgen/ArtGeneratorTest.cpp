@@ -177,6 +177,18 @@ TEST_F(GeneratedSet, EveryTerrainTileLooksDifferent) {
       EXPECT_GT(DifferentPixels(tiles[i], tiles[j]), 300) << "tile " << i << " vs " << j;
 }
 
+TEST_F(GeneratedSet, ArrowsPointTheWayTheirNamesSay) {
+  // Near its top edge an arrow is only its base, so the base's side gives the way it points.
+  auto baseSide = [](const artgen::Canvas& arrow) {
+    int sum = 0, count = 0;
+    for (int x = 0; x < arrow.Width(); ++x)
+      if (arrow.Bytes()[(7 * arrow.Width() + x) * 4 + 3] > 128) sum += x, ++count;
+    return count ? sum / count - arrow.Width() / 2 : 0;
+  };
+  EXPECT_GT(baseSide(Picture("Image/UI/Skin/ArrowLeft")), 0);
+  EXPECT_LT(baseSide(Picture("Image/UI/Skin/ArrowRight")), 0);
+}
+
 TEST_F(GeneratedSet, FramesTellFacingsPosesAndSidesApart) {
   // Within one set every facing and pose of the lists is its own picture.
   const char* frames[] = {"MOV-7", "MOV-8", "MOV-9", "MOV-1", "MOV-3", "MOV-5", "MOV-10", "ATK-1", "ATK-2", "ATK-3", "ATK-4",

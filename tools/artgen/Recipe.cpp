@@ -121,7 +121,8 @@ void AddPlaceholderDefaults(ArtRecipe& recipe) {
   // A few heroes with sets of their own.
   const int heroTypes[] = {0, 3, 1, 2, 8, 13, 6, 19};
   for (int i = 0; i < 8; ++i) recipe.AddTroopSet(ArtRecipe::kNormalSpriteSetLimit + 1 + i, heroTypes[i], 3);
-  for (int base = 1; base < 48; base += 2) recipe.AddFigurePair(base);
+  // Story figures take two sets each from an even base (scripts set base = index × 2).
+  for (int base = 0; base < 48; base += 2) recipe.AddFigurePair(base);
   AddRange(recipe.heads, 0, 48);
   AddRange(recipe.items, 0, 99);
   AddRange(recipe.magics, 0, 59);

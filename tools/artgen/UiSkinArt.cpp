@@ -113,7 +113,7 @@ std::vector<SkinPiece> DrawUiSkin() {
     add("Close", std::move(close), 0);
     for (bool left : {true, false}) {
       Canvas arrow(32, 32);
-      Pen pen(arrow, 16, 16, 1.0f, 0, left);
+      Pen pen(arrow, 16, 16, 1.0f, 0, !left);  // the points below make a left arrow
       pen.Poly({{7, -11}, {-8, 0}, {7, 11}}, kFrame);
       pen.Poly({{4, -7}, {-4, 0}, {4, 7}}, RgbaOf(0xE8B060));
       add(left ? "ArrowLeft" : "ArrowRight", std::move(arrow), 0);

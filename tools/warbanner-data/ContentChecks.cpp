@@ -478,6 +478,19 @@ void Checker::CheckEffects() {
   for (const Row& row : meffs_) {
     if ((*row.object)["animIndex"].empty()) Fault(row, "animIndex", "an effect animation needs frames");
   }
+  // The battle shows every state change through the state row of its number, and every weather
+  // change through call animations 9 to 13 with their sounds; a missing row leaves it silent or blank.
+  std::set<int> states = Numbers(seffs_), calls = Numbers(calls_);
+  for (int state = 0; state <= 17; ++state) {
+    if (!states.count(state)) {
+      Fault("data/SeffMusicData.json", "", "num", "state change " + std::to_string(state) + " has no row");
+    }
+  }
+  for (int call = 9; call <= 13; ++call) {
+    if (!calls.count(call)) {
+      Fault("data/McallMusicData.json", "", "num", "weather call animation " + std::to_string(call) + " has no row");
+    }
+  }
 }
 
 void Checker::CheckMagics() {
@@ -545,8 +558,15 @@ void Checker::CheckTeams() {
   CheckUnique(teams_);
   std::set<int> magics = Numbers(magics_);
   std::set<std::pair<int, int>> typeLevels;
+  std::map<int, int> typeOfSet;  // a sprite set draws one troop type
   for (const Row& row : teams_) {
     typeLevels.insert({AsInt((*row.object)["type"]), AsInt((*row.object)["level"])});
+    int set = AsInt((*row.object)["numSAnim"]), type = AsInt((*row.object)["type"]);
+    auto [it, added] = typeOfSet.emplace(set, type);
+    if (!added && it->second != type) {
+      Fault(row, "numSAnim", "sprite set " + std::to_string(set) + " already shows troop type " +
+                                 std::to_string(it->second) + ", not " + std::to_string(type));
+    }
   }
   for (const Row& row : teams_) {
     const Json& o = *row.object;
@@ -607,6 +627,9 @@ void Checker::CheckHeroes() {
     CheckRange(row, "general", 0, 1);
     for (const char* stat : {"agile", "command", "force", "intelligence", "luck", "mp"}) CheckRange(row, stat, 0, 999);
     CheckRange(row, "hp", 1, 99999);
+    // A story figure uses sets n and n + 1 (its two facings), so an odd n would share a set with the next hero's.
+    if (int figure = AsInt(o["numRAnim"]); figure < 0 || figure % 2 != 0)
+      Fault(row, "numRAnim", "story figure set " + std::to_string(figure) + " must be even and not negative");
     CheckText(row, "name");
     CheckText(row, "dspt");
     for (int sprite : AsInts(o["numSAnim"])) {
@@ -616,6 +639,16 @@ void Checker::CheckHeroes() {
     if (team == teams.end()) {
       Fault(row, "numTeam", "troop class " + std::to_string(AsInt(o["numTeam"])) + " does not exist");
       continue;
+    }
+    // A promotion takes the hero's own sprite for the new class level from this list, one entry per level.
+    if (std::vector<int> sprites = AsInts(o["numSAnim"]); !sprites.empty()) {
+      int type = AsInt((*team->second)["type"]), topLevel = 0;
+      for (const Row& other : teams_)
+        if (AsInt((*other.object)["type"]) == type) topLevel = std::max(topLevel, AsInt((*other.object)["level"]));
+      if (static_cast<int>(sprites.size()) < topLevel) {
+        Fault(row, "numSAnim", "holds " + std::to_string(sprites.size()) + " sprite set(s), but the class line reaches level " +
+                                   std::to_string(topLevel) + " (one set per level)");
+      }
     }
     std::vector<int> canWeapon = AsInts((*team->second)["weaponType"]);
     std::vector<int> canArmor = AsInts((*team->second)["armorType"]);
