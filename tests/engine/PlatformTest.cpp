@@ -8,26 +8,16 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "tests/fixtures/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    path = std::filesystem::temp_directory_path() /
-           ("wb_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::create_directories(path);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path); }
-  std::filesystem::path path;
-  static inline int counter = 0;
-};
 
 TEST(Settings, PersistAcrossReopenOnlyAfterSave) {
   TempFolder folder;
-  auto file = folder.path / "settings.json";
+  auto file = folder.Path() / "settings.json";
   {
     Settings settings;
     settings.Open(file);
@@ -50,7 +40,7 @@ TEST(Settings, PersistAcrossReopenOnlyAfterSave) {
 
 TEST(Settings, CrashBetweenWriteAndRenameKeepsTheOldFile) {
   TempFolder folder;
-  auto file = folder.path / "settings.json";
+  auto file = folder.Path() / "settings.json";
   Settings settings;
   settings.Open(file);
   settings.SetInt("speed", 1);
@@ -62,13 +52,13 @@ TEST(Settings, CrashBetweenWriteAndRenameKeepsTheOldFile) {
   Settings reopened;
   reopened.Open(file);
   EXPECT_EQ(reopened.GetInt("speed"), 1);
-  for (auto& entry : std::filesystem::directory_iterator(folder.path))
+  for (auto& entry : std::filesystem::directory_iterator(folder.Path()))
     EXPECT_EQ(entry.path().filename(), "settings.json") << "temporary left behind";
 }
 
 TEST(Settings, MalformedFileIsReportedAndReplacedByDefaults) {
   TempFolder folder;
-  auto file = folder.path / "settings.json";
+  auto file = folder.Path() / "settings.json";
   ASSERT_TRUE(WriteFileAtomic(file, "{\"music\": 0,"));
   LogCapture log;
   Settings settings;
@@ -126,9 +116,9 @@ TEST(Platform, LocaleNamesMapToLanguages) {
 
 TEST(Platform, DeviceIdIsCreatedOnceAndKept) {
   TempFolder folder;
-  std::string first = LoadOrCreateDeviceId(folder.path);
+  std::string first = LoadOrCreateDeviceId(folder.Path());
   EXPECT_EQ(first.size(), 32u);
-  EXPECT_EQ(LoadOrCreateDeviceId(folder.path), first);
+  EXPECT_EQ(LoadOrCreateDeviceId(folder.Path()), first);
 }
 
 TEST(Platform, FoldersFollowOverridesInOrder) {

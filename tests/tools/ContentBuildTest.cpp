@@ -36,17 +36,17 @@ void CopyTree(const fs::path& from, const fs::path& to) {
 class DemoBuild : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    out_ = new contenttest::TempFolder();
+    out_ = new TempFolder();
     report_ = new datatool::BuildReport(datatool::BuildContent(contenttest::DemoContent(), out_->Path(), DataKeyCipher()));
   }
   static void TearDownTestSuite() {
     delete report_;
     delete out_;
   }
-  static contenttest::TempFolder* out_;
+  static TempFolder* out_;
   static datatool::BuildReport* report_;
 };
-contenttest::TempFolder* DemoBuild::out_ = nullptr;
+TempFolder* DemoBuild::out_ = nullptr;
 datatool::BuildReport* DemoBuild::report_ = nullptr;
 
 TEST_F(DemoBuild, SucceedsAndWritesEverySource) {
@@ -87,7 +87,7 @@ TEST_F(DemoBuild, EveryFixedDataPathDeciphersToItsSource) {
 
 TEST_F(DemoBuild, IsDeterministicAndAnUnchangedRebuildRewritesNothing) {
   ASSERT_TRUE(report_->Ok());
-  contenttest::TempFolder second;
+  TempFolder second;
   ASSERT_TRUE(datatool::BuildContent(contenttest::DemoContent(), second.Path(), DataKeyCipher()).Ok());
   EXPECT_EQ(FilesUnder(second.Path()), FilesUnder(out_->Path()));
 
@@ -98,7 +98,7 @@ TEST_F(DemoBuild, IsDeterministicAndAnUnchangedRebuildRewritesNothing) {
 }
 
 TEST(ContentBuild, BrokenContentWritesNothingAndKeepsOtherFiles) {
-  contenttest::TempFolder content, out;
+  TempFolder content, out;
   CopyTree(contenttest::DemoContent(), content.Path());
   Json heroes = *engine::ParseJson(*engine::ReadFile(content.Path() / "data/HeroData.json"));
   heroes[0]["numTeam"] = 999;
@@ -113,7 +113,7 @@ TEST(ContentBuild, BrokenContentWritesNothingAndKeepsOtherFiles) {
 }
 
 TEST(ContentBuild, TemplatesAreCopiedAsLowerCasedJsonUnenciphered) {
-  contenttest::TempFolder content, out;
+  TempFolder content, out;
   CopyTree(contenttest::DemoContent(), content.Path());
   Json node = {{"name", "BeginGameUI"}, {"active", true}, {"children", Json::array()}};
   ASSERT_TRUE(engine::WriteFileAtomic(content.Path() / "templates/Prefab/UI/BeginGameUI.json", node.dump(2)));
@@ -127,7 +127,7 @@ TEST(ContentBuild, TemplatesAreCopiedAsLowerCasedJsonUnenciphered) {
 }
 
 TEST(ContentBuild, ACipherFailureFailsTheBuild) {
-  contenttest::TempFolder out;
+  TempFolder out;
   auto report = datatool::BuildContent(contenttest::DemoContent(), out.Path(),
                                        [](std::string_view) -> std::optional<std::string> { return std::nullopt; });
   EXPECT_FALSE(report.Ok());

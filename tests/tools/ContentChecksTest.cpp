@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenSource, testing::ValuesIn(kBrokenCases),
                          });
 
 TEST(ContentRead, MalformedJsonNamesTheFileAndLeavesItOut) {
-  contenttest::TempFolder folder;
+  TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "data");
   std::ofstream(folder.Path() / "data" / "HeroData.json") << "[{\"num\": 1,";
   std::vector<ContentFault> faults;

@@ -10,7 +10,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/foundation/data/RecordFixture.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 using namespace items;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "MemoryTexts.h"
 #include "engine/FileIO.h"
 #include "foundation/shell/AliyunOss.h"

@@ -10,7 +10,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ZlibComdivss.h"
 #include "tests/foundation/data/MemoryTexts.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

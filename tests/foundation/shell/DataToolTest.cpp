@@ -12,7 +12,7 @@
 #include "foundation/shell/AssetManifest.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/TextAsset.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 #ifdef WARBANNER_DATA_TOOL
 

@@ -8,7 +8,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 

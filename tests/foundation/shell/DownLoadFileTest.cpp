@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "LocalHttpServer.h"
-#include "TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"

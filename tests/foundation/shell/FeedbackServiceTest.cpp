@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "foundation/shell/AliyunOss.h"

@@ -6,7 +6,7 @@
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "foundation/shell/XORStream.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 TEST(FileHelper, WritesReadsAndReportsFailures) {
   TempFolder folder;

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "LocalHttpServer.h"
-#include "TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

@@ -9,7 +9,7 @@
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/TextAsset.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

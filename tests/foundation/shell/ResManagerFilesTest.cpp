@@ -6,7 +6,7 @@
 #include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ResManager.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
-#include "tests/foundation/shell/TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/fixtures/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
