@@ -25,7 +25,9 @@ std::string FindFontFile() {
 }
 
 SdlFonts::SdlFonts() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Counted: each SdlFonts starts and quits the font renderer once, so one going does not close
+  // the fonts of another.
+  if (TTF_Init() != 0) {
     Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
     return;
   }

@@ -41,6 +41,13 @@ Rect CanvasToScreenRect(const Canvas& canvas, Rect r) {
   return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+// A canvas below another is drawn with that one's tree, in sibling order, not a second time.
+bool InsideAnotherCanvas(const Canvas& canvas) {
+  for (const Transform* up = canvas.transform().parent(); up; up = up->parent())
+    if (up->gameObject()->GetComponent<Canvas>()) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -193,7 +200,7 @@ void SdlRenderer::Render(Scene& scene) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases)
-    if (canvas->IsActiveAndEnabled()) DrawCanvas(*canvas);
+    if (canvas->IsActiveAndEnabled() && !InsideAnotherCanvas(*canvas)) DrawCanvas(*canvas);
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropUnusedTexts();
   if (present_) SDL_RenderPresent(renderer_);
@@ -412,8 +419,9 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
         float w = static_cast<float>(texture->width);
         float lineHeightPx = line.height * scale;
         SDL_FRect dst{at.x, outputHeight_ - at.y + (lineHeightPx - h) / 2, w, h};
+        // Runs in the text's own colour already carry its alpha; tagged colours fade with it.
         Color c = run.style.color;
-        c.a *= text.color.a;
+        if (!(c == text.color)) c.a *= text.color.a;
         ApplyClip(clip);
         SDL_SetTextureColorMod(texture->texture, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(texture->texture, Channel(c.a));
