@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 
 using namespace engine;
 
@@ -155,6 +156,52 @@ TEST(ScreenshotRunTest, ReleasesItsTexturesBeforeTheirRenderer) {
   EXPECT_STREQ(SDL_GetError(), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(options.file));
   std::filesystem::remove(options.file);
+  Engine::Reset();
+}
+
+// Layout measures at the pixel size the screen gets, at any canvas scale: a right-aligned line
+// ends at its box's right edge, never past it and not far short of it.
+TEST(TextPlacementTest, RightAlignedLineEndsAtTheBoxEdgeAtEveryScale) {
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1440}}) {
+    SCOPED_TRACE(width);
+    Engine& engine = Engine::Reset();
+    engine.screen().width = width;
+    engine.screen().height = height;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    float right = 0, lineWidth = 0;
+    {
+      SdlRenderer renderer(sdl);
+      renderer.SetPresent(false);
+      GameObject* canvasObject = CreateGameObject("Canvas");
+      auto* canvas = canvasObject->AddComponent<Canvas>();
+      GameObject* box = CreateGameObject("label", &canvasObject->transform());
+      Transform& t = box->transform();
+      t.isRect = true;
+      t.rect.anchorMin = t.rect.anchorMax = t.rect.pivot = {0, 0};
+      t.rect.anchoredPosition = {100, 100};
+      t.rect.sizeDelta = {1000, 100};
+      auto* label = box->AddComponent<Text>();
+      label->fontSize = 20;
+      label->alignment = TextAnchor::UpperRight;
+      // Ends in a letter whose ink reaches close to its advance.
+      label->text = "The quick brown fox jumps over the lazy dog, AVAWAY To Ty \xE5\x86\x9B\xE6\x97\x97 H";
+      renderer.Render(engine.scene());
+      right = 1100 * canvas->ScaleFactor();
+      lineWidth = label->Lines()[0].width * canvas->ScaleFactor();
+    }
+    int inkRight = -1;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] > 100) inkRight = std::max(inkRight, x);
+    EXPECT_LE(inkRight, right + 1);
+    // The shaper places glyphs a little tighter than whole-pixel advances add up to, and the
+    // last letter keeps its side bearing.
+    EXPECT_GE(inkRight, right - 4 - lineWidth * 0.01f);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
   Engine::Reset();
 }
 

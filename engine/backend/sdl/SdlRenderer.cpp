@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -256,6 +257,7 @@ void SdlRenderer::DrawWorld(Scene& scene, int width) {
 }
 
 void SdlRenderer::DrawCanvas(Canvas& canvas) {
+  fonts_.SetPixelScale(canvas.ScaleFactor());
   canvas.Layout();
   DrawUiNode(*canvas.gameObject(), canvas, Clip{});
 }
@@ -401,6 +403,7 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
   float scale = canvas.ScaleFactor();
   Rect box = CanvasRectOf(text.transform());
   std::vector<TextLine> lines = text.Lines();
+  const TextMetrics& metrics = Engine::Get().textMetrics();
   float total = 0;
   for (auto& line : lines) total += line.height;
   Vec2 share = AnchorShare(text.alignment);
@@ -412,7 +415,9 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
     for (auto& run : line.runs) {
       int pixelSize = std::max(1, static_cast<int>(std::lround(run.style.size * scale)));
       TextTexture* texture = TextOf(run.text, pixelSize, run.style.bold, run.style.italic, run.style.color);
+      // The next run starts where layout measured this one to end, not at its ink's edge.
       float runWidth = 0;
+      for (char32_t c : DecodeUtf8(run.text)) runWidth += metrics.Advance(c, run.style.size, run.style.bold, run.style.italic);
       if (texture) {
         Vec2 at = canvas.CanvasToScreen({x, top});
         float h = static_cast<float>(texture->height);
@@ -426,7 +431,6 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
         SDL_SetTextureColorMod(texture->texture, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(texture->texture, Channel(c.a));
         SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
-        runWidth = w / scale;
       }
       x += runWidth;
     }
