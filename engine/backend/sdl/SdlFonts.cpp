@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,9 @@ std::string FindFontFile() {
 }
 
 SdlFonts::SdlFonts() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Counted: each SdlFonts starts and quits the font renderer once, so one going does not close
+  // the fonts of another.
+  if (TTF_Init() != 0) {
     Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
     return;
   }
@@ -46,28 +49,38 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool italic) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = TTF_OpenFont(file_.c_str(), pixelSize);
-  if (font) TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+  if (font) {
+    TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+    // Layout adds up single advances; kerning would make drawn runs differ from it.
+    TTF_SetFontKerning(font, 0);
+  }
   fonts_[key] = font;
   return font;
 }
 
 float SdlTextMetrics::Advance(char32_t c, float size, bool bold, bool italic) const {
-  int pixelSize = static_cast<int>(std::lround(size));
+  float scale = fonts_.pixelScale();
+  int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
   auto key = std::make_tuple(c, pixelSize, bold, italic);
-  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-  float advance = fallback_.Advance(c, size, bold, italic);
-  if (TTF_Font* font = fonts_.Get(pixelSize, bold, italic)) {
-    int minX, maxX, minY, maxY, glyphAdvance;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &glyphAdvance) == 0)
-      advance = static_cast<float>(glyphAdvance);
+  float advance = 0;
+  if (auto it = advances_.find(key); it != advances_.end()) {
+    advance = it->second;
+  } else {
+    advance = fallback_.Advance(c, static_cast<float>(pixelSize), bold, italic);
+    if (TTF_Font* font = fonts_.Get(pixelSize, bold, italic)) {
+      int minX, maxX, minY, maxY, glyphAdvance;
+      if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minX, &maxX, &minY, &maxY, &glyphAdvance) == 0)
+        advance = static_cast<float>(glyphAdvance);
+    }
+    advances_[key] = advance;  // in pixels at that size
   }
-  advances_[key] = advance;
-  return advance;
+  return advance / scale;
 }
 
 float SdlTextMetrics::LineHeight(float size) const {
-  if (TTF_Font* font = fonts_.Get(static_cast<int>(std::lround(size)), false, false))
-    return static_cast<float>(TTF_FontLineSkip(font));
+  float scale = fonts_.pixelScale();
+  int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+  if (TTF_Font* font = fonts_.Get(pixelSize, false, false)) return static_cast<float>(TTF_FontLineSkip(font)) / scale;
   return fallback_.LineHeight(size);
 }
 

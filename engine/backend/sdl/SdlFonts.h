@@ -25,10 +25,15 @@ class SdlFonts {
   bool HasFont() const { return !file_.empty(); }
   // Null when no font file was found or it cannot be opened at that size.
   TTF_Font* Get(int pixelSize, bool bold, bool italic);
+  // Screen pixels per canvas unit of the canvas being drawn: texts are measured at the pixel
+  // size they are drawn at, so hinted advances add up the same in layout and on screen.
+  void SetPixelScale(float scale) { pixelScale_ = scale > 0 ? scale : 1; }
+  float pixelScale() const { return pixelScale_; }
 
  private:
   std::string file_;
   bool ttfStarted_ = false;
+  float pixelScale_ = 1;
   std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -39,6 +40,13 @@ Rect CanvasToScreenRect(const Canvas& canvas, Rect r) {
   Vec2 a = canvas.CanvasToScreen({r.x, r.y});
   Vec2 b = canvas.CanvasToScreen({r.x + r.width, r.y + r.height});
   return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// A canvas below another is drawn with that one's tree, in sibling order, not a second time.
+bool InsideAnotherCanvas(const Canvas& canvas) {
+  for (const Transform* up = canvas.transform().parent(); up; up = up->parent())
+    if (up->gameObject()->GetComponent<Canvas>()) return true;
+  return false;
 }
 
 }  // namespace
@@ -193,7 +201,7 @@ void SdlRenderer::Render(Scene& scene) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases)
-    if (canvas->IsActiveAndEnabled()) DrawCanvas(*canvas);
+    if (canvas->IsActiveAndEnabled() && !InsideAnotherCanvas(*canvas)) DrawCanvas(*canvas);
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropUnusedTexts();
   if (present_) SDL_RenderPresent(renderer_);
@@ -249,6 +257,7 @@ void SdlRenderer::DrawWorld(Scene& scene, int width) {
 }
 
 void SdlRenderer::DrawCanvas(Canvas& canvas) {
+  fonts_.SetPixelScale(canvas.ScaleFactor());
   canvas.Layout();
   DrawUiNode(*canvas.gameObject(), canvas, Clip{});
 }
@@ -394,6 +403,7 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
   float scale = canvas.ScaleFactor();
   Rect box = CanvasRectOf(text.transform());
   std::vector<TextLine> lines = text.Lines();
+  const TextMetrics& metrics = Engine::Get().textMetrics();
   float total = 0;
   for (auto& line : lines) total += line.height;
   Vec2 share = AnchorShare(text.alignment);
@@ -405,20 +415,22 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
     for (auto& run : line.runs) {
       int pixelSize = std::max(1, static_cast<int>(std::lround(run.style.size * scale)));
       TextTexture* texture = TextOf(run.text, pixelSize, run.style.bold, run.style.italic, run.style.color);
+      // The next run starts where layout measured this one to end, not at its ink's edge.
       float runWidth = 0;
+      for (char32_t c : DecodeUtf8(run.text)) runWidth += metrics.Advance(c, run.style.size, run.style.bold, run.style.italic);
       if (texture) {
         Vec2 at = canvas.CanvasToScreen({x, top});
         float h = static_cast<float>(texture->height);
         float w = static_cast<float>(texture->width);
         float lineHeightPx = line.height * scale;
         SDL_FRect dst{at.x, outputHeight_ - at.y + (lineHeightPx - h) / 2, w, h};
+        // Runs in the text's own colour already carry its alpha; tagged colours fade with it.
         Color c = run.style.color;
-        c.a *= text.color.a;
+        if (!(c == text.color)) c.a *= text.color.a;
         ApplyClip(clip);
         SDL_SetTextureColorMod(texture->texture, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(texture->texture, Channel(c.a));
         SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
-        runWidth = w / scale;
       }
       x += runWidth;
     }

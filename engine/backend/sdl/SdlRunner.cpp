@@ -49,36 +49,39 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
   engine.SetClipboard(std::make_unique<SdlClipboard>());
   engine.SetAudio(std::make_unique<SdlAudioBackend>());
   engine.SetClock(std::make_unique<RealClock>());
-  SdlRenderer renderer(sdlRenderer);
-  engine.SetRenderer(&renderer);
+  {
+    // Scoped: its textures and fonts belong to this SDL renderer and go before it does.
+    SdlRenderer renderer(sdlRenderer);
+    engine.SetRenderer(&renderer);
 
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frameTicks = frequency / 60;
-  int run = 0;
-  while (options.frames < 0 || run < options.frames) {
-    Uint64 start = SDL_GetPerformanceCounter();
-    if (options.keepInput) {
-      // A script drives the input; the window's own events only tell when it closes.
-      SDL_Event event;
-      bool quit = false;
-      while (SDL_PollEvent(&event)) quit |= event.type == SDL_QUIT;
-      if (quit) break;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks = frequency / 60;
+    int run = 0;
+    while (options.frames < 0 || run < options.frames) {
+      Uint64 start = SDL_GetPerformanceCounter();
+      if (options.keepInput) {
+        // A script drives the input; the window's own events only tell when it closes.
+        SDL_Event event;
+        bool quit = false;
+        while (SDL_PollEvent(&event)) quit |= event.type == SDL_QUIT;
+        if (quit) break;
+      }
+      if (engine.QuitRequested()) break;
+      SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
+      if (pixelWidth != engine.screen().width || pixelHeight != engine.screen().height) {
+        engine.screen().width = pixelWidth;
+        engine.screen().height = pixelHeight;
+        engine.screen().safeArea = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+      }
+      // Input maps touches and flips y in renderer pixels, not window points.
+      if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
+      engine.RunFrame();
+      ++run;
+      Uint64 spent = SDL_GetPerformanceCounter() - start;
+      if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
     }
-    if (engine.QuitRequested()) break;
-    SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
-    if (pixelWidth != engine.screen().width || pixelHeight != engine.screen().height) {
-      engine.screen().width = pixelWidth;
-      engine.screen().height = pixelHeight;
-      engine.screen().safeArea = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
-    }
-    // Input maps touches and flips y in renderer pixels, not window points.
-    if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
-    engine.RunFrame();
-    ++run;
-    Uint64 spent = SDL_GetPerformanceCounter() - start;
-    if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
+    engine.SetRenderer(nullptr);
   }
-  engine.SetRenderer(nullptr);
   // Sounds and the clipboard go back to their headless forms before SDL shuts down.
   engine.SetAudio(std::make_unique<RecordingAudioBackend>());
   engine.SetClipboard(std::make_unique<MemoryClipboard>());
@@ -105,14 +108,17 @@ int RunScreenshot(Engine& engine, const ScreenshotOptions& options) {
   engine.screen().height = options.height;
   engine.screen().safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
   engine.SetClock(std::make_unique<ManualClock>());
-  SdlRenderer renderer(sdlRenderer);
-  renderer.SetPresent(false);
-  int frames = options.frames < 1 ? 1 : options.frames;
-  for (int i = 0; i < frames; ++i) {
-    if (i == frames - 1) engine.SetRenderer(&renderer);
-    engine.RunFrame();
+  {
+    // Scoped: its textures and fonts belong to this SDL renderer and go before it does.
+    SdlRenderer renderer(sdlRenderer);
+    renderer.SetPresent(false);
+    int frames = options.frames < 1 ? 1 : options.frames;
+    for (int i = 0; i < frames; ++i) {
+      if (i == frames - 1) engine.SetRenderer(&renderer);
+      engine.RunFrame();
+    }
+    engine.SetRenderer(nullptr);
   }
-  engine.SetRenderer(nullptr);
   int result = 0;
   if (IMG_SavePNG(surface, options.file.c_str()) != 0) {
     Log::Error("cannot write " + options.file + ": " + IMG_GetError());
