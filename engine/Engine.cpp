@@ -1,6 +1,8 @@
 // The engine instance and the frame loop.
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "engine/EngineComponents.h"
@@ -24,6 +26,13 @@ std::vector<std::unique_ptr<Engine>>& Retired() {
 }
 
 }  // namespace
+
+void Screen::Resize(int pixelWidth, int pixelHeight, const Settings& settings) {
+  width = pixelWidth;
+  height = pixelHeight;
+  int margin = std::clamp(settings.GetInt("safe_area_margin", 0), 0, pixelWidth / 4);
+  safeArea = {static_cast<float>(margin), 0, static_cast<float>(pixelWidth - 2 * margin), static_cast<float>(pixelHeight)};
+}
 
 Engine& Engine::Get() {
   if (!Current()) Current() = std::make_unique<Engine>();

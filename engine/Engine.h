@@ -33,6 +33,10 @@ struct Screen {
   int width = 1280;
   int height = 800;
   Rect safeArea{0, 0, 1280, 800};  // pixels; a setting on desktop
+
+  // Sizes the screen; the safe area keeps the stored "safe_area_margin" (pixels, left and right,
+  // at most a quarter of the width) free, as a phone's notch would.
+  void Resize(int pixelWidth, int pixelHeight, const Settings& settings);
 };
 
 class Engine {

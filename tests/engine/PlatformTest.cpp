@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -130,6 +131,24 @@ TEST(Platform, FoldersFollowOverridesInOrder) {
   EXPECT_EQ(Folders::Resolve("", "", "/x/warbanner").persistent, "/tmp/xdg/warbanner");
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(Folders::Resolve("", "/assets", "/x/warbanner").builtin, "/assets");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Screen, SafeAreaKeepsTheStoredMarginWithinAQuarterOfTheWidth) {
+  struct Case {
+    int stored;
+    float x, width;
+  } cases[] = {{0, 0, 1280}, {40, 40, 1200}, {-5, 0, 1280}, {1000, 320, 640}};
+  for (const Case& c : cases) {
+    engine::Settings settings;
+    settings.SetInt("safe_area_margin", c.stored);
+    engine::Screen screen;
+    screen.Resize(1280, 800, settings);
+    EXPECT_EQ(screen.safeArea, (engine::Rect{c.x, 0, c.width, 800})) << c.stored;
+  }
 }
 
 }  // namespace

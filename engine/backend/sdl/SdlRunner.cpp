@@ -35,9 +35,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
   }
   int pixelWidth = options.width, pixelHeight = options.height;
   SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
-  engine.screen().width = pixelWidth;
-  engine.screen().height = pixelHeight;
-  engine.screen().safeArea = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  engine.screen().Resize(pixelWidth, pixelHeight, engine.settings());
 
   SdlInput* sdlInput = nullptr;
   if (!options.keepInput) {
@@ -69,9 +67,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
       if (engine.QuitRequested()) break;
       SDL_GetRendererOutputSize(sdlRenderer, &pixelWidth, &pixelHeight);
       if (pixelWidth != engine.screen().width || pixelHeight != engine.screen().height) {
-        engine.screen().width = pixelWidth;
-        engine.screen().height = pixelHeight;
-        engine.screen().safeArea = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+        engine.screen().Resize(pixelWidth, pixelHeight, engine.settings());
       }
       // Input maps touches and flips y in renderer pixels, not window points.
       if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
@@ -104,9 +100,7 @@ int RunScreenshot(Engine& engine, const ScreenshotOptions& options) {
     SDL_FreeSurface(surface);
     return 1;
   }
-  engine.screen().width = options.width;
-  engine.screen().height = options.height;
-  engine.screen().safeArea = {0, 0, static_cast<float>(options.width), static_cast<float>(options.height)};
+  engine.screen().Resize(options.width, options.height, engine.settings());
   engine.SetClock(std::make_unique<ManualClock>());
   {
     // Scoped: its textures and fonts belong to this SDL renderer and go before it does.
