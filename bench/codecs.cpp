@@ -2,6 +2,8 @@
 // 2 MB through ResManager::LoadText, against raw OpenSSL deciphering plus a plain JSON parse of
 // the same bytes, measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include "bench/RawReference.h"
 #include <openssl/evp.h>
 
 #include <chrono>
@@ -83,15 +85,7 @@ size_t LoadAllRaw() {
   size_t rows = 0;
   EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
   for (const std::string& cipher : Content().ciphertexts) {
-    std::string plain(cipher.size() + 16, '\0');
-    int written = 0, last = 0;
-    EVP_DecryptInit_ex(context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                       nullptr);
-    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                      reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
-    EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char*>(plain.data()) + written, &last);
-    plain.resize(static_cast<size_t>(written + last));
-    rows += nlohmann::json::parse(plain).size();
+    rows += RawDecryptAndParse(context, key, cipher).size();
   }
   EVP_CIPHER_CTX_free(context);
   return rows;

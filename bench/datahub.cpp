@@ -3,6 +3,8 @@
 // OpenSSL deciphering plus a plain JSON parse of the same bytes measured in the same run.
 // The content is found in WARBANNER_ASSETS_DIR, else ../app/resources next to this program.
 #include <benchmark/benchmark.h>
+
+#include "bench/RawReference.h"
 #include <openssl/evp.h>
 
 #include <chrono>
@@ -90,15 +92,7 @@ void RawReference() {
   const std::string key = DataKey();
   EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
   for (const std::string& cipher : Texts().ciphertexts) {
-    std::string plain(cipher.size() + 16, '\0');
-    int written = 0, last = 0;
-    EVP_DecryptInit_ex(context, EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                       nullptr);
-    EVP_DecryptUpdate(context, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                      reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
-    EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char*>(plain.data()) + written, &last);
-    plain.resize(static_cast<size_t>(written + last));
-    benchmark::DoNotOptimize(nlohmann::json::parse(plain));
+    benchmark::DoNotOptimize(RawDecryptAndParse(context, key, cipher));
   }
   EVP_CIPHER_CTX_free(context);
 }

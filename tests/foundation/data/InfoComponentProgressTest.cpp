@@ -10,15 +10,7 @@
 
 using namespace items;
 
-class ProgressTest : public RecordTest {
- protected:
-  DataCache& hub() { return DataCache::GetInstance(); }
-  EquipmentUnitPtr Unit(const EquipmentData* row, int level = 1) {
-    auto eu = std::make_shared<EquipmentUnit>(row);
-    eu->level = level;
-    return eu;
-  }
-};
+using ProgressTest = RecordTest;
 
 TEST_F(ProgressTest, ExperienceReadsTheRecords) {
   auto attacker = Record(0);

@@ -9,15 +9,7 @@
 
 using namespace items;
 
-class InfoComponentTest : public RecordTest {
- protected:
-  DataCache& hub() { return DataCache::GetInstance(); }
-  EquipmentUnitPtr Unit(const EquipmentData* row, int level = 1) {
-    auto eu = std::make_shared<EquipmentUnit>(row);
-    eu->level = level;
-    return eu;
-  }
-};
+using InfoComponentTest = RecordTest;
 
 TEST_F(InfoComponentTest, StatRuleOnAWholeRecord) {
   auto info = Record(0);

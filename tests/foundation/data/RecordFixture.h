@@ -32,6 +32,13 @@ constexpr int kFoot1 = 1, kFoot2 = 2, kFoot3 = 3, kMage = 4, kPastEnd = 39;
 // default items and no sprite list; 2 officer with a single sprite.
 class RecordTest : public DataHubTest {
  protected:
+  DataCache& hub() { return DataCache::GetInstance(); }
+  // An owned item of a table row at a level.
+  EquipmentUnitPtr Unit(const EquipmentData* row, int level = 1) {
+    auto eu = std::make_shared<EquipmentUnit>(row);
+    eu->level = level;
+    return eu;
+  }
   void SetUp() override {
     DataHubTest::SetUp();
     Bag::ResetInstance();
