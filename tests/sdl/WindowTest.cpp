@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+
+#include "engine/Audio.h"
+#include "tests/fixtures/TempFolder.h"
 
 #include "engine/Engine.h"
 #include "engine/ScriptedInput.h"
@@ -37,6 +42,42 @@ TEST(WindowTest, ScriptedClickReachesAButton) {
   options.keepInput = true;
   ASSERT_EQ(RunWindow(engine, options), 0);
   EXPECT_EQ(clicks, 1);
+  Engine::Reset();
+}
+
+// Half a second of a 440 Hz tone as 16-bit mono PCM.
+void WriteTone(const std::filesystem::path& file) {
+  const int rate = 22050, samples = rate / 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + samples * 2);
+  out << "WAVEfmt ";
+  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+  out << "data";
+  u32(samples * 2);
+  for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>((i / 25 % 2) ? 8000 : -8000)));
+}
+
+// The window plays sound through SDL_mixer (its dummy driver where there is no sound card).
+TEST(WindowTest, SoundPlaysThroughTheMixer) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "sound");
+  WriteTone(folder.Path() / "sound/tone.wav");
+  Engine& engine = Engine::Reset();
+  engine.SetAssets(std::make_unique<FolderAssetSource>(folder.Path()));
+  auto* controller = CreateGameObject("AudioController")->AddComponent<AudioController>();
+  controller->ReadProperties(Json::parse(R"({"items": [{"name": "tone", "clip": "sound/tone", "category": "SFX"}]})"));
+  bool played = false, heard = false;
+  After(0.05f, [&] { played = controller->Play("tone", 1.0f) != nullptr; });
+  After(0.15f, [&] { heard = controller->IsPlaying("tone"); });
+  WindowOptions options;
+  options.frames = 20;
+  ASSERT_EQ(RunWindow(engine, options), 0);
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(heard);
   Engine::Reset();
 }
 
