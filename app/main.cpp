@@ -1,8 +1,8 @@
 // The program: command line, backend choice, the first scene and the loop.
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <filesystem>
+#include <random>
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
@@ -12,11 +12,11 @@
 #include "engine/backend/sdl/SdlRunner.h"
 #include "foundation/kit/AudioEngine.h"
 #include "foundation/kit/KitComponents.h"
+#include "foundation/shell/DataKey.h"
 #include "foundation/shell/DesktopPlatform.h"
+#include "foundation/shell/FirstScene.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
-#include "foundation/shell/FirstScene.h"
-#include "foundation/shell/DataKey.h"
 #include "foundation/ui/UIManager.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // the same bytes, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "bench/RawReference.h"
 #include <openssl/evp.h>
+#include "bench/RawReference.h"
 
 #include <chrono>
 #include <filesystem>
@@ -45,7 +45,8 @@ struct ContentBuild {
         row["Hp"] = static_cast<int>(random() % 500);
         row["Atk"] = static_cast<int>(random() % 200);
         row["Rate"] = static_cast<double>(random() % 1000) / 10.0;
-        row["Skills"] = {static_cast<int>(random() % 90), static_cast<int>(random() % 90), static_cast<int>(random() % 90)};
+        row["Skills"] = {static_cast<int>(random() % 90), static_cast<int>(random() % 90),
+                         static_cast<int>(random() % 90)};
         rows.push_back(std::move(row));
       }
       std::string plain = rows.dump();

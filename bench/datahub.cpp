@@ -4,8 +4,8 @@
 // The content is found in WARBANNER_ASSETS_DIR, else ../app/resources next to this program.
 #include <benchmark/benchmark.h>
 
-#include "bench/RawReference.h"
 #include <openssl/evp.h>
+#include "bench/RawReference.h"
 
 #include <chrono>
 #include <cstdio>
@@ -72,7 +72,8 @@ StartUpTexts& Texts() {
 
 // The whole hub: construction (language and configuration) and AddBaseDatas.
 void BuildHub(ResManager& res) {
-  DataCache::ResetInstance([&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
+  DataCache::ResetInstance(
+      [&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
   DataCache& hub = DataCache::GetInstance();
   hub.AddBaseDatas();
   benchmark::DoNotOptimize(hub.heroDic.size());
@@ -97,7 +98,9 @@ void RawReference() {
   EVP_CIPHER_CTX_free(context);
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 // The launcher's whole start-up: first scene, first frame, title requested.
 void BM_StartUpToTitle(benchmark::State& state) {

@@ -74,8 +74,8 @@ void BM_LoadedFrame(benchmark::State& state) {
     Engine::Get().RunFrame();
     ++frames;
   }
-  const double loaded = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                        static_cast<double>(frames);
+  const double loaded =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(frames);
   state.counters["ratio_to_empty"] = loaded / empty;
   Engine::Reset();
 }

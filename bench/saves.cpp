@@ -95,7 +95,9 @@ void SetUpGame() {
   for (const auto& info : hub.unitInfos) hub.battlePlayerUnits.push_back(info);
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double Seconds(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 
 // The game's battle save against Dump + AES of the same document, in every iteration.
 void BM_SaveBattleGame(benchmark::State& state) {

@@ -122,10 +122,13 @@ GameObject* AudioController::Play(const std::string& name, float volume, float d
   std::string itemName = name;
   // Listed as playing from now on, so Stop and StopAll reach it before it starts.
   playing_.push_back(ref);
-  CallHandle call = After(delay, [self, ref, itemName, volume] {
-    if (!self || !ref) return;
-    if (const SoundItem* found = self->FindItem(itemName)) self->StartSound(*found, volume, ref.Get());
-  }, gameObject());
+  CallHandle call = After(
+      delay,
+      [self, ref, itemName, volume] {
+        if (!self || !ref) return;
+        if (const SoundItem* found = self->FindItem(itemName)) self->StartSound(*found, volume, ref.Get());
+      },
+      gameObject());
   delayed_.push_back({ref, call});
   return object;
 }

@@ -31,7 +31,8 @@ void Screen::Resize(int pixelWidth, int pixelHeight, const Settings& settings) {
   width = pixelWidth;
   height = pixelHeight;
   int margin = std::clamp(settings.GetInt("safe_area_margin", 0), 0, pixelWidth / 4);
-  safeArea = {static_cast<float>(margin), 0, static_cast<float>(pixelWidth - 2 * margin), static_cast<float>(pixelHeight)};
+  safeArea = {static_cast<float>(margin), 0, static_cast<float>(pixelWidth - 2 * margin),
+              static_cast<float>(pixelHeight)};
 }
 
 Engine& Engine::Get() {

@@ -27,10 +27,10 @@ namespace engine {
 namespace {
 
 const std::initializer_list<std::pair<std::string_view, TextAnchor>> kAnchors = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight},
 };
 
@@ -81,11 +81,14 @@ void ReadAnimator(Animator& animator, TemplateReader& r) {
   if (!clips) return;
   if (!clips->is_array()) r.Fail("clips", "must be a list");
   for (auto& entry : *clips) {
-    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) r.Fail("clips", "each clip needs a \"name\"");
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+      r.Fail("clips", "each clip needs a \"name\"");
     AnimationClip clip;
     clip.name = entry["name"].get<std::string>();
-    if (entry.contains("length") && !entry["length"].is_number()) r.Fail("clips", "a clip's \"length\" must be a number");
-    if (entry.contains("loop") && !entry["loop"].is_boolean()) r.Fail("clips", "a clip's \"loop\" must be true or false");
+    if (entry.contains("length") && !entry["length"].is_number())
+      r.Fail("clips", "a clip's \"length\" must be a number");
+    if (entry.contains("loop") && !entry["loop"].is_boolean())
+      r.Fail("clips", "a clip's \"loop\" must be true or false");
     clip.length = entry.contains("length") ? ToFloat(entry["length"]) : 1.0f;
     clip.loop = entry.contains("loop") && entry["loop"].get<bool>();
     if (entry.contains("scale")) clip.scale = ReadKeys(entry["scale"], 3, r);
@@ -117,12 +120,14 @@ void RegisterEngineComponents() {
       c.SetMaterialFloat("_Lightness", lightness);
     }
   });
-  registry.Register<SpriteMask>("SpriteMask", [](SpriteMask& c, TemplateReader& r) { r.ReadSprite("sprite", c.sprite); });
+  registry.Register<SpriteMask>("SpriteMask",
+                                [](SpriteMask& c, TemplateReader& r) { r.ReadSprite("sprite", c.sprite); });
   registry.Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, TemplateReader& r) {
     r.Read("size", c.size);
     r.Read("offset", c.offset);
   });
-  registry.Register<Camera>("Camera", [](Camera& c, TemplateReader& r) { r.Read("orthographicSize", c.orthographicSize); });
+  registry.Register<Camera>("Camera",
+                            [](Camera& c, TemplateReader& r) { r.Read("orthographicSize", c.orthographicSize); });
   registry.Register<Animator>("Animator", ReadAnimator);
   registry.Register<AudioController>("AudioController", [](AudioController& c, TemplateReader& r) {
     Json properties = Json::object();
@@ -149,7 +154,8 @@ void RegisterEngineComponents() {
   registry.Register<Image>("Image", [](Image& c, TemplateReader& r) {
     ReadGraphic(c, r);
     r.ReadSprite("sprite", c.sprite);
-    r.ReadEnum("imageType", c.type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}});
+    r.ReadEnum("imageType", c.type,
+               {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}});
     r.ReadEnum("fillMethod", c.fillMethod,
                {{"Horizontal", Image::FillMethod::Horizontal},
                 {"Vertical", Image::FillMethod::Vertical},
@@ -189,7 +195,8 @@ void RegisterEngineComponents() {
       if (Toggle* toggle = self.Get()) toggle->SetGroup(group);
     });
   });
-  registry.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, TemplateReader& r) { r.Read("allowSwitchOff", c.allowSwitchOff); });
+  registry.Register<ToggleGroup>("ToggleGroup",
+                                 [](ToggleGroup& c, TemplateReader& r) { r.Read("allowSwitchOff", c.allowSwitchOff); });
   registry.Register<Slider>("Slider", [](Slider& c, TemplateReader& r) {
     ReadSelectable(c, r);
     r.ReadRef("fillRect", c.fillRect);
@@ -222,8 +229,9 @@ void RegisterEngineComponents() {
                {{"SingleLine", InputField::LineType::SingleLine},
                 {"MultiLineSubmit", InputField::LineType::MultiLineSubmit},
                 {"MultiLineNewline", InputField::LineType::MultiLineNewline}});
-    r.ReadEnum("contentType", c.contentType,
-               {{"Standard", InputField::ContentType::Standard}, {"IntegerNumber", InputField::ContentType::IntegerNumber}});
+    r.ReadEnum(
+        "contentType", c.contentType,
+        {{"Standard", InputField::ContentType::Standard}, {"IntegerNumber", InputField::ContentType::IntegerNumber}});
     r.Read("characterLimit", c.characterLimit);
     std::string text;
     r.Read("text", text);
@@ -241,7 +249,8 @@ void RegisterEngineComponents() {
     r.Read("value", value);
     c.SetValueWithoutNotify(value);
   });
-  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& c, TemplateReader& r) { ReadLinearGroup(c, r); });
+  registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                         [](VerticalLayoutGroup& c, TemplateReader& r) { ReadLinearGroup(c, r); });
   registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                            [](HorizontalLayoutGroup& c, TemplateReader& r) { ReadLinearGroup(c, r); });
   registry.Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& c, TemplateReader& r) {

@@ -74,8 +74,6 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
   return ok;
 }
 
-void SetAtomicWriteHookForTests(std::function<bool(const std::filesystem::path&)> hook) {
-  Hook() = std::move(hook);
-}
+void SetAtomicWriteHookForTests(std::function<bool(const std::filesystem::path&)> hook) { Hook() = std::move(hook); }
 
 }  // namespace engine

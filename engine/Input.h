@@ -20,16 +20,16 @@ struct InputState {
   static constexpr int kButtons = 3;
   bool buttonDown[kButtons] = {};  // pressed this frame
   bool buttonHeld[kButtons] = {};
-  bool buttonUp[kButtons] = {};    // released this frame
-  Vec2 mousePosition;              // screen pixels, origin bottom-left
-  Vec2 mouseDelta;                 // movement this frame
-  float wheel = 0;                 // scroll this frame
+  bool buttonUp[kButtons] = {};  // released this frame
+  Vec2 mousePosition;            // screen pixels, origin bottom-left
+  Vec2 mouseDelta;               // movement this frame
+  float wheel = 0;               // scroll this frame
   std::vector<Touch> touches;
-  std::string textInput;           // text typed this frame (UTF-8)
-  std::string composition;         // IME text being composed, not yet committed
-  bool textInputWanted = false;    // set by a focused input field; backends open the IME for it
+  std::string textInput;              // text typed this frame (UTF-8)
+  std::string composition;            // IME text being composed, not yet committed
+  bool textInputWanted = false;       // set by a focused input field; backends open the IME for it
   std::vector<std::string> keysDown;  // key names pressed this frame ("Return", "Escape", ...)
-  bool isMobile = false;           // phone input paths (touches) instead of the desktop's mouse
+  bool isMobile = false;              // phone input paths (touches) instead of the desktop's mouse
 
   // The mouse movement and wheel as axes: a tenth of a pixel (or of a wheel notch) per unit.
   static constexpr float kAxisSensitivity = 0.1f;

@@ -52,7 +52,7 @@ int ToInt(const Json& value) {
     if (value.is_number_unsigned()) {
       auto u = value.get<std::uint64_t>();
       return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                              : static_cast<int>(u);
+                                                                             : static_cast<int>(u);
     }
     auto i = value.get<std::int64_t>();
     if (i > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

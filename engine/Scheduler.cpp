@@ -80,7 +80,8 @@ CallHandle Scheduler::After(float seconds, std::function<void()> fn, GameObject*
   auto state = std::make_shared<CallHandle::State>();
   if (owner) state->owner = owner->LifeToken();
   double now = unscaled ? time_.unscaledTime : time_.time;
-  calls_.push_back({now + seconds, unscaled, nextOrder_++, std::move(fn), owner != nullptr, Ref<GameObject>(owner), state});
+  calls_.push_back(
+      {now + seconds, unscaled, nextOrder_++, std::move(fn), owner != nullptr, Ref<GameObject>(owner), state});
   return CallHandle(state);
 }
 

@@ -168,7 +168,7 @@ class Scheduler {
   std::vector<Running> routines_;
   std::vector<Running> started_;  // added during a pass, first checked at the next
   bool running_ = false;
-  int resuming_ = 0;          // routine bodies on the stack
+  int resuming_ = 0;           // routine bodies on the stack
   bool clearPending_ = false;  // Clear was called while a routine body or a call was running
   std::uint64_t clears_ = 0;   // bumped by every Clear, so a pass stops running cleared calls
 };

@@ -58,7 +58,10 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, std
     if (!(in >> name)) return fail("has no command");
     bool ok = true;
     if (name == "move" || name == "press" || name == "release" || name == "click") {
-      command.kind = name == "move" ? Kind::Move : name == "press" ? Kind::Press : name == "release" ? Kind::Release : Kind::Click;
+      command.kind = name == "move"      ? Kind::Move
+                     : name == "press"   ? Kind::Press
+                     : name == "release" ? Kind::Release
+                                         : Kind::Click;
       ok = ReadFloats(in, {&command.at.x, &command.at.y});
       if (ok && (command.kind == Kind::Press || command.kind == Kind::Release)) {
         double button = 0;
@@ -127,9 +130,7 @@ void ScriptedInput::Release(InputState& state, int button) {
 
 void ScriptedInput::Apply(const Command& command, InputState& state, double now) {
   switch (command.kind) {
-    case Kind::Move:
-      position_ = command.at;
-      break;
+    case Kind::Move: position_ = command.at; break;
     case Kind::Press:
       position_ = command.at;
       Press(state, command.button);
@@ -148,22 +149,14 @@ void ScriptedInput::Apply(const Command& command, InputState& state, double now)
       Press(state, 0);
       drag_ = {true, command.at, command.to, now, command.amount, false};
       break;
-    case Kind::Wheel:
-      state.wheel += command.amount;
-      break;
-    case Kind::Text:
-      state.textInput += command.text;
-      break;
-    case Kind::Key:
-      state.keysDown.push_back(command.text);
-      break;
+    case Kind::Wheel: state.wheel += command.amount; break;
+    case Kind::Text: state.textInput += command.text; break;
+    case Kind::Key: state.keysDown.push_back(command.text); break;
     case Kind::Mobile:
       mobile_ = command.flag;
       state.isMobile = command.flag;
       break;
-    case Kind::Quit:
-      quit_ = true;
-      break;
+    case Kind::Quit: quit_ = true; break;
   }
 }
 

@@ -1,8 +1,8 @@
 // Replays a script of timed inputs into the input state, as the real backend would fill it.
 //
 // One command per line: the time in unscaled seconds since the first frame the script sees (that
-// frame is time 0), the command and its arguments. Blank lines and lines starting with # are skipped; times never go backwards.
-// Positions are screen pixels with the origin at the lower-left corner.
+// frame is time 0), the command and its arguments. Blank lines and lines starting with # are skipped; times never go
+// backwards. Positions are screen pixels with the origin at the lower-left corner.
 //   0.5 move X Y                 the pointer moves to (X, Y)
 //   1.0 press X Y [BUTTON]       a button goes down there (0 left, the default; 1 right; 2 middle)
 //   1.2 release X Y [BUTTON]     and up again

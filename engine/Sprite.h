@@ -18,10 +18,10 @@ struct Border {
 
 struct Sprite {
   std::string name;
-  std::string texture;        // asset path of the image
-  Rect region;                // pixels within the texture
-  Vec2 pivot{0.5f, 0.5f};     // share of the region
-  Border border;              // 9-slice margins in pixels
+  std::string texture;     // asset path of the image
+  Rect region;             // pixels within the texture
+  Vec2 pivot{0.5f, 0.5f};  // share of the region
+  Border border;           // 9-slice margins in pixels
 
   Vec2 Size() const { return {region.width, region.height}; }
 };

@@ -95,8 +95,9 @@ class TemplateBuilder {
           if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             Fail(file, nodePath, "a component needs a \"type\"");
           auto& list = base["components"];
-          auto same = std::find_if(list.begin(), list.end(),
-                                   [&](const Json& c) { return c.is_object() && c.value("type", "") == entry["type"]; });
+          auto same = std::find_if(list.begin(), list.end(), [&](const Json& c) {
+            return c.is_object() && c.value("type", "") == entry["type"];
+          });
           if (same == list.end()) {
             list.push_back(entry);
           } else {
@@ -137,7 +138,9 @@ class TemplateBuilder {
     }
     if (node.contains("layer")) {
       const Json& layer = node["layer"];
-      int number = layer.is_string() ? NameToLayer(layer.get<std::string>()) : layer.is_number_integer() ? layer.get<int>() : -1;
+      int number = layer.is_string()           ? NameToLayer(layer.get<std::string>())
+                   : layer.is_number_integer() ? layer.get<int>()
+                                               : -1;
       if (number < 0 || number > 31) Fail(file, nodePath, "unknown layer " + Dump(layer));
       object->SetLayer(number);
     }
@@ -173,7 +176,8 @@ class TemplateBuilder {
     return object;
   }
 
-  static void ReadTransform(const Json& node, GameObject& object, const std::string& file, const std::string& nodePath) {
+  static void ReadTransform(const Json& node, GameObject& object, const std::string& file,
+                            const std::string& nodePath) {
     Transform& transform = object.transform();
     std::vector<TemplateReader::Deferred> none;
     auto read = [&](const char* key, auto apply) {

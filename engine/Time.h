@@ -6,11 +6,11 @@
 namespace engine {
 
 struct Time {
-  float deltaTime = 0;          // unscaledDeltaTime × timeScale
+  float deltaTime = 0;  // unscaledDeltaTime × timeScale
   float unscaledDeltaTime = 0;
-  double time = 0;              // scaled seconds since start
+  double time = 0;  // scaled seconds since start
   double unscaledTime = 0;
-  float timeScale = 1;          // the game sets 1 or 2
+  float timeScale = 1;  // the game sets 1 or 2
   std::int64_t frameCount = 0;
 
   void Advance(double unscaledDelta) {

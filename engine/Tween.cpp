@@ -285,7 +285,8 @@ void Sequence::Place(double at, std::shared_ptr<Tween> tween) {
   if (tween->loops_ < 0) tween->loops_ = 1;
   tween->parent_ = this;
   double end = at + tween->TotalLength();
-  auto position = std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& item) { return t < item.at; });
+  auto position =
+      std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& item) { return t < item.at; });
   items_.insert(position, Item{at, std::move(tween), nullptr});
   duration_ = std::max(duration_, end);
 }
@@ -545,8 +546,8 @@ ValueTweenPtr TweenLocalJump(Transform& transform, Vec3 end, float height, int j
 ValueTweenPtr TweenScale(Transform& transform, Vec3 end, float duration, Ease ease) {
   Transform* target = &transform;
   return TweenVec3(
-      transform.gameObject(), [target] { return target->localScale(); },
-      [target](Vec3 v) { target->SetLocalScale(v); }, end, duration, ease);
+      transform.gameObject(), [target] { return target->localScale(); }, [target](Vec3 v) { target->SetLocalScale(v); },
+      end, duration, ease);
 }
 
 ValueTweenPtr TweenTimer(Object* owner, float seconds) {

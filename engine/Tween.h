@@ -115,9 +115,18 @@ class ValueTween : public Tween {
   ValueTween(Object* owner, float duration, Ease ease);
 
   ValueTween& SetEase(Ease ease);
-  ValueTween& SetLoops(int loops) { Tween::SetLoops(loops); return *this; }
-  ValueTween& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-  ValueTween& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+  ValueTween& SetLoops(int loops) {
+    Tween::SetLoops(loops);
+    return *this;
+  }
+  ValueTween& SetUpdate(bool unscaled) {
+    Tween::SetUpdate(unscaled);
+    return *this;
+  }
+  ValueTween& OnComplete(std::function<void()> fn) {
+    Tween::OnComplete(std::move(fn));
+    return *this;
+  }
 
  protected:
   virtual void ReadStart() = 0;
@@ -148,14 +157,23 @@ class Sequence : public Tween {
   Sequence& AppendCallback(std::function<void()> fn);
   Sequence& InsertCallback(float at, std::function<void()> fn);
 
-  Sequence& SetLoops(int loops) { Tween::SetLoops(loops); return *this; }
-  Sequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-  Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+  Sequence& SetLoops(int loops) {
+    Tween::SetLoops(loops);
+    return *this;
+  }
+  Sequence& SetUpdate(bool unscaled) {
+    Tween::SetUpdate(unscaled);
+    return *this;
+  }
+  Sequence& OnComplete(std::function<void()> fn) {
+    Tween::OnComplete(std::move(fn));
+    return *this;
+  }
 
  private:
   struct Item {
     double at;
-    std::shared_ptr<Tween> tween;   // or
+    std::shared_ptr<Tween> tween;  // or
     std::function<void()> callback;
     bool fired = false;  // this pass
   };

@@ -20,10 +20,12 @@ Vec2 ScreenPixels() {
 
 void Collect(GameObject& object, Vec2 point, GameObject*& top) {
   if (!object.activeInHierarchy()) return;
-  if (Mask* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && !RectContains(object.transform(), point))
+  if (Mask* mask = object.GetComponent<Mask>();
+      mask && mask->IsActiveAndEnabled() && !RectContains(object.transform(), point))
     return;
   for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && RectContains(object.transform(), point)) top = &object;
+    if (graphic->raycastTarget && graphic->IsActiveAndEnabled() && RectContains(object.transform(), point))
+      top = &object;
   for (auto& child : object.children()) Collect(*child, point, top);
 }
 

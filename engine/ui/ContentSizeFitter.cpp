@@ -27,8 +27,10 @@ void ContentSizeFitter::Fit(Vec2 parentSize) {
   Transform& own = transform();
   Vec2 wanted = FittedSize(own.layout.size);
   RectData& rect = own.rect;
-  if (horizontalFit != FitMode::Unconstrained) rect.sizeDelta.x = wanted.x - parentSize.x * (rect.anchorMax.x - rect.anchorMin.x);
-  if (verticalFit != FitMode::Unconstrained) rect.sizeDelta.y = wanted.y - parentSize.y * (rect.anchorMax.y - rect.anchorMin.y);
+  if (horizontalFit != FitMode::Unconstrained)
+    rect.sizeDelta.x = wanted.x - parentSize.x * (rect.anchorMax.x - rect.anchorMin.x);
+  if (verticalFit != FitMode::Unconstrained)
+    rect.sizeDelta.y = wanted.y - parentSize.y * (rect.anchorMax.y - rect.anchorMin.y);
 }
 
 }  // namespace engine

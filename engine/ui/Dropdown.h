@@ -18,7 +18,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
  public:
   Ref<Text> captionText;
   Event<int> onValueChanged;
-  float itemHeight = 0;     // 0: the drop-down's own height
+  float itemHeight = 0;  // 0: the drop-down's own height
   Color listColor{1, 1, 1, 1};
 
   const std::vector<std::string>& options() const { return options_; }

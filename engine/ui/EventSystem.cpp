@@ -115,7 +115,8 @@ void EventSystem::Press(Vec2 position) {
   SetSelected(HandlerObject<SelectHandler>(hitRef.Get()));
   PointerEventData data = Data(position);
   data.pressed = hitRef;
-  Send<PointerDownHandler>(down ? pointer_.press.Get() : nullptr, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+  Send<PointerDownHandler>(down ? pointer_.press.Get() : nullptr,
+                           [&](PointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::Move(Vec2 position) {

@@ -22,7 +22,8 @@ std::string InputField::Validated(const std::string& text) const {
       continue;
     kept.push_back(c);
   }
-  if (characterLimit > 0 && kept.size() > static_cast<size_t>(characterLimit)) kept.resize(static_cast<size_t>(characterLimit));
+  if (characterLimit > 0 && kept.size() > static_cast<size_t>(characterLimit))
+    kept.resize(static_cast<size_t>(characterLimit));
   return EncodeUtf8(kept);
 }
 

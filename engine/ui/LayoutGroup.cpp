@@ -108,7 +108,8 @@ void GridLayoutGroup::ArrangeChildren(Rect own) {
   auto children = Children();
   auto [columns, rows] = Grid(static_cast<int>(children.size()), own.width);
   int used = std::min(columns, static_cast<int>(children.size()));
-  Vec2 block{used * cellSize.x + std::max(0, used - 1) * spacing.x, rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+  Vec2 block{used * cellSize.x + std::max(0, used - 1) * spacing.x,
+             rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
   Vec2 share = AnchorShare(childAlignment);
   float left = own.x + padding.left + (own.width - padding.left - padding.right - block.x) * share.x;
   float top = own.y + own.height - padding.top - (own.height - padding.top - padding.bottom - block.y) * (1 - share.y);

@@ -37,7 +37,7 @@ class LayoutGroup : public Component {
 class LinearLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
-  bool childControlWidth = false;   // set children's widths (across a column) or lengths
+  bool childControlWidth = false;  // set children's widths (across a column) or lengths
   bool childControlHeight = false;
 
   void ArrangeChildren(Rect own) override;

@@ -12,7 +12,7 @@ namespace engine {
 struct MeshVertex {
   Vec2 position;  // local units, pivot at the origin
   Color color = Color::White();
-  Vec2 uv;        // 0..1 over the texture's region
+  Vec2 uv;  // 0..1 over the texture's region
 };
 
 class MeshGraphic : public Graphic {

@@ -74,7 +74,8 @@ bool ParseHexColor(std::string_view hex, Color& out) {
   auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
   if (error != std::errc() || end != hex.data() + hex.size()) return false;
   auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; };
-  out = hex.size() == 6 ? Color{channel(16), channel(8), channel(0), 1} : Color{channel(24), channel(16), channel(8), channel(0)};
+  out = hex.size() == 6 ? Color{channel(16), channel(8), channel(0), 1}
+                        : Color{channel(24), channel(16), channel(8), channel(0)};
   return true;
 }
 

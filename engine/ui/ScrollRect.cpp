@@ -46,7 +46,8 @@ bool ScrollRect::Measure(Bounds& bounds) {
   Rect own = LocalRect(inner);
   Vec3 low = view->InverseTransformPoint(inner.TransformPoint({own.x, own.y, 0}));
   Vec3 high = view->InverseTransformPoint(inner.TransformPoint({own.x + own.width, own.y + own.height, 0}));
-  bounds.content = {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+  bounds.content = {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
   return true;
 }
 

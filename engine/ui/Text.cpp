@@ -9,8 +9,7 @@ namespace engine {
 
 std::vector<TextLine> Text::Break(float maxWidth) const {
   TextStyle base{color, false, false, static_cast<float>(fontSize)};
-  return BreakLines(ParseRichText(text, base, richText), maxWidth, Engine::Get().textMetrics(), lineSpacing,
-                    base.size);
+  return BreakLines(ParseRichText(text, base, richText), maxWidth, Engine::Get().textMetrics(), lineSpacing, base.size);
 }
 
 std::vector<TextLine> Text::Lines() const {

@@ -14,8 +14,8 @@ std::unique_ptr<Bag> Bag::instance;
 namespace {
 
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool ParseInt(const std::string& text, int& value) {
@@ -273,20 +273,16 @@ const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& eu) {
     case WTLance:
     case WTSPLance:
     case WTCannon:
-    case WTSPCannon:
-      return AddFairyFruitWithType(FairyFruitTypeForce);
+    case WTSPCannon: return AddFairyFruitWithType(FairyFruitTypeForce);
     case WTBow:
     case WTSPBow:
     case WTStick:
-    case WTSPStick:
-      return AddFairyFruitWithType(FairyFruitTypeLuck);
+    case WTSPStick: return AddFairyFruitWithType(FairyFruitTypeLuck);
     case WTFan:
     case WTSPFan:
     case WTDSword:
-    case WTSPDSword:
-      return AddFairyFruitWithType(FairyFruitTypeIntelligence);
-    default:
-      return AddFairyFruitWithType(FairyFruitTypeExp);
+    case WTSPDSword: return AddFairyFruitWithType(FairyFruitTypeIntelligence);
+    default: return AddFairyFruitWithType(FairyFruitTypeExp);
   }
 }
 
@@ -321,9 +317,7 @@ const EquipmentData* Bag::AddFairyFruitWithType(int type) {
     case FairyFruitTypeIntelligence: num = 12; break;
     case FairyFruitTypeLuck: num = 15; break;
     case FairyFruitTypeExp: num = 16; break;
-    default:
-      engine::Log::Warning("unkown AddFairyFruitWithType " + std::to_string(type));
-      num = 16;
+    default: engine::Log::Warning("unkown AddFairyFruitWithType " + std::to_string(type)); num = 16;
   }
   const EquipmentData* fruit = DataCache::GetInstance().SundryWithNum(num);
   if (!fruit) {

@@ -24,7 +24,8 @@ DataCache::TextLoader nextLoader;
 
 // Texts through the resource service of the running scene.
 DataCache::TextLoader ResourceServiceLoader() {
-  return [](const std::string& url, const std::string& format) { return ResManager::Instance()->LoadText(url, format); };
+  return
+      [](const std::string& url, const std::string& format) { return ResManager::Instance()->LoadText(url, format); };
 }
 
 // A decimal 32-bit integer, optionally signed and surrounded by blanks; nothing otherwise.
@@ -152,9 +153,9 @@ void DataCache::LoadConfig() {
   auto table = ReadTableArray("ConfigData");
   if (!table) return;
   const std::pair<const char*, int*> numbers[] = {
-      {"EndSDID", &endSDID},   {"endRDID", &endRDID},         {"EndTeamID", &endTeamID}, {"MaxLevel", &maxLevel},
-      {"TeamLev1", &teamLev1}, {"TeamLev2", &teamLev2},       {"NormalSAnim", &normalSAnim},
-      {"DifficultVar", &difficultVar}, {"EqLev1", &eqLev1}, {"EqLev2", &eqLev2},
+      {"EndSDID", &endSDID},   {"endRDID", &endRDID},   {"EndTeamID", &endTeamID},     {"MaxLevel", &maxLevel},
+      {"TeamLev1", &teamLev1}, {"TeamLev2", &teamLev2}, {"NormalSAnim", &normalSAnim}, {"DifficultVar", &difficultVar},
+      {"EqLev1", &eqLev1},     {"EqLev2", &eqLev2},
   };
   for (const Json& entry : *table) {
     std::string key = engine::ReadText(entry, "key");
@@ -396,14 +397,10 @@ int DataCache::BuffValueWithTeam(int teamNum, int terrainNum) const {
 
 std::string DataCache::LanguageSuffix(int language) {
   switch (language) {
-    case zh:
-      return "zh";
-    case kr:
-      return "kr";
-    case jp:
-      return "jp";
-    default:
-      return "zhtw";
+    case zh: return "zh";
+    case kr: return "kr";
+    case jp: return "jp";
+    default: return "zhtw";
   }
 }
 
@@ -529,16 +526,11 @@ std::string DataCache::StringByWeaponType(const std::vector<int>& wt, int type) 
 
 std::string DataCache::StringByAbilityLevel(int num) {
   switch (num) {
-    case 1:
-      return "C";
-    case 2:
-      return "B";
-    case 3:
-      return "A";
-    case 4:
-      return "S";
-    default:
-      return "Error";
+    case 1: return "C";
+    case 2: return "B";
+    case 3: return "A";
+    case 4: return "S";
+    default: return "Error";
   }
 }
 

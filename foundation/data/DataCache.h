@@ -79,7 +79,7 @@ class DataCache {
   NumberedTable<EquipmentData> assistDic;
   NumberedTable<HeroData> heroDic;
   NumberedTable<ShopData> shopDic;
-  std::vector<TeamData> teamList;  // file order; searched by num
+  std::vector<TeamData> teamList;                    // file order; searched by num
   std::map<int, std::vector<int>> terrainMagicsDic;  // strategy type → usable per tile type
   std::map<int, std::vector<int>> terrainBattleDic;  // troop type → combat percent per tile type
   std::map<int, std::vector<int>> terrainMoveDic;    // troop type → movement cost per tile type

@@ -34,8 +34,7 @@ engine::Json HeroNumbers(const std::vector<std::shared_ptr<InfoComponent>>& info
 std::string SaveTime() {
   std::tm local = engine::Engine::Get().wallClock().LocalTime();
   char text[32];
-  std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min);
+  std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d", local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
   return text;
 }
 

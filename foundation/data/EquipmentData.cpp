@@ -40,43 +40,21 @@ EffectAction EquipmentData::EffectForUnit(InfoComponent& info, const EquipmentDa
     info.RefreshAbility();
   };
   switch (effect) {
-    case SEAddHP:
-      action.hpDelta = Gain(value, info.currentHP(), info.maxHP);
-      break;
-    case SEAddMP:
-      action.mpDelta = Gain(value, info.currentMP, info.maxMP);
-      break;
-    case SECureChaos:
-      action.isCureState = Cure(info.charState.chaos);
-      break;
-    case SECurePoison:
-      action.isCureState = Cure(info.charState.poison);
-      break;
-    case SECureStop:
-      action.isCureState = Cure(info.charState.stop);
-      break;
-    case SECureSilent:
-      action.isCureState = Cure(info.charState.silent);
-      break;
+    case SEAddHP: action.hpDelta = Gain(value, info.currentHP(), info.maxHP); break;
+    case SEAddMP: action.mpDelta = Gain(value, info.currentMP, info.maxMP); break;
+    case SECureChaos: action.isCureState = Cure(info.charState.chaos); break;
+    case SECurePoison: action.isCureState = Cure(info.charState.poison); break;
+    case SECureStop: action.isCureState = Cure(info.charState.stop); break;
+    case SECureSilent: action.isCureState = Cure(info.charState.silent); break;
     case SECureAllState:
       info.charState.stop = info.charState.chaos = info.charState.poison = info.charState.silent = 0;
       action.isCureState = true;
       break;
-    case SEAddForce:
-      raise(info.hero.force, value);
-      break;
-    case SEAddIntelligence:
-      raise(info.hero.intelligence, value);
-      break;
-    case SEAddCommand:
-      raise(info.hero.command, value);
-      break;
-    case SEAddAgile:
-      raise(info.hero.agile, value);
-      break;
-    case SEAddLuck:
-      raise(info.hero.luck, value);
-      break;
+    case SEAddForce: raise(info.hero.force, value); break;
+    case SEAddIntelligence: raise(info.hero.intelligence, value); break;
+    case SEAddCommand: raise(info.hero.command, value); break;
+    case SEAddAgile: raise(info.hero.agile, value); break;
+    case SEAddLuck: raise(info.hero.luck, value); break;
     case SEAddLevel:
       action.isLevelUp = true;
       action.expDelta = 100;
@@ -86,8 +64,7 @@ EffectAction EquipmentData::EffectForUnit(InfoComponent& info, const EquipmentDa
       action.hpDelta = Missing(info.currentHP(), info.maxHP);
       action.mpDelta = Missing(info.currentMP, info.maxMP);
       break;
-    default:
-      break;
+    default: break;
   }
   return action;
 }

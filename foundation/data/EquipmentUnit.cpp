@@ -56,8 +56,10 @@ bool EquipmentUnit::IsMaxLevel(const EquipmentData* equipment, int level) {
 int EquipmentUnit::ValueAbility() const {
   if (!equipment) return 0;
   // A saved level is outside input: saturate rather than overflow.
-  long long value = equipment->valueAbility + static_cast<long long>(equipment->grow) * (static_cast<long long>(level) - 1);
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  long long value =
+      equipment->valueAbility + static_cast<long long>(equipment->grow) * (static_cast<long long>(level) - 1);
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 engine::Json EquipmentUnit::DictionaryValue() const {

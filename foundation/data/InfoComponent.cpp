@@ -15,7 +15,8 @@ namespace {
 const TeamData kNoTeam{};
 
 int ClampToInt(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Bonuses land on stats that scripts may have pushed to the ends of the int range.
@@ -140,8 +141,8 @@ void InfoComponent::RefreshAbility() {
   maxMP = ClampToInt(static_cast<long long>(hero.mp) + addMaxMp + t.mpDelta * k);
 
   int difficulty = DataCache::GetInstance().difficultLevel;
-  for (int* value : {&ability.attack, &ability.defend, &ability.willpower, &ability.erupt, &ability.morale, &maxHP,
-                     &maxMP})
+  for (int* value :
+       {&ability.attack, &ability.defend, &ability.willpower, &ability.erupt, &ability.morale, &maxHP, &maxMP})
     *value = StatRules::DifficultyScaled(*value, isPlayer, difficulty);
 
   EquipmentAbility();
@@ -220,10 +221,8 @@ bool InfoComponent::IsOfficer() const {
     case TCWindMage:
     case TCDudu:
     case TCWizard:
-    case TCImmortal:
-      return false;
-    default:
-      return true;
+    case TCImmortal: return false;
+    default: return true;
   }
 }
 
@@ -355,6 +354,7 @@ std::vector<const MagicData*> InfoComponent::GetMagicDatas() const {
     if (pair.size() < 2 || level < pair[1]) continue;
     if (const MagicData* magic = data.MagicWithNum(pair[0])) magics.push_back(magic);
   }
-  std::stable_sort(magics.begin(), magics.end(), [](const MagicData* a, const MagicData* b) { return a->num < b->num; });
+  std::stable_sort(magics.begin(), magics.end(),
+                   [](const MagicData* a, const MagicData* b) { return a->num < b->num; });
   return magics;
 }

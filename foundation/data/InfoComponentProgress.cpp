@@ -14,8 +14,7 @@
 int InfoComponent::ExpAttackTo(const InfoComponent* target, bool isMagic, int damageValue) const {
   if (!target) return 0;
   bool isKill = static_cast<long long>(target->currentHP()) + damageValue <= 0;
-  return StatRules::ExpAttack(level, target->level, isMagic, isKill, HasExpEffect(),
-                              DataCache::GetInstance().maxLevel);
+  return StatRules::ExpAttack(level, target->level, isMagic, isKill, HasExpEffect(), DataCache::GetInstance().maxLevel);
 }
 
 int InfoComponent::WeaponExpTo(const InfoComponent* target, bool isMagic, bool isBlock) const {
@@ -43,7 +42,8 @@ std::vector<const MagicData*> InfoComponent::PlayerLevelUpBy(int num) {
 std::vector<const MagicData*> InfoComponent::LevelUpBy(int num) {
   int maxLevel = DataCache::GetInstance().maxLevel;
   if (level >= maxLevel) return {};
-  return LevelUpToLevel(StatRules::Saturate(std::min(static_cast<long long>(level) + num, static_cast<long long>(maxLevel))));
+  return LevelUpToLevel(
+      StatRules::Saturate(std::min(static_cast<long long>(level) + num, static_cast<long long>(maxLevel))));
 }
 
 std::vector<const MagicData*> InfoComponent::LevelUpToLevel(int num) {

@@ -96,27 +96,21 @@ int ArmorExp(const ItemExpInput& armor, bool attackerHigher, bool isMagic, bool 
 }
 
 int Saturate(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool TryCompute(int value1, int symbol, int value2, int& result) {
   switch (symbol) {
-    case 0:
-      result = Saturate(static_cast<long long>(value1) + value2);
-      return true;
-    case 1:
-      result = Saturate(static_cast<long long>(value1) - value2);
-      return true;
-    case 2:
-      result = Saturate(static_cast<long long>(value1) * value2);
-      return true;
+    case 0: result = Saturate(static_cast<long long>(value1) + value2); return true;
+    case 1: result = Saturate(static_cast<long long>(value1) - value2); return true;
+    case 2: result = Saturate(static_cast<long long>(value1) * value2); return true;
     case 3:
       if (value2 == 0) return false;
       result = Saturate(static_cast<long long>(
           std::clamp<double>(static_cast<float>(value1) / static_cast<float>(value2), -2147483648.0, 2147483647.0)));
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -153,7 +147,7 @@ static int CountDown(int& counter, int threshold, engine::Random& random) {
 
 std::array<int, 7> BuffCountdown(CharState& state, int luck, engine::Random& random) {
   int threshold = std::max(luck / 2, 50);
-  std::array<int*, 7> counters = {&state.buffAttack, &state.buffDefend, &state.buffErupt, &state.buffMorale,
+  std::array<int*, 7> counters = {&state.buffAttack, &state.buffDefend, &state.buffErupt,    &state.buffMorale,
                                   &state.buffAll,    &state.buffMove,   &state.buffWillpower};
   std::array<int, 7> result{};
   for (size_t i = 0; i < counters.size(); ++i) result[i] = CountDown(*counters[i], threshold, random);

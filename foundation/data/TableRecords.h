@@ -114,9 +114,9 @@ struct ShopData {
 // One strategy effect animation.
 struct MeffData {
   int num = 0;
-  int seff = 0;     // sound number
-  int animKey = 0;  // frame at which the hit shows
-  float animA = 0;  // opacity of the effect sprite
+  int seff = 0;       // sound number
+  int animKey = 0;    // frame at which the hit shows
+  float animA = 0;    // opacity of the effect sprite
   int animSpeed = 0;  // frame-time factor; 0 means 1
   std::vector<int> animIndex;
   std::vector<int> animX;

@@ -14,11 +14,11 @@ struct TeamData {
   int mpDelta = 0;
   int name = 0;
   int num = 0;
-  int numAttackRange = 0;                     // MarkType of the normal attack
+  int numAttackRange = 0;                         // MarkType of the normal attack
   std::vector<std::vector<int>> learnMagicLevel;  // [strategy num, level from which it is known]
-  std::vector<int> weaponType;                // allowed WeaponType codes
-  std::vector<int> armorType;                 // allowed ArmorType codes
-  int type = 0;                               // TeamTypeCode
+  std::vector<int> weaponType;                    // allowed WeaponType codes
+  std::vector<int> armorType;                     // allowed ArmorType codes
+  int type = 0;                                   // TeamTypeCode
   int dspt = 0;
   int level = 0;  // class level within its line, from 1
   int numSAnim = 0;

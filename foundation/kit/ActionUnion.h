@@ -12,11 +12,11 @@ class ActionUnion {
  public:
   ActionUnion() = default;
 
-  std::function<void()> action;       // run once when the scheduler starts the step
-  engine::Ref<engine::Object> target;  // what the step concerns; reads null once destroyed
-  std::int32_t actionDirTag = 0;      // facing recorded by turning steps; informational
-  std::string dspt;                   // logged when the step starts
-  bool isDone = true;                 // a step is finished until its builder says it waits
+  std::function<void()> action;          // run once when the scheduler starts the step
+  engine::Ref<engine::Object> target;    // what the step concerns; reads null once destroyed
+  std::int32_t actionDirTag = 0;         // facing recorded by turning steps; informational
+  std::string dspt;                      // logged when the step starts
+  bool isDone = true;                    // a step is finished until its builder says it waits
   std::int32_t synchronizationNums = 0;  // > 0: marker for the N records that follow
 
   bool IsSynchronizationMarker() const { return synchronizationNums > 0; }

@@ -24,7 +24,9 @@ struct VertexHelper {
     indices.clear();
   }
   int VertexCount() const { return static_cast<int>(vertices.size()); }
-  void AddVert(engine::Vec2 position, engine::Color color, engine::Vec2 uv) { vertices.push_back({position, color, uv}); }
+  void AddVert(engine::Vec2 position, engine::Color color, engine::Vec2 uv) {
+    vertices.push_back({position, color, uv});
+  }
   void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
 };
 

@@ -25,5 +25,4 @@ class RadarMap : public engine::Component {
   void SetVertices();
   void Start() override { SetVertices(); }
   void Update() override;
-
 };

@@ -120,7 +120,8 @@ void TouchHandle::Cycle() {
 
   touches.clear();
   std::erase_if(useTouches, [&](int id) {
-    return std::none_of(input.touches.begin(), input.touches.end(), [&](const engine::Touch& t) { return t.fingerId == id; });
+    return std::none_of(input.touches.begin(), input.touches.end(),
+                        [&](const engine::Touch& t) { return t.fingerId == id; });
   });
   for (size_t i = 0; i < input.touches.size(); ++i) {
     const engine::Touch& touch = input.touches[i];

@@ -63,7 +63,8 @@ std::unique_ptr<AssetArchive> AssetArchive::Open(const std::filesystem::path& fi
       return refuse("entry " + std::to_string(i) + " cannot be read");
     std::string entry = stat.name;
     if (!IsSafeEntryName(entry)) return refuse("entry name \"" + entry + "\" leaves the archive");
-    if (stat.size > entryLimit) return refuse("entry " + entry + " is larger than " + std::to_string(entryLimit) + " bytes");
+    if (stat.size > entryLimit)
+      return refuse("entry " + entry + " is larger than " + std::to_string(entryLimit) + " bytes");
     if (entry.back() == '/') continue;
     if (entry == AssetBundleConfig::META_ENTRY) continue;
     archive->assetNames_.push_back(entry);

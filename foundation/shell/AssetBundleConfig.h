@@ -9,8 +9,8 @@ class AssetBundleConfig {
  public:
   // Assets under these folders share one archive per folder below the root.
   static constexpr std::array<const char*, 7> SetDirectoryPath = {
-      "Image/Mark", "Image/Meff", "Image/RDrama/PMapObj", "Image/UI", "Image/UnitAnim", "Image/Others",
-      "Image/Tiles/Title"};
+      "Image/Mark",     "Image/Meff",   "Image/RDrama/PMapObj", "Image/UI",
+      "Image/UnitAnim", "Image/Others", "Image/Tiles/Title"};
   // The manifest archive, and the manifest entry inside it.
   static constexpr const char* ASSETBUNDLE_FILENAM = "AssetBundle";
   static constexpr const char* MANIFEST_ENTRY = "AssetBundleManifest";

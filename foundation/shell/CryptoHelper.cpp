@@ -39,11 +39,10 @@ std::optional<std::string> Transform(std::string_view bytes, std::string_view ke
     engine::Log::Error(std::string(what) + " failed: input too large");
     return std::nullopt;
   }
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                          EVP_CIPHER_CTX_free);
-  if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr,
-                                    reinterpret_cast<const unsigned char*>(keyText.data()), nullptr,
-                                    encrypt ? 1 : 0) != 1) {
+  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!context ||
+      EVP_CipherInit_ex(context.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(keyText.data()), nullptr,
+                        encrypt ? 1 : 0) != 1) {
     engine::Log::Error(std::string(what) + " failed: cipher set-up");
     return std::nullopt;
   }

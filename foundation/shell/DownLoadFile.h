@@ -13,7 +13,8 @@
 
 class DownLoadFile {
  public:
-  using DownLoadProgressDelegate = std::function<void(const std::string& url, std::int64_t current, std::int64_t total)>;
+  using DownLoadProgressDelegate =
+      std::function<void(const std::string& url, std::int64_t current, std::int64_t total)>;
 
   std::atomic<bool> isSuccess{true};
   std::atomic<bool> isDownLoading{false};

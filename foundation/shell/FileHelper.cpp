@@ -66,9 +66,7 @@ std::optional<std::string> FileHelper::ReadFile(const std::filesystem::path& pat
   return bytes;
 }
 
-std::optional<std::string> FileHelper::FileToByte(const std::filesystem::path& path) {
-  return engine::ReadFile(path);
-}
+std::optional<std::string> FileHelper::FileToByte(const std::filesystem::path& path) { return engine::ReadFile(path); }
 
 bool FileHelper::ByteToFile(std::string_view bytes, const std::filesystem::path& path) {
   if (Replace(bytes, path)) return true;

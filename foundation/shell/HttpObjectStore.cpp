@@ -81,8 +81,8 @@ std::string HttpObjectStore::ObjectUrl(const std::string& bucket, const std::str
 
 namespace {
 
-Answer Transfer(const std::string& url, const std::string& credentialHeader, int connectTimeoutMs,
-                int totalTimeoutMs, const std::string_view* upload) {
+Answer Transfer(const std::string& url, const std::string& credentialHeader, int connectTimeoutMs, int totalTimeoutMs,
+                const std::string_view* upload) {
   Answer answer;
   CurlSession session;
   if (!session) {
@@ -111,7 +111,8 @@ Answer Transfer(const std::string& url, const std::string& credentialHeader, int
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   answer.code = curl_easy_perform(curl);
-  if (answer.code != CURLE_OK) answer.error = answer.tooLarge ? "the object is too large" : session.ErrorText(answer.code);
+  if (answer.code != CURLE_OK)
+    answer.error = answer.tooLarge ? "the object is too large" : session.ErrorText(answer.code);
   answer.status = session.ResponseCode();
   curl_slist_free_all(headers);
   return answer;
@@ -130,7 +131,8 @@ StoreStatus ServiceError(const Answer& answer, const std::string& host) {
 }  // namespace
 
 StoreStatus HttpObjectStore::Put(const std::string& bucket, const std::string& key, std::string_view content) {
-  if (!IsSafeBucketName(bucket) || !IsSafeObjectKey(key)) return StoreStatus::Other("unusable bucket name or object key");
+  if (!IsSafeBucketName(bucket) || !IsSafeObjectKey(key))
+    return StoreStatus::Other("unusable bucket name or object key");
   Answer answer = Transfer(ObjectUrl(bucket, key), credentialHeader_, connectTimeoutMs_, totalTimeoutMs_, &content);
   if (answer.code != CURLE_OK) return StoreStatus::Other(answer.error);
   if (answer.status < 200 || answer.status >= 300) return ServiceError(answer, host_);

@@ -28,6 +28,8 @@ void IOSSdk::Login(SdkLoginCallback) {
   if (onSignedIn) onSignedIn();
 }
 
-void IOSSdk::SaveData(const std::string&, SdkAnswerCallback callback) { CallBack_Save.Start(std::move(callback), gameObject()); }
+void IOSSdk::SaveData(const std::string&, SdkAnswerCallback callback) {
+  CallBack_Save.Start(std::move(callback), gameObject());
+}
 
 void IOSSdk::LoadData(SdkAnswerCallback callback) { CallBack_Load.Start(std::move(callback), gameObject()); }

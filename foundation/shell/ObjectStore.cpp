@@ -8,8 +8,8 @@ constexpr size_t kMaxKeyLength = 512;
 bool IsSafeSegment(std::string_view segment) {
   if (segment.empty() || segment == "." || segment == "..") return false;
   for (char c : segment) {
-    bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                   c == '_' || c == '-';
+    bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     if (!allowed) return false;
   }
   return true;

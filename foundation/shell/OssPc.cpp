@@ -20,15 +20,12 @@ bool OssPc::PutObj(const std::string& bucket, const std::string& key, const std:
   engine::Log::Info("name : " + key);
   StoreStatus status = Client().Put(bucket, key, text);
   switch (status.kind) {
-    case StoreStatus::Kind::Ok:
-      engine::Log::Info("成功!");
-      return true;
+    case StoreStatus::Kind::Ok: engine::Log::Info("成功!"); return true;
     case StoreStatus::Kind::ServiceError:
       engine::Log::Error("Failed with error code: " + status.code + "; Error info: " + status.message +
                          ". \nRequestID:" + status.requestId + "\tHostID:" + status.hostId);
       return false;
-    case StoreStatus::Kind::OtherError:
-      break;
+    case StoreStatus::Kind::OtherError: break;
   }
   engine::Log::Error("Failed with error info: " + status.message);
   return false;

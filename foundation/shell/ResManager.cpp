@@ -28,9 +28,8 @@ bool IsFile(const std::filesystem::path& path) {
 }  // namespace
 
 ResManager::ResManager() {
-  RegisterLoader<TextAsset>("", [](const AssetBytes& stored) {
-    return std::make_shared<TextAsset>(TextAsset{stored.bytes});
-  });
+  RegisterLoader<TextAsset>(
+      "", [](const AssetBytes& stored) { return std::make_shared<TextAsset>(TextAsset{stored.bytes}); });
 }
 
 ResManager::ResManager(const engine::Folders& folders) : ResManager() { UseFolders(folders); }

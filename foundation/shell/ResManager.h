@@ -15,15 +15,15 @@
 #include "engine/AssetSource.h"
 #include "engine/Json.h"
 #include "engine/Platform.h"
+#include "foundation/kit/SceneSingleton.h"
 #include "foundation/shell/AssetArchive.h"
 #include "foundation/shell/AssetManifest.h"
-#include "foundation/kit/SceneSingleton.h"
 
 // What a decoder gets to turn stored bytes into an asset.
 struct AssetBytes {
-  std::string key;    // lower-cased asset path
+  std::string key;  // lower-cased asset path
   std::string bytes;
-  engine::Json meta;  // from the archive's meta entry ("kind", "pivot", "border"), or null
+  engine::Json meta;                          // from the archive's meta entry ("kind", "pivot", "border"), or null
   std::optional<std::filesystem::path> file;  // the built-in file, when served from there
 };
 
@@ -48,10 +48,9 @@ class ResManager : public SceneSingleton<ResManager> {
   // the start.
   template <class T>
   void RegisterLoader(std::string kind, std::function<std::shared_ptr<T>(const AssetBytes&)> decode) {
-    loaders_[std::type_index(typeid(T))] =
-        Loader{std::move(kind), [decode = std::move(decode)](const AssetBytes& bytes) -> std::shared_ptr<void> {
-                 return decode(bytes);
-               }};
+    loaders_[std::type_index(typeid(T))] = Loader{
+        std::move(kind),
+        [decode = std::move(decode)](const AssetBytes& bytes) -> std::shared_ptr<void> { return decode(bytes); }};
   }
 
   // The asset at `url` (any letter case), from the cache, an archive or the built-in store.

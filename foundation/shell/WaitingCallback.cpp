@@ -6,7 +6,8 @@
 void WaitingCallback::Start(SdkAnswerCallback callback, engine::GameObject* owner) {
   timeout_.Cancel();
   callback_ = std::move(callback);
-  timeout_ = engine::After(kTimeoutSeconds, [this] { Answer(false, kTimeoutInfo); }, owner, true);
+  timeout_ = engine::After(
+      kTimeoutSeconds, [this] { Answer(false, kTimeoutInfo); }, owner, true);
 }
 
 void WaitingCallback::Answer(bool success, const std::string& text) {

@@ -120,9 +120,7 @@ std::optional<std::string> ZlibComdivss::DecomdivssBytes(std::string_view bytes,
   return Bytes(Inflate(input, maxOutput), "DecomdivssBytes errer: ");
 }
 
-std::optional<std::stringstream> ZlibComdivss::compressStream(std::istream& source) {
-  return Deflate(source).stream;
-}
+std::optional<std::stringstream> ZlibComdivss::compressStream(std::istream& source) { return Deflate(source).stream; }
 
 std::optional<std::stringstream> ZlibComdivss::DecomdivssStream(std::istream& source, size_t maxOutput) {
   return Inflate(source, maxOutput).stream;

@@ -22,8 +22,7 @@ class ZlibComdivss {
 
   // The same over streams; the result is rewound to its start. No log of their own.
   static std::optional<std::stringstream> compressStream(std::istream& source);
-  static std::optional<std::stringstream> DecomdivssStream(std::istream& source,
-                                                           size_t maxOutput = kDefaultMaxOutput);
+  static std::optional<std::stringstream> DecomdivssStream(std::istream& source, size_t maxOutput = kDefaultMaxOutput);
   // Copies in chunks of up to 1024 bytes until the input ends, then flushes the output.
   static void CopyStream(std::istream& input, std::ostream& output);
 };

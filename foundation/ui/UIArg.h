@@ -30,13 +30,14 @@ class UIArg {
   UIArg(const char* text) : value_(std::string(text ? text : "")) {}
   UIArg(std::string text) : value_(std::move(text)) {}
   UIArg(Callback callback) : value_(std::move(callback)) {}
-  template <class F, std::enable_if_t<std::is_invocable_r_v<void, F&> && !std::is_pointer_v<F> &&
-                                          !std::is_same_v<std::decay_t<F>, Callback> &&
-                                          !std::is_same_v<std::decay_t<F>, UIArg>,
-                                      int> = 0>
+  template <class F,
+            std::enable_if_t<std::is_invocable_r_v<void, F&> && !std::is_pointer_v<F> &&
+                                 !std::is_same_v<std::decay_t<F>, Callback> && !std::is_same_v<std::decay_t<F>, UIArg>,
+                             int> = 0>
   UIArg(F callback) : value_(Callback(std::move(callback))) {}
   template <class T, std::enable_if_t<!std::is_same_v<std::remove_cv_t<T>, char>, int> = 0>
-  UIArg(T* record) : value_(Record{const_cast<std::remove_cv_t<T>*>(record), std::type_index(typeid(std::remove_cv_t<T>))}) {
+  UIArg(T* record)
+      : value_(Record{const_cast<std::remove_cv_t<T>*>(record), std::type_index(typeid(std::remove_cv_t<T>))}) {
     if (!record) value_ = std::monostate{};
   }
   UIArg(List list) : value_(std::move(list)) {}

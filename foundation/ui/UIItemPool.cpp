@@ -83,7 +83,8 @@ std::vector<UIBaseItem*> UIItemPool::SetData(const UIArgs& list, std::function<v
     }
   }
   for (size_t i = n; i < itemList.size(); ++i)
-    if (UIBaseItem* item = itemList[i].Get(); item && item->gameObject()->activeSelf()) item->gameObject()->SetActive(false);
+    if (UIBaseItem* item = itemList[i].Get(); item && item->gameObject()->activeSelf())
+      item->gameObject()->SetActive(false);
   return GetItemList();
 }
 

@@ -45,12 +45,16 @@ class UIManager : public Singleton<UIManager> {
 
   UIManager();
 
-  UIBase* OpenUI(const std::string& path, const UIArgs& obj = {}) { return OpenUIByType<UIBase>(UIType::Normal, path, obj); }
+  UIBase* OpenUI(const std::string& path, const UIArgs& obj = {}) {
+    return OpenUIByType<UIBase>(UIType::Normal, path, obj);
+  }
   template <class T>
   T* OpenUI(const std::string& path, const UIArgs& obj = {}) {
     return OpenUIByType<T>(UIType::Normal, path, obj);
   }
-  UIBase* OpenPopUI(const std::string& path, const UIArgs& obj = {}) { return OpenUIByType<UIBase>(UIType::PopUp, path, obj); }
+  UIBase* OpenPopUI(const std::string& path, const UIArgs& obj = {}) {
+    return OpenUIByType<UIBase>(UIType::PopUp, path, obj);
+  }
   template <class T>
   T* OpenPopUI(const std::string& path, const UIArgs& obj = {}) {
     return OpenUIByType<T>(UIType::PopUp, path, obj);

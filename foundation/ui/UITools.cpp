@@ -113,9 +113,7 @@ std::string UITools::SetBlue(const std::string& str) { return SetColor(str, Colo
 std::string UITools::SetCyan(const std::string& str) { return SetColor(str, Color(0, 1, 1, 1)); }
 std::string UITools::SetClear(const std::string& str) { return SetColor(str, Color(0, 0, 0, 0)); }
 std::string UITools::SetMagenta(const std::string& str) { return SetColor(str, Color(1, 0, 1, 1)); }
-std::string UITools::SetYellow(const std::string& str) {
-  return SetColor(str, Color(1, 0.92156863f, 0.015686275f, 1));
-}
+std::string UITools::SetYellow(const std::string& str) { return SetColor(str, Color(1, 0.92156863f, 0.015686275f, 1)); }
 std::string UITools::SetBlack(const std::string& str) { return SetColor(str, Color(0, 0, 0, 1)); }
 std::string UITools::SetWhite(const std::string& str) { return SetColor(str, Color(1, 1, 1, 1)); }
 std::string UITools::SetGrey(const std::string& str) { return SetColor(str, Color(0.5f, 0.5f, 0.5f, 1)); }

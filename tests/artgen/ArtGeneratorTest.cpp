@@ -119,33 +119,88 @@ TEST_F(GeneratedSet, TwoRunsWriteIdenticalFiles) {
 TEST_F(GeneratedSet, EveryPathFamilyTheGameLoadsResolves) {
   const char* paths[] = {
       // Unit frame lists: every tag up to its highest number, default and table-made sets.
-      "Image/UnitAnim/Unit1/ATK-1", "Image/UnitAnim/Unit1/ATK-12", "Image/UnitAnim/Unit1/MOV-11", "Image/UnitAnim/Unit1/SPC-5",
-      "Image/UnitAnim/Unit3/MOV-7", "Image/UnitAnim/Unit20/ATK-12", "Image/UnitAnim/Unit21/MOV-11",
-      "Image/UnitAnim/Unit22/SPC-5", "Image/UnitAnim/Unit90/MOV-1", "Image/UnitAnim/Unit92/ATK-12",
+      "Image/UnitAnim/Unit1/ATK-1",
+      "Image/UnitAnim/Unit1/ATK-12",
+      "Image/UnitAnim/Unit1/MOV-11",
+      "Image/UnitAnim/Unit1/SPC-5",
+      "Image/UnitAnim/Unit3/MOV-7",
+      "Image/UnitAnim/Unit20/ATK-12",
+      "Image/UnitAnim/Unit21/MOV-11",
+      "Image/UnitAnim/Unit22/SPC-5",
+      "Image/UnitAnim/Unit90/MOV-1",
+      "Image/UnitAnim/Unit92/ATK-12",
       "Image/UnitAnim/Unit140/SPC-5",
       // Story figures, both halves, highest frame; heads, items, strategies (the game also asks in lower case).
-      "Image/RDrama/PMapObj/PMapObj1/1", "Image/RDrama/PMapObj/PMapObj2/20", "Image/RDrama/PMapObj/PMapObj51/20",
-      "Image/RDrama/PMapObj/PMapObj52/3", "Image/RDrama/PMapObj/PMapObj3/20", "Image/RDrama/PMapObj/PMapObj4/20",
-      "Image/Others/Head/Head0", "Image/Others/Head/Head60", "Image/Others/Head/head61", "Image/Others/Head/Head3",
-      "Image/Others/Item/Item0", "Image/Others/Item/Item130", "Image/Others/Item/item130", "Image/Others/Item/Itemwu",
-      "Image/Others/Magic/Magic0", "Image/Others/Magic/Magic170",
-      "Image/Others/HitEffArea/HitArea0", "Image/Others/HitEffArea/HitArea15", "Image/Others/HitEffArea/EffArea0",
+      "Image/RDrama/PMapObj/PMapObj1/1",
+      "Image/RDrama/PMapObj/PMapObj2/20",
+      "Image/RDrama/PMapObj/PMapObj51/20",
+      "Image/RDrama/PMapObj/PMapObj52/3",
+      "Image/RDrama/PMapObj/PMapObj3/20",
+      "Image/RDrama/PMapObj/PMapObj4/20",
+      "Image/Others/Head/Head0",
+      "Image/Others/Head/Head60",
+      "Image/Others/Head/head61",
+      "Image/Others/Head/Head3",
+      "Image/Others/Item/Item0",
+      "Image/Others/Item/Item130",
+      "Image/Others/Item/item130",
+      "Image/Others/Item/Itemwu",
+      "Image/Others/Magic/Magic0",
+      "Image/Others/Magic/Magic170",
+      "Image/Others/HitEffArea/HitArea0",
+      "Image/Others/HitEffArea/HitArea15",
+      "Image/Others/HitEffArea/EffArea0",
       "Image/Others/HitEffArea/EffArea4",
       // Marks: bar fills, task marks, fire, boats, burning boats, poison; gates; the unit masks.
-      "Image/Mark/Mark0", "Image/Mark/Mark2", "Image/Mark/Mark3", "Image/Mark/Mark5", "Image/Mark/Mark6",
-      "Image/Mark/Mark22", "Image/Mark/Mark25", "Image/Mark/Mark26", "Image/Mark/Mark27", "Image/Mark/Mark28",
-      "Image/Mark/Mark33", "Image/Mark/Mark65", "Image/Mark/Mark66", "Image/Mark/Mark69", "Image/Mark/Mark70",
-      "Image/Tiles/Gate/Gate0", "Image/Tiles/Gate/Gate12", "Mask", "Mask1",
+      "Image/Mark/Mark0",
+      "Image/Mark/Mark2",
+      "Image/Mark/Mark3",
+      "Image/Mark/Mark5",
+      "Image/Mark/Mark6",
+      "Image/Mark/Mark22",
+      "Image/Mark/Mark25",
+      "Image/Mark/Mark26",
+      "Image/Mark/Mark27",
+      "Image/Mark/Mark28",
+      "Image/Mark/Mark33",
+      "Image/Mark/Mark65",
+      "Image/Mark/Mark66",
+      "Image/Mark/Mark69",
+      "Image/Mark/Mark70",
+      "Image/Tiles/Gate/Gate0",
+      "Image/Tiles/Gate/Gate12",
+      "Mask",
+      "Mask1",
       // Effects: the tables' frame lists (one value k means 1..k), state icons and call animations.
-      "Image/Meff/Meff/Meff45-1", "Image/Meff/Meff/Meff45-12", "Image/Meff/Meff/Meff46-2",
-      "Image/Meff/Meff/Meff46-9", "Image/Meff/Meff/Seff13", "Image/Meff/Meff/Seff14", "Image/Meff/Meff/Seff15",
-      "Image/Meff/Meff/Seff16", "Image/Meff/Meff/Seff17", "Image/Meff/Meff/Seff30", "Image/Meff/Meff/Seff31-10",
-      "Image/Meff/Mcall/Mcall2/Mcall2-1", "Image/Meff/Mcall/Mcall33/Mcall33-1", "Image/Meff/Mcall/Mcall9/Mcall9-1",
+      "Image/Meff/Meff/Meff45-1",
+      "Image/Meff/Meff/Meff45-12",
+      "Image/Meff/Meff/Meff46-2",
+      "Image/Meff/Meff/Meff46-9",
+      "Image/Meff/Meff/Seff13",
+      "Image/Meff/Meff/Seff14",
+      "Image/Meff/Meff/Seff15",
+      "Image/Meff/Meff/Seff16",
+      "Image/Meff/Meff/Seff17",
+      "Image/Meff/Meff/Seff30",
+      "Image/Meff/Meff/Seff31-10",
+      "Image/Meff/Mcall/Mcall2/Mcall2-1",
+      "Image/Meff/Mcall/Mcall33/Mcall33-1",
+      "Image/Meff/Mcall/Mcall9/Mcall9-1",
       "Image/Meff/Mcall/Mcall13/Mcall13-1",
       // Weather icons, the map picture, story backgrounds, the UI skin, the audio controller.
-      "Image/UI/Sunny", "Image/UI/Cloudy", "Image/UI/Rain", "Image/UI/Storm", "Image/UI/Snow",
-      "Image/Tiles/Map/Map7", "Image/RDrama/PMapBig/Harbor", "Image/RDrama/PMapBig/Camp", "Image/UI/Skin/Panel",
-      "Image/UI/Skin/Button", "Image/UI/Skin/SliderHandle", "Image/UI/Skin/ToggleOn", "prefab/audiocontroller",
+      "Image/UI/Sunny",
+      "Image/UI/Cloudy",
+      "Image/UI/Rain",
+      "Image/UI/Storm",
+      "Image/UI/Snow",
+      "Image/Tiles/Map/Map7",
+      "Image/RDrama/PMapBig/Harbor",
+      "Image/RDrama/PMapBig/Camp",
+      "Image/UI/Skin/Panel",
+      "Image/UI/Skin/Button",
+      "Image/UI/Skin/SliderHandle",
+      "Image/UI/Skin/ToggleOn",
+      "prefab/audiocontroller",
   };
   for (const char* path : paths) EXPECT_TRUE(Resolve(path)) << path;
   // Lists the game loads "until a frame is missing" must stop where the data says.
@@ -159,8 +214,9 @@ TEST_F(GeneratedSet, PicturesHaveTheSizesTheGameUses) {
     const char* path;
     int width, height;
   } cases[] = {
-      {"Image/UnitAnim/Unit1/ATK-12", 96, 96}, {"Image/Mark/Mark28", 96, 96},      {"Image/Tiles/Map/Map7", 4 * 48, 3 * 48},
-      {"Image/Tiles/Terrain/Terrain0", 48, 48}, {"Image/Others/Head/Head60", 128, 128}, {"Mask", 96, 96},
+      {"Image/UnitAnim/Unit1/ATK-12", 96, 96},  {"Image/Mark/Mark28", 96, 96},
+      {"Image/Tiles/Map/Map7", 4 * 48, 3 * 48}, {"Image/Tiles/Terrain/Terrain0", 48, 48},
+      {"Image/Others/Head/Head60", 128, 128},   {"Mask", 96, 96},
   };
   for (const auto& c : cases) {
     auto picture = Picture(c.path);
@@ -191,14 +247,15 @@ TEST_F(GeneratedSet, ArrowsPointTheWayTheirNamesSay) {
 
 TEST_F(GeneratedSet, FramesTellFacingsPosesAndSidesApart) {
   // Within one set every facing and pose of the lists is its own picture.
-  const char* frames[] = {"MOV-7", "MOV-8", "MOV-9", "MOV-1", "MOV-3", "MOV-5", "MOV-10", "ATK-1", "ATK-2", "ATK-3", "ATK-4",
-                          "ATK-5", "ATK-9", "SPC-1", "SPC-2", "SPC-3", "SPC-4", "SPC-5"};
+  const char* frames[] = {"MOV-7", "MOV-8", "MOV-9", "MOV-1", "MOV-3", "MOV-5", "MOV-10", "ATK-1", "ATK-2",
+                          "ATK-3", "ATK-4", "ATK-5", "ATK-9", "SPC-1", "SPC-2", "SPC-3",  "SPC-4", "SPC-5"};
   for (int set : {1, 49, 64}) {  // a foot soldier, a beast, a cart
     std::vector<artgen::Canvas> pictures;
     for (const char* f : frames) pictures.push_back(Picture("Image/UnitAnim/Unit" + std::to_string(set) + "/" + f));
     for (size_t i = 0; i < pictures.size(); ++i)
       for (size_t j = i + 1; j < pictures.size(); ++j)
-        EXPECT_GT(DifferentPixels(pictures[i], pictures[j]), 40) << "set " << set << ": " << frames[i] << " vs " << frames[j];
+        EXPECT_GT(DifferentPixels(pictures[i], pictures[j]), 40)
+            << "set " << set << ": " << frames[i] << " vs " << frames[j];
   }
   // Walk frames alternate; the three colourings of a troop set differ.
   EXPECT_GT(DifferentPixels(Picture("Image/UnitAnim/Unit1/MOV-1"), Picture("Image/UnitAnim/Unit1/MOV-2")), 40);
@@ -207,12 +264,14 @@ TEST_F(GeneratedSet, FramesTellFacingsPosesAndSidesApart) {
   // Story figures: every pose of a set differs, and the two halves face different ways.
   for (int set : {1, 2}) {
     std::vector<artgen::Canvas> poses;
-    for (int i = 1; i <= 20; ++i) poses.push_back(Picture("Image/RDrama/PMapObj/PMapObj" + std::to_string(set) + "/" + std::to_string(i)));
+    for (int i = 1; i <= 20; ++i)
+      poses.push_back(Picture("Image/RDrama/PMapObj/PMapObj" + std::to_string(set) + "/" + std::to_string(i)));
     for (size_t i = 0; i < poses.size(); ++i)
       for (size_t j = i + 1; j < poses.size(); ++j)
         EXPECT_GT(DifferentPixels(poses[i], poses[j]), 3) << "figure set " << set << ": " << i + 1 << " vs " << j + 1;
   }
-  EXPECT_GT(DifferentPixels(Picture("Image/RDrama/PMapObj/PMapObj1/1"), Picture("Image/RDrama/PMapObj/PMapObj2/1")), 40);
+  EXPECT_GT(DifferentPixels(Picture("Image/RDrama/PMapObj/PMapObj1/1"), Picture("Image/RDrama/PMapObj/PMapObj2/1")),
+            40);
 }
 
 TEST_F(GeneratedSet, AudioControllerNamesEverySoundWithItsCategory) {
@@ -229,8 +288,8 @@ TEST_F(GeneratedSet, AudioControllerNamesEverySoundWithItsCategory) {
   }
   std::vector<std::string> effects;
   // Unit, step, object and screen sounds the game plays by number, then the tables' and scripts' ones.
-  for (int n : {0, 2, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 77})
+  for (int n : {0,  2,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24,
+                25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 41, 42, 77})
     effects.push_back("Se" + std::to_string(n));
   for (int n : {0, 52, 53, 54, 55, 56, 88}) effects.push_back("Se_m_" + std::to_string(n));
   engine::FolderAssetSource source(*first_);
@@ -277,7 +336,7 @@ TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
     int set, troopType;
     Side side;
     int level;
-  } sets[] = {{20, 1, Side::Player, 1}, {21, 1, Side::Friend, 1}, {22, 1, Side::Enemy, 1},
+  } sets[] = {{20, 1, Side::Player, 1},  {21, 1, Side::Friend, 1}, {22, 1, Side::Enemy, 1},
               {90, 17, Side::Player, 2}, {92, 17, Side::Enemy, 2}, {140, 1, Side::Hero, 1}};
   for (const auto& e : sets) {
     ASSERT_TRUE(recipe.unitSets.count(e.set)) << e.set;
@@ -320,10 +379,12 @@ TEST(TiledMap, RejectsBrokenMapsWithTheReason) {
   } cases[] = {
       {"not json", "not a JSON object"},
       {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[]})", "no tile layer"},
-      {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[{"type":"tilelayer","data":[1]}]})", "width x height"},
+      {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[{"type":"tilelayer","data":[1]}]})",
+       "width x height"},
       {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[{"type":"tilelayer","encoding":"base64","compression":"zlib","data":"AAAA"}]})",
        "inflate"},
-      {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[{"type":"tilelayer","encoding":"base64","data":"**"}]})", "base64"},
+      {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"layers":[{"type":"tilelayer","encoding":"base64","data":"**"}]})",
+       "base64"},
       {R"({"width":2,"height":1,"tilewidth":48,"tileheight":48,"tilesets":[{"firstgid":2}],"layers":[{"type":"tilelayer","data":[1,2]}]})",
        "(0, 0)"},
       {R"({"width":0,"height":1,"tilewidth":48,"tileheight":48})", "width and height"},

@@ -101,8 +101,8 @@ TEST_F(AudioTest, DelayedSoundIsListedAtOnceAndStopCancelsIt) {
     ASSERT_TRUE(placeholder);
     c.stop(controller);
     Engine::Get().RunFrames(30);
-    EXPECT_EQ(std::count_if(recorder->calls.begin(), recorder->calls.end(), [](auto& call) { return call.op == "play"; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(recorder->calls.begin(), recorder->calls.end(), [](auto& call) { return call.op == "play"; }), 0);
     EXPECT_FALSE(placeholder);
     EXPECT_EQ(Engine::Get().scheduler().PendingCalls(), 0u);
   }

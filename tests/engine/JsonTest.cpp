@@ -9,9 +9,15 @@ TEST(JsonReading, NumbersTruncateTowardZeroAndSaturate) {
     const char* text;
     int expected;
   } cases[] = {
-      {R"({"v": 2.9})", 2},          {R"({"v": -2.9})", -2},         {R"({"v": 1e12})", 2147483647},
-      {R"({"v": -1e12})", -2147483647 - 1}, {R"({"v": 9999999999})", 2147483647}, {R"({"v": "7"})", 0},
-      {R"({"v": null})", 0},         {R"({})", 0},                   {R"({"v": true})", 1},
+      {R"({"v": 2.9})", 2},
+      {R"({"v": -2.9})", -2},
+      {R"({"v": 1e12})", 2147483647},
+      {R"({"v": -1e12})", -2147483647 - 1},
+      {R"({"v": 9999999999})", 2147483647},
+      {R"({"v": "7"})", 0},
+      {R"({"v": null})", 0},
+      {R"({})", 0},
+      {R"({"v": true})", 1},
   };
   for (const auto& c : cases) {
     auto parsed = engine::ParseJson(c.text);

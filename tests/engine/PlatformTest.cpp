@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-
 TEST(Settings, PersistAcrossReopenOnlyAfterSave) {
   TempFolder folder;
   auto file = folder.Path() / "settings.json";
@@ -106,10 +105,14 @@ TEST(Platform, LocaleNamesMapToLanguages) {
     const char* locale;
     SystemLanguage expected;
   } cases[] = {
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_SG", SystemLanguage::ChineseSimplified},
-      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_HK", SystemLanguage::ChineseTraditional},
-      {"en_US.UTF-8", SystemLanguage::English},            {"ja_JP", SystemLanguage::Japanese},
-      {"ko_KR", SystemLanguage::Korean},                   {"C", SystemLanguage::Unknown},
+      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+      {"zh_SG", SystemLanguage::ChineseSimplified},
+      {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+      {"zh_HK", SystemLanguage::ChineseTraditional},
+      {"en_US.UTF-8", SystemLanguage::English},
+      {"ja_JP", SystemLanguage::Japanese},
+      {"ko_KR", SystemLanguage::Korean},
+      {"C", SystemLanguage::Unknown},
       {"de_DE", SystemLanguage::Other},
   };
   for (auto& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.expected) << c.locale;

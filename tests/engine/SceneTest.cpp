@@ -144,7 +144,8 @@ TEST_F(SceneTest, DestroyInsideOwnClickHandlerIsSafeAndImmediatelyObservable) {
   Ref<GameObject> panelRef(panel);
   Ref<Clicker> clickerRef(clicker);
   bool firedLater = false;
-  After(0.5f, [&] { firedLater = true; }, button);
+  After(
+      0.5f, [&] { firedLater = true; }, button);
   clicker->onClick = [&] {
     Destroy(panel);
     // Code runs on after the destroy: memory is still valid, but lookups and handles say gone.
@@ -290,8 +291,8 @@ TEST_F(SceneTest, DestructorDestroyingAnotherObjectLeavesNothingInTheUpdateList)
   Destroy(go);
   journal.clear();
   engine().RunFrame();  // freeing go destroys victim, which is freed in the same pass
-  EXPECT_EQ(journal, (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable",
-                                               "victim.OnDestroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"victim.Update", "victim.LateUpdate", "victim.OnDisable", "victim.OnDestroy"}));
   EXPECT_EQ(engine().scene().PendingFreeCount(), 0u);
   journal.clear();
   engine().RunFrame();

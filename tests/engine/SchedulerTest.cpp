@@ -28,7 +28,8 @@ TEST_F(SchedulerTest, DelayedCallsInScaledAndUnscaledTimeUnderTimeScaleTwo) {
   engine().time().timeScale = 2;
   std::vector<std::string> fired;
   After(1.0f, [&] { fired.push_back("scaled"); });
-  After(1.0f, [&] { fired.push_back("unscaled"); }, nullptr, true);
+  After(
+      1.0f, [&] { fired.push_back("unscaled"); }, nullptr, true);
   RunSeconds(0.45);
   EXPECT_TRUE(fired.empty());
   RunSeconds(0.1);  // 0.55 s real = 1.1 s scaled
@@ -57,7 +58,8 @@ TEST_F(SchedulerTest, OwnersDestructionKillsItsCallsAndARescheduledCallWaitsAFra
   GameObject* owner = CreateGameObject("owner");
   bool ownedFired = false;
   int chained = 0;
-  After(0.1f, [&] { ownedFired = true; }, owner);
+  After(
+      0.1f, [&] { ownedFired = true; }, owner);
   After(0.0f, [&] {
     ++chained;
     After(0.0f, [&] { ++chained; });
@@ -187,7 +189,8 @@ TEST_F(SchedulerTest, ARoutineMayStopClearOrResetTheSchedulerItRunsIn) {
     std::function<void(GameObject*, Component*)> action;
   };
   const std::vector<Case> cases = {
-      {"StopRoutines on its own host", [](GameObject*, Component* host) { Engine::Get().scheduler().StopRoutines(host); }},
+      {"StopRoutines on its own host",
+       [](GameObject*, Component* host) { Engine::Get().scheduler().StopRoutines(host); }},
       {"Scheduler::Clear", [](GameObject*, Component*) { Engine::Get().scheduler().Clear(); }},
       {"destroy its host", [](GameObject* go, Component*) { Destroy(go); }},
       {"Engine::Reset", [](GameObject*, Component*) { Engine::Reset(); }},
@@ -268,7 +271,8 @@ TEST_F(SchedulerTest, DeadOwnersAndHostsEndTheirWorkAtOnce) {
   GameObject* go = CreateGameObject("owner");
   auto* host = go->AddComponent<Host>();
   std::vector<std::string> log;
-  CallHandle call = After(100, [] {}, go);
+  CallHandle call = After(
+      100, [] {}, go);
   RoutineHandle routine = StartRoutine(host, HoldsAGuard(log));
   After(0.0f, [&] { log.push_back("call"); });
   Destroy(go);

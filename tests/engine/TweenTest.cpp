@@ -75,7 +75,8 @@ class Builder : public Component {
     log->push_back("update " + std::to_string(frame));
     if (frame == 1) {
       NewSequence(gameObject())->AppendCallback([this] { log->push_back("tween at 0"); });
-      After(0, [this] { log->push_back("delayed"); }, gameObject());
+      After(
+          0, [this] { log->push_back("delayed"); }, gameObject());
     }
   }
   void LateUpdate() override {
@@ -102,7 +103,8 @@ TEST_F(TweenTest, OneLargeStepRunsEveryPassedCallbackInTimeOrder) {
       .InsertCallback(0.1f, Record("0.1"))
       .Insert(0, early)
       .Insert(0, other)
-      .Insert(0, TweenFloat(object, [value] { return *value; }, [value](float v) { *value = v; }, 10, 1, Ease::Linear))
+      .Insert(0, TweenFloat(
+                     object, [value] { return *value; }, [value](float v) { *value = v; }, 10, 1, Ease::Linear))
       .InsertCallback(0.5f, [&] { seen = *value; })
       .AppendCallback(Record("end"))
       .OnComplete(Record("complete"));
@@ -305,10 +307,11 @@ TEST_F(TweenTest, ADestroyedOwnerKillsItsTweensWithoutCompletingThem) {
     Engine::Get().RunFrame();
     auto sequence = NewSequence(owner);
     sequence->Append(TweenScale(owner->transform(), {3, 3, 3}, 1))
-        .InsertCallback(0.5f, [&, owner] {
-          log.push_back("0.5");
-          if (how == How::InItsOwnCallback) Destroy(owner);
-        })
+        .InsertCallback(0.5f,
+                        [&, owner] {
+                          log.push_back("0.5");
+                          if (how == How::InItsOwnCallback) Destroy(owner);
+                        })
         .InsertCallback(0.5f, Record("also 0.5"))
         .OnComplete(Record("complete"));
     auto tween = TweenLocalMove(owner->transform(), {5, 0, 0}, 1);
@@ -459,7 +462,8 @@ TEST_F(TweenTest, ValueKindsWriteThroughTheirSetters) {
   EXPECT_EQ(object->transform().localPosition(), (Vec3{10, 0, 0}));
 
   Color tint = Color::White();
-  TweenColor(object, [&] { return tint; }, [&](Color c) { tint = c; }, {0, 1, 0, 1}, 1, Ease::Linear);
+  TweenColor(
+      object, [&] { return tint; }, [&](Color c) { tint = c; }, {0, 1, 0, 1}, 1, Ease::Linear);
   Step(0.25);
   EXPECT_EQ(tint, (Color{0.75f, 1, 0.75f, 1}));
 }
@@ -469,11 +473,13 @@ TEST(Easing, CurvesStartAtZeroEndAtOneAndShapeTheMiddle) {
     Ease ease;
     float half;
   } cases[] = {
-      {Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},     {Ease::InOutQuad, 0.5f},
-      {Ease::InCubic, 0.125f}, {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f},   {Ease::InQuart, 0.0625f},
-      {Ease::OutQuart, 0.9375f}, {Ease::InOutQuart, 0.5f}, {Ease::InSine, 1 - 0.70710678f},
-      {Ease::OutSine, 0.70710678f}, {Ease::InOutSine, 0.5f}, {Ease::InExpo, 1 / 32.0f}, {Ease::OutExpo, 1 - 1 / 32.0f},
-      {Ease::InOutExpo, 0.5f}, {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f}, {Ease::InOutBack, 0.5f},
+      {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},           {Ease::OutQuad, 0.75f},
+      {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},         {Ease::OutCubic, 0.875f},
+      {Ease::InOutCubic, 0.5f}, {Ease::InQuart, 0.0625f},        {Ease::OutQuart, 0.9375f},
+      {Ease::InOutQuart, 0.5f}, {Ease::InSine, 1 - 0.70710678f}, {Ease::OutSine, 0.70710678f},
+      {Ease::InOutSine, 0.5f},  {Ease::InExpo, 1 / 32.0f},       {Ease::OutExpo, 1 - 1 / 32.0f},
+      {Ease::InOutExpo, 0.5f},  {Ease::InBack, -0.0876975f},     {Ease::OutBack, 1.0876975f},
+      {Ease::InOutBack, 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));

@@ -194,7 +194,8 @@ TEST(TextPlacementTest, RightAlignedLineEndsAtTheBoxEdgeAtEveryScale) {
     int inkRight = -1;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] > 100) inkRight = std::max(inkRight, x);
+        if (static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4] > 100)
+          inkRight = std::max(inkRight, x);
     EXPECT_LE(inkRight, right + 1);
     // The shaper places glyphs a little tighter than whole-pixel advances add up to, and the
     // last letter keeps its side bearing.

@@ -57,7 +57,8 @@ void WriteTone(const std::filesystem::path& file) {
   u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
   out << "data";
   u32(samples * 2);
-  for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>((i / 25 % 2) ? 8000 : -8000)));
+  for (int i = 0; i < samples; ++i)
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>((i / 25 % 2) ? 8000 : -8000)));
 }
 
 // The window plays sound through SDL_mixer (its dummy driver where there is no sound card).

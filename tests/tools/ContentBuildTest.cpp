@@ -24,7 +24,8 @@ datatool::Encipher DataKeyCipher() {
 std::map<std::string, std::string> FilesUnder(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = *engine::ReadFile(entry.path());
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), root).generic_string()] = *engine::ReadFile(entry.path());
   }
   return files;
 }
@@ -37,7 +38,8 @@ class DemoBuild : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     out_ = new TempFolder();
-    report_ = new datatool::BuildReport(datatool::BuildContent(contenttest::DemoContent(), out_->Path(), DataKeyCipher()));
+    report_ =
+        new datatool::BuildReport(datatool::BuildContent(contenttest::DemoContent(), out_->Path(), DataKeyCipher()));
   }
   static void TearDownTestSuite() {
     delete report_;
@@ -57,17 +59,25 @@ TEST_F(DemoBuild, SucceedsAndWritesEverySource) {
 TEST_F(DemoBuild, EveryFixedDataPathDeciphersToItsSource) {
   ASSERT_TRUE(report_->Ok());
   datatool::ContentSet demo = contenttest::ReadDemo();
-  std::vector<std::pair<std::string, std::string>> paths = {
-      {"Data/ConfigData", "data/ConfigData.json"},     {"Data/MagicData", "data/MagicData.json"},
-      {"Data/SundryData", "data/SundryData.json"},     {"Data/WeaponData", "data/WeaponData.json"},
-      {"Data/ArmorData", "data/ArmorData.json"},       {"Data/AssistData", "data/AssistData.json"},
-      {"Data/HeroData", "data/HeroData.json"},         {"Data/ShopData", "data/ShopData.json"},
-      {"Data/TeamData", "data/TeamData.json"},         {"Data/TerrainMagicsData", "data/TerrainMagicsData.json"},
-      {"Data/TerrainData", "data/TerrainData.json"},   {"Data/McallMusicData", "data/McallMusicData.json"},
-      {"Data/MeffMusicData", "data/MeffMusicData.json"}, {"Data/SeffMusicData", "data/SeffMusicData.json"},
-      {"Data/Language_zh", "lang/Language_zh.json"},   {"Data/Language_zhtw", "lang/Language_zhtw.json"},
-      {"Data/Map/Map1", "maps/Map1.json"},             {"Data/Map/Map2", "maps/Map2.json"},
-      {"Data/Map/Map3", "maps/Map3.json"}};
+  std::vector<std::pair<std::string, std::string>> paths = {{"Data/ConfigData", "data/ConfigData.json"},
+                                                            {"Data/MagicData", "data/MagicData.json"},
+                                                            {"Data/SundryData", "data/SundryData.json"},
+                                                            {"Data/WeaponData", "data/WeaponData.json"},
+                                                            {"Data/ArmorData", "data/ArmorData.json"},
+                                                            {"Data/AssistData", "data/AssistData.json"},
+                                                            {"Data/HeroData", "data/HeroData.json"},
+                                                            {"Data/ShopData", "data/ShopData.json"},
+                                                            {"Data/TeamData", "data/TeamData.json"},
+                                                            {"Data/TerrainMagicsData", "data/TerrainMagicsData.json"},
+                                                            {"Data/TerrainData", "data/TerrainData.json"},
+                                                            {"Data/McallMusicData", "data/McallMusicData.json"},
+                                                            {"Data/MeffMusicData", "data/MeffMusicData.json"},
+                                                            {"Data/SeffMusicData", "data/SeffMusicData.json"},
+                                                            {"Data/Language_zh", "lang/Language_zh.json"},
+                                                            {"Data/Language_zhtw", "lang/Language_zhtw.json"},
+                                                            {"Data/Map/Map1", "maps/Map1.json"},
+                                                            {"Data/Map/Map2", "maps/Map2.json"},
+                                                            {"Data/Map/Map3", "maps/Map3.json"}};
   for (const char* code : {"MagicTypeCode", "EquipEffectCode", "TeamTypeCode", "TileType", "MarkType", "WeaponType",
                            "ArmorType", "MagicEffectCode", "MarkEffectType"}) {
     paths.push_back({std::string("Data/Constant") + code, std::string("data/Constant") + code + ".json"});

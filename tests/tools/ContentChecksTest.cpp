@@ -41,7 +41,8 @@ TEST(DemoContent, CoversEveryStrategyTypeEffectCodeEquipmentEffectAndTroopType) 
     types.insert(row["type"].get<int>());
     effects.insert(row["numEffect"].get<int>());
   }
-  for (const char* file : {"data/SundryData.json", "data/WeaponData.json", "data/ArmorData.json", "data/AssistData.json"}) {
+  for (const char* file :
+       {"data/SundryData.json", "data/WeaponData.json", "data/ArmorData.json", "data/AssistData.json"}) {
     for (const Json& row : Doc(set, file)) {
       equipEffects.insert(row["numEffect"].get<int>());
       itemKinds.insert(row["itemType"].get<int>());
@@ -96,7 +97,8 @@ const BrokenCase kBrokenCases[] = {
     {"a class sprite set overlapping another's colourings",
      [](ContentSet& s) { Doc(s, "data/TeamData.json")[0]["numSAnim"] = 2; },
      "data/TeamData.json: row 1 (num 1): numSAnim: sprite set 2 must be 1, 4, 7"},
-    {"a story figure set that takes the next hero's", [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["numRAnim"] = 5; },
+    {"a story figure set that takes the next hero's",
+     [](ContentSet& s) { Doc(s, "data/HeroData.json")[2]["numRAnim"] = 5; },
      "data/HeroData.json: row 3 (num 3): numRAnim: story figure set 5 must be even"},
     {"a class sprite set showing another troop type",
      [](ContentSet& s) { Doc(s, "data/TeamData.json")[3]["numSAnim"] = 4; },
@@ -129,18 +131,22 @@ const BrokenCase kBrokenCases[] = {
      "lang/Language_zhtw.json: text 172: uses placeholders {0} but lang/Language_zh.json uses {0} {1}"},
     {"a text with an unbalanced brace", [](ContentSet& s) { Doc(s, "lang/Language_zh.json")["140"] = "回合 {0/{1}"; },
      "lang/Language_zh.json: text 140: has an unbalanced brace"},
-    {"a shop selling a missing item", [](ContentSet& s) { Doc(s, "data/ShopData.json")[0]["weaponsEnable"].push_back(404); },
+    {"a shop selling a missing item",
+     [](ContentSet& s) { Doc(s, "data/ShopData.json")[0]["weaponsEnable"].push_back(404); },
      "data/ShopData.json: row 1 (num 0): weaponsEnable: weapon 404 does not exist"},
     {"a shop selling a treasure", [](ContentSet& s) { Doc(s, "data/ShopData.json")[1]["weaponsEnable"].push_back(21); },
      "data/ShopData.json: row 2 (num 2): weaponsEnable: weapon 21 has no price"},
     {"no shop 0", [](ContentSet& s) { Doc(s, "data/ShopData.json").erase(0); },
      "data/ShopData.json: num: shop 0 must exist"},
     {"a learn list naming a missing strategy",
-     [](ContentSet& s) { Doc(s, "data/TeamData.json")[21]["learnMagicLevel"].push_back(Json::array({99, 3})); },
+     [](ContentSet& s) {
+       Doc(s, "data/TeamData.json")[21]["learnMagicLevel"].push_back(Json::array({99, 3}));
+     },
      "data/TeamData.json: row 22 (num 22): learnMagicLevel: strategy 99 does not exist"},
     {"a promotion line with a gap", [](ContentSet& s) { Doc(s, "data/TeamData.json").erase(1); },
      "data/TeamData.json: row 2 (num 3): level: no class of the same troop type has level 2"},
-    {"a strategy with a missing effect animation", [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["numAnimMeff"] = 90; },
+    {"a strategy with a missing effect animation",
+     [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["numAnimMeff"] = 90; },
      "data/MagicData.json: row 1 (num 1): numAnimMeff: strategy effect animation 90 does not exist"},
     {"a strategy effect code out of range", [](ContentSet& s) { Doc(s, "data/MagicData.json")[0]["numEffect"] = 33; },
      "data/MagicData.json: row 1 (num 1): numEffect: 33 is outside 0..32"},
@@ -149,7 +155,9 @@ const BrokenCase kBrokenCases[] = {
     {"a code table missing a code", [](ContentSet& s) { Doc(s, "data/ConstantTileType.json").erase(29); },
      "data/ConstantTileType.json: num: code 29 has no row"},
     {"a configuration key in the wrong case",
-     [](ContentSet& s) { Doc(s, "data/ConfigData.json").push_back({{"key", "EndRDID"}, {"value", "4"}}); },
+     [](ContentSet& s) {
+       Doc(s, "data/ConfigData.json").push_back({{"key", "EndRDID"}, {"value", "4"}});
+     },
      "data/ConfigData.json: row 15 (EndRDID): key: \"EndRDID\" is not a configuration key"},
     {"a configuration number that is not decimal",
      [](ContentSet& s) { Doc(s, "data/ConfigData.json")[3]["value"] = "99x"; },
@@ -168,19 +176,33 @@ const BrokenCase kBrokenCases[] = {
      "data/SeffMusicData.json: is missing"},
     {"a terrain row missing for a troop type in use", [](ContentSet& s) { Doc(s, "data/TerrainData.json").erase(3); },
      "data/TerrainData.json: num: troop type 3 has no terrain row"},
-    {"a map cell beyond the terrain tiles", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 1, {1, 31}); },
+    {"a map cell beyond the terrain tiles",
+     [](ContentSet& s) {
+       SetCells(Doc(s, "maps/Map1.json"), 2, 1, {1, 31});
+     },
      "maps/Map1.json: layers[0].data: cell (1, 0) has tile 31"},
-    {"an empty map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map1.json"), 2, 2, {1, 2, 3, 0}); },
+    {"an empty map cell",
+     [](ContentSet& s) {
+       SetCells(Doc(s, "maps/Map1.json"), 2, 2, {1, 2, 3, 0});
+     },
      "maps/Map1.json: layers[0].data: cell (1, 1) is empty"},
-    {"a flipped map cell", [](ContentSet& s) { SetCells(Doc(s, "maps/Map2.json"), 2, 1, {1, 0x80000002u}); },
+    {"a flipped map cell",
+     [](ContentSet& s) {
+       SetCells(Doc(s, "maps/Map2.json"), 2, 1, {1, 0x80000002u});
+     },
      "maps/Map2.json: layers[0].data: cell (1, 0) is flipped"},
-    {"a map with too few cells", [](ContentSet& s) { SetCells(Doc(s, "maps/Map3.json"), 3, 3, {1, 2, 3}); },
+    {"a map with too few cells",
+     [](ContentSet& s) {
+       SetCells(Doc(s, "maps/Map3.json"), 3, 3, {1, 2, 3});
+     },
      "maps/Map3.json: layers[0].data: holds 3 cells, the map needs 9"},
     {"a map layer in CSV", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["encoding"] = "csv"; },
      "maps/Map1.json: layers[0].encoding: must be \"base64\""},
-    {"a map layer compressed with gzip", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["compression"] = "gzip"; },
+    {"a map layer compressed with gzip",
+     [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["compression"] = "gzip"; },
      "maps/Map1.json: layers[0].compression: must be \"zlib\""},
-    {"a map layer that is not base64", [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["data"] = "not base64!"; },
+    {"a map layer that is not base64",
+     [](ContentSet& s) { Doc(s, "maps/Map1.json")["layers"][0]["data"] = "not base64!"; },
      "maps/Map1.json: layers[0].data: is not valid base64"},
     {"a map without tile sets", [](ContentSet& s) { Doc(s, "maps/Map1.json")["tilesets"] = Json::array(); },
      "maps/Map1.json: tilesets: must hold at least one tile set"},
@@ -189,7 +211,8 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Content, BrokenSource, testing::ValuesIn(kBrokenCases),
                          [](const testing::TestParamInfo<BrokenCase>& info) {
                            std::string name;
-                           for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : std::string(info.param.what))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 

@@ -1,9 +1,9 @@
 // Shared fixtures of the content tool tests: the demo content and fresh folders.
 #pragma once
-#include "tests/fixtures/TempFolder.h"
 #include <filesystem>
 #include <random>
 #include <string>
+#include "tests/fixtures/TempFolder.h"
 
 #include "tools/warbanner-data/ContentSet.h"
 
@@ -16,6 +16,5 @@ inline datatool::ContentSet ReadDemo() {
   std::vector<datatool::ContentFault> faults;
   return datatool::ReadContentFolder(DemoContent(), faults);
 }
-
 
 }  // namespace contenttest

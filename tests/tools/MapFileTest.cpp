@@ -93,7 +93,11 @@ const Rejection kRejections[] = {
     {"width_as_text", [](Json& m) { m["width"] = "2"; }, "width: must be a whole number"},
     {"csv", [](Json& m) { m["layers"][0]["encoding"] = "csv"; }, "layers[0].encoding"},
     {"gzip", [](Json& m) { m["layers"][0]["compression"] = "gzip"; }, "layers[0].compression"},
-    {"data_as_array", [](Json& m) { m["layers"][0]["data"] = Json::array({1, 2, 3, 4}); }, "layers[0].data: must be base64"},
+    {"data_as_array",
+     [](Json& m) {
+       m["layers"][0]["data"] = Json::array({1, 2, 3, 4});
+     },
+     "layers[0].data: must be base64"},
     {"bad_base64", [](Json& m) { m["layers"][0]["data"] = "abc"; }, "is not valid base64"},
     {"not_zlib", [](Json& m) { m["layers"][0]["data"] = "AAAAAAAA"; }, "is not a complete zlib stream"},
     {"truncated_zlib",
@@ -102,9 +106,15 @@ const Rejection kRejections[] = {
        m["layers"][0]["data"] = whole.substr(0, whole.size() - 8);
      },
      "layers[0].data"},
-    {"too_few_cells", [](Json& m) { m["layers"][0]["data"] = datatool::EncodeLayerData(CellBytes({1, 2, 3})); },
+    {"too_few_cells",
+     [](Json& m) {
+       m["layers"][0]["data"] = datatool::EncodeLayerData(CellBytes({1, 2, 3}));
+     },
      "holds 3 cells, the map needs 4"},
-    {"tile_31", [](Json& m) { m["layers"][0]["data"] = datatool::EncodeLayerData(CellBytes({1, 2, 31, 4})); },
+    {"tile_31",
+     [](Json& m) {
+       m["layers"][0]["data"] = datatool::EncodeLayerData(CellBytes({1, 2, 31, 4}));
+     },
      "cell (0, 1) has tile 31"},
 };
 
@@ -125,7 +135,8 @@ namespace {
 // Map 1 of the demo, opened and saved again by the Tiled editor (1.8.2), which escapes "/" and
 // lays the file out its own way: it must read to the same cells as the source.
 TEST(TileMapDecode, AMapSavedByTiledReadsLikeItsSource) {
-  auto saved = engine::ReadFile(std::string(WARBANNER_CONTENT_DIR) + "/../tests/fixtures/tools/Map1.saved-by-tiled.json");
+  auto saved =
+      engine::ReadFile(std::string(WARBANNER_CONTENT_DIR) + "/../tests/fixtures/tools/Map1.saved-by-tiled.json");
   auto source = engine::ReadFile(std::string(WARBANNER_CONTENT_DIR) + "/maps/Map1.json");
   ASSERT_TRUE(saved && source);
   std::string error;

@@ -50,7 +50,8 @@ void RunJobs(std::vector<std::function<void()>>& jobs, int threads) {
 }
 }  // namespace
 
-ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderDefaults, std::vector<std::string>& errors) {
+ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderDefaults,
+                      std::vector<std::string>& errors) {
   ArtRecipe recipe = FixedRecipe();
   if (placeholderDefaults) AddPlaceholderDefaults(recipe);
   ReadRecipeFile(contentDir / "art" / "recipe.json", recipe, errors);
@@ -65,9 +66,10 @@ GenerateResult Generate(const GenerateOptions& options) {
   ArtRecipe recipe = BuildRecipe(options.contentDir, options.placeholderDefaults, result.errors);
   auto fontFile = FindFont(options.fontFile);
   if (!fontFile) {
-    result.errors.push_back(options.fontFile.empty()
-                                ? "no CJK font found: install fonts-wqy-microhei or name one with --font or WARBANNER_ART_FONT"
-                                : "font file not found: " + options.fontFile);
+    result.errors.push_back(
+        options.fontFile.empty()
+            ? "no CJK font found: install fonts-wqy-microhei or name one with --font or WARBANNER_ART_FONT"
+            : "font file not found: " + options.fontFile);
     return result;
   }
   TextPainter text(*fontFile);
@@ -79,8 +81,10 @@ GenerateResult Generate(const GenerateOptions& options) {
   std::vector<std::pair<std::string, TileGrid>> maps;
   for (const auto& file : MapFiles(options.contentDir / "maps")) {
     std::string error;
-    if (auto grid = ReadTiledMap(file, error)) maps.emplace_back(file.stem().string(), std::move(*grid));
-    else result.errors.push_back(error);
+    if (auto grid = ReadTiledMap(file, error))
+      maps.emplace_back(file.stem().string(), std::move(*grid));
+    else
+      result.errors.push_back(error);
   }
   if (!result.Ok()) return result;
 
@@ -93,9 +97,12 @@ GenerateResult Generate(const GenerateOptions& options) {
   for (const auto& item : items)
     jobs.push_back([&, item] {
       std::vector<int16_t> samples;
-      if (item.category == "Music") samples = SynthesizeMusic(item.name);
-      else if (item.name.rfind("Se_m_", 0) == 0) samples = SynthesizeEffectSound(std::stoi(item.name.substr(5)));
-      else samples = SynthesizeUnitSound(std::stoi(item.name.substr(2)));
+      if (item.category == "Music")
+        samples = SynthesizeMusic(item.name);
+      else if (item.name.rfind("Se_m_", 0) == 0)
+        samples = SynthesizeEffectSound(std::stoi(item.name.substr(5)));
+      else
+        samples = SynthesizeUnitSound(std::stoi(item.name.substr(2)));
       sink.Sound(item.clip, samples, kSampleRate);
     });
 
@@ -121,7 +128,8 @@ GenerateResult Generate(const GenerateOptions& options) {
       if (back && recipe.figureBases.count(set)) continue;
       jobs.push_back([&, base, back, set] {
         for (int frame = 1; frame <= kFigureFrames; ++frame)
-          sink.Picture("Image/RDrama/PMapObj/PMapObj" + Num(set) + "/" + Num(frame), DrawStoryFigure(base, back, frame));
+          sink.Picture("Image/RDrama/PMapObj/PMapObj" + Num(set) + "/" + Num(frame),
+                       DrawStoryFigure(base, back, frame));
       });
     }
   for (const auto& name : recipe.backgrounds)
@@ -134,8 +142,10 @@ GenerateResult Generate(const GenerateOptions& options) {
     jobs.push_back([&, magic] { sink.Picture("Image/Others/Magic/Magic" + Num(magic), DrawMagicIcon(text, magic)); });
   jobs.push_back([&] {
     sink.Picture("Image/Others/Item/Itemwu", DrawEmptySlot());
-    for (int code : recipe.hitAreas) sink.Picture("Image/Others/HitEffArea/HitArea" + Num(code), DrawHitArea(text, code));
-    for (int code : recipe.effAreas) sink.Picture("Image/Others/HitEffArea/EffArea" + Num(code), DrawEffArea(text, code));
+    for (int code : recipe.hitAreas)
+      sink.Picture("Image/Others/HitEffArea/HitArea" + Num(code), DrawHitArea(text, code));
+    for (int code : recipe.effAreas)
+      sink.Picture("Image/Others/HitEffArea/EffArea" + Num(code), DrawEffArea(text, code));
   });
   jobs.push_back([&] {
     const char* weather[] = {"Sunny", "Cloudy", "Rain", "Storm", "Snow"};
@@ -166,7 +176,8 @@ GenerateResult Generate(const GenerateOptions& options) {
   for (const auto& [n, count] : recipe.mcallFrames)
     jobs.push_back([&, n = n, count = count] {
       for (int frame = 1; frame <= count; ++frame)
-        sink.Picture("Image/Meff/Mcall/Mcall" + Num(n) + "/Mcall" + Num(n) + "-" + Num(frame), DrawCallFrame(text, n, frame, count));
+        sink.Picture("Image/Meff/Mcall/Mcall" + Num(n) + "/Mcall" + Num(n) + "-" + Num(frame),
+                     DrawCallFrame(text, n, frame, count));
     });
   jobs.push_back([&] {
     engine::Json borders = engine::Json::object();
@@ -183,8 +194,8 @@ GenerateResult Generate(const GenerateOptions& options) {
   });
   sink.Text("prefab/audiocontroller.json", AudioControllerTemplate(items));
 
-  int threads = options.threads > 0 ? options.threads
-                                    : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
+  int threads =
+      options.threads > 0 ? options.threads : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 6u));
   RunJobs(jobs, threads);
 
   result.errors = sink.Errors();

@@ -25,7 +25,8 @@ struct GenerateResult {
 };
 
 // The recipe after the recipe file and the content tables were read.
-ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderDefaults, std::vector<std::string>& errors);
+ArtRecipe BuildRecipe(const std::filesystem::path& contentDir, bool placeholderDefaults,
+                      std::vector<std::string>& errors);
 GenerateResult Generate(const GenerateOptions& options);
 
 }  // namespace artgen

@@ -24,8 +24,10 @@ Rgba WithAlpha(Rgba colour, uint8_t alpha) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0), coverage_(width_ + 2, 0.0f) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
+      coverage_(width_ + 2, 0.0f) {}
 
 void Canvas::Fill(Rgba colour) {
   for (size_t i = 0; i < pixels_.size(); i += 4) {

@@ -11,8 +11,7 @@ struct Rgba {
 };
 
 constexpr Rgba RgbaOf(uint32_t rgb, uint8_t alpha = 255) {
-  return Rgba{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb),
-              alpha};
+  return Rgba{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), alpha};
 }
 // Mixes towards white (amount > 0) or black (amount < 0); amount in -1..1.
 Rgba Shade(Rgba colour, float amount);

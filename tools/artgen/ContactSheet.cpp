@@ -34,7 +34,7 @@ const Rgba kLabel = RgbaOf(0x2A2430);
 struct Cell {
   std::string path;  // asset path
   std::string label;
-  int maxSide = 0;   // 0: native size
+  int maxSide = 0;  // 0: native size
 };
 
 class Layout {
@@ -67,7 +67,8 @@ class Layout {
     if (!loaded) return std::nullopt;
     if (cell.maxSide > 0 && std::max(loaded->Width(), loaded->Height()) > cell.maxSide) {
       float k = static_cast<float>(cell.maxSide) / std::max(loaded->Width(), loaded->Height());
-      return loaded->Scaled(std::max(1, static_cast<int>(loaded->Width() * k)), std::max(1, static_cast<int>(loaded->Height() * k)));
+      return loaded->Scaled(std::max(1, static_cast<int>(loaded->Width() * k)),
+                            std::max(1, static_cast<int>(loaded->Height() * k)));
     }
     return loaded;
   }
@@ -111,8 +112,8 @@ class Layout {
 std::string N(int n) { return std::to_string(n); }
 }  // namespace
 
-std::string WriteContactSheet(const std::filesystem::path& resources, const ArtRecipe& recipe, const std::string& mapName,
-                              const std::filesystem::path& sheet, TextPainter& text) {
+std::string WriteContactSheet(const std::filesystem::path& resources, const ArtRecipe& recipe,
+                              const std::string& mapName, const std::filesystem::path& sheet, TextPainter& text) {
   Layout layout(resources, text);
   std::vector<Cell> cells;
   for (int t = 0; t < 30; ++t) cells.push_back({"Image/Tiles/Terrain/Terrain" + N(t), "tile " + N(t)});
@@ -129,8 +130,11 @@ std::string WriteContactSheet(const std::filesystem::path& resources, const ArtR
   const std::pair<int, const char*> sides[] = {{sample, "player"}, {sample + 1, "friend"}, {sample + 2, "enemy"}};
   for (auto [set, side] : sides) {
     cells.clear();
-    for (const auto& f : frames) cells.push_back({"Image/UnitAnim/Unit" + N(set) + "/" + f.tag + N(f.number), f.tag + N(f.number)});
-    layout.Section(std::string("Unit set ") + N(set) + " (" + side + "): ATK 1-4 down, 5-8 up, 9-12 left; MOV 1-2/3-4/5-6 walk, 7-9 stand, 10-11 weak; SPC 1-3 guard, 4 hit, 5 cheer",
+    for (const auto& f : frames)
+      cells.push_back({"Image/UnitAnim/Unit" + N(set) + "/" + f.tag + N(f.number), f.tag + N(f.number)});
+    layout.Section(std::string("Unit set ") + N(set) + " (" + side +
+                       "): ATK 1-4 down, 5-8 up, 9-12 left; MOV 1-2/3-4/5-6 walk, 7-9 stand, 10-11 weak; SPC 1-3 "
+                       "guard, 4 hit, 5 cheer",
                    cells, RgbaOf(0xB8C99A));
   }
   // Every troop look standing and striking.
@@ -140,13 +144,15 @@ std::string WriteContactSheet(const std::filesystem::path& resources, const ArtR
     cells.push_back({"Image/UnitAnim/Unit" + N(set) + "/MOV-7", "set " + N(set) + " t" + N(look.troopType)});
     cells.push_back({"Image/UnitAnim/Unit" + N(set) + "/ATK-12", "ATK-12"});
   }
-  layout.Section("Every troop look (player colours and heroes' own sets): stand down and strike left", cells, RgbaOf(0xB8C99A));
+  layout.Section("Every troop look (player colours and heroes' own sets): stand down and strike left", cells,
+                 RgbaOf(0xB8C99A));
   int base = recipe.figureBases.empty() ? 1 : *recipe.figureBases.begin();
   for (int half = 0; half < 2; ++half) {
     cells.clear();
     for (int i = 1; i <= 20; ++i) cells.push_back({"Image/RDrama/PMapObj/PMapObj" + N(base + half) + "/" + N(i), N(i)});
     layout.Section("Story figure set " + N(base + half) + (half ? " (up-right)" : " (down-left)") +
-                       ": 1 stand, 2-3 walk, 4 sit, 5 blush, 6 hands up, 7 cry, 8 stretch, 9 bow, 10-12 seated, 13 collapse, 14 kneel, 15 bound, 16-17 sword, 18 cover, 19 rise, 20 one hand",
+                       ": 1 stand, 2-3 walk, 4 sit, 5 blush, 6 hands up, 7 cry, 8 stretch, 9 bow, 10-12 seated, 13 "
+                       "collapse, 14 kneel, 15 bound, 16-17 sword, 18 cover, 19 rise, 20 one hand",
                    cells);
   }
   cells.clear();
@@ -186,18 +192,22 @@ std::string WriteContactSheet(const std::filesystem::path& resources, const ArtR
   for (const auto& [n, count] : recipe.mcallFrames) {
     if (n >= 9 && n <= 13) continue;
     for (int f = 1; f <= count; f += 2)
-      cells.push_back({"Image/Meff/Mcall/Mcall" + N(n) + "/Mcall" + N(n) + "-" + N(f), "Mcall" + N(n) + "-" + N(f), 160});
+      cells.push_back(
+          {"Image/Meff/Mcall/Mcall" + N(n) + "/Mcall" + N(n) + "-" + N(f), "Mcall" + N(n) + "-" + N(f), 160});
     break;
   }
-  for (int n = 9; n <= 13; ++n) cells.push_back({"Image/Meff/Mcall/Mcall" + N(n) + "/Mcall" + N(n) + "-5", "Mcall" + N(n) + "-5", 160});
+  for (int n = 9; n <= 13; ++n)
+    cells.push_back({"Image/Meff/Mcall/Mcall" + N(n) + "/Mcall" + N(n) + "-5", "Mcall" + N(n) + "-5", 160});
   layout.Section("Call animations (a strategy; weather 9-13)", cells, RgbaOf(0x4A5A7A));
   cells.clear();
   for (const char* w : {"Sunny", "Cloudy", "Rain", "Storm", "Snow"}) cells.push_back({std::string("Image/UI/") + w, w});
-  for (const char* w : {"rainlight", "rainheavy", "snowlight"}) cells.push_back({std::string("Image/UI/Weather/") + w, w, 128});
+  for (const char* w : {"rainlight", "rainheavy", "snowlight"})
+    cells.push_back({std::string("Image/UI/Weather/") + w, w, 128});
   layout.Section("Weather icons and overlays", cells, RgbaOf(0x6A8AAA));
   cells.clear();
   for (int n = 0; n <= 70; ++n)
-    if (n == 0 || n == 2 || n == 3 || n == 5 || n == 6 || (n >= 22 && n <= 33) || n == 65 || n == 66 || n == 69 || n == 70)
+    if (n == 0 || n == 2 || n == 3 || n == 5 || n == 6 || (n >= 22 && n <= 33) || n == 65 || n == 66 || n == 69 ||
+        n == 70)
       cells.push_back({"Image/Mark/Mark" + N(n), "Mark" + N(n)});
   for (const char* m : {"Tile", "TileAtk", "Cursor", "Reticle"}) cells.push_back({std::string("Image/Mark/") + m, m});
   for (int g = 0; g < 4; ++g) cells.push_back({"Image/Tiles/Gate/Gate" + N(g), "Gate" + N(g)});
@@ -205,10 +215,11 @@ std::string WriteContactSheet(const std::filesystem::path& resources, const ArtR
   cells.push_back({"Mask1", "Mask1"});
   layout.Section("Marks, objects, gates and unit masks", cells, RgbaOf(0x7A9A6A));
   cells.clear();
-  for (const char* piece : {"Panel", "PanelDark", "PanelLight", "Button", "ButtonPressed", "ButtonDisabled", "ButtonBlue",
-                            "ButtonRed", "Tab", "TabOn", "BarBack", "BarFill", "BarHp", "BarMp", "BarExp", "SliderTrack",
-                            "SliderFill", "SliderHandle", "ToggleOff", "ToggleOn", "CheckBox", "CheckMark", "Close",
-                            "ArrowLeft", "ArrowRight", "PortraitFrame", "InputField"})
+  for (const char* piece :
+       {"Panel",     "PanelDark",   "PanelLight", "Button",       "ButtonPressed", "ButtonDisabled", "ButtonBlue",
+        "ButtonRed", "Tab",         "TabOn",      "BarBack",      "BarFill",       "BarHp",          "BarMp",
+        "BarExp",    "SliderTrack", "SliderFill", "SliderHandle", "ToggleOff",     "ToggleOn",       "CheckBox",
+        "CheckMark", "Close",       "ArrowLeft",  "ArrowRight",   "PortraitFrame", "InputField"})
     cells.push_back({std::string("Image/UI/Skin/") + piece, piece});
   cells.push_back({"Image/Others/Talk/TalkIcon1", "Talk1"});
   cells.push_back({"Image/Others/Talk/TalkIcon2", "Talk2"});

@@ -13,7 +13,7 @@ namespace artgen {
 
 std::optional<Canvas> LoadPng(const std::filesystem::path& file);
 // Returns an error text, empty on success.
-std::string WriteContactSheet(const std::filesystem::path& resources, const ArtRecipe& recipe, const std::string& mapName,
-                              const std::filesystem::path& sheet, TextPainter& text);
+std::string WriteContactSheet(const std::filesystem::path& resources, const ArtRecipe& recipe,
+                              const std::string& mapName, const std::filesystem::path& sheet, TextPainter& text);
 
 }  // namespace artgen

@@ -13,7 +13,9 @@ namespace {
 constexpr float kPi = 3.14159265f;
 const uint32_t kElements[] = {0xB08850, 0xF06030, 0x60D0B0, 0x4088F0, 0xC070F0, 0xF0E060, 0x70E070, 0xF070A0};
 
-uint8_t Fade(float t) { return static_cast<uint8_t>(std::clamp(255.0f * std::sin(std::clamp(t, 0.0f, 1.0f) * kPi) + 60, 0.0f, 255.0f)); }
+uint8_t Fade(float t) {
+  return static_cast<uint8_t>(std::clamp(255.0f * std::sin(std::clamp(t, 0.0f, 1.0f) * kPi) + 60, 0.0f, 255.0f));
+}
 
 void Burst(Pen& pen, Rng& rng, float t, Rgba colour, int sparks, float reach) {
   for (int i = 0; i < sparks; ++i) {
@@ -40,7 +42,8 @@ Canvas DrawStrategyEffect(int animation, int frame, int frameCount) {
       Burst(pen, rng, t, Shade(colour, 0.3f), 10, 40);
       break;
     case 1:  // rising pillar
-      pen.Poly({{-10 - t * 6, 30}, {-4, 30 - 70 * t - 10}, {4, 30 - 70 * t - 10}, {10 + t * 6, 30}}, WithAlpha(colour, alpha));
+      pen.Poly({{-10 - t * 6, 30}, {-4, 30 - 70 * t - 10}, {4, 30 - 70 * t - 10}, {10 + t * 6, 30}},
+               WithAlpha(colour, alpha));
       pen.Ellipse(0, 28, 22, 6, WithAlpha(Shade(colour, 0.5f), alpha));
       Burst(pen, rng, t, Shade(colour, 0.5f), 8, 34);
       break;
@@ -72,9 +75,7 @@ Canvas DrawStateIcon(TextPainter& text, int state) {
   Pen pen(c, 24, 24);
   Rgba ink = RgbaOf(0x241C20);
   switch (state) {
-    case 13:
-      text.Draw(c, "MISS", 24, 24, 15, RgbaOf(0xFFFFFF), Align::Center, 2, ink);
-      return c;
+    case 13: text.Draw(c, "MISS", 24, 24, 15, RgbaOf(0xFFFFFF), Align::Center, 2, ink); return c;
     case 14:  // poison: green drop
       pen.Poly({{0, -18}, {11, 2}, {9, 11}, {0, 15}, {-9, 11}, {-11, 2}}, ink);
       pen.Poly({{0, -14}, {8, 2}, {6, 9}, {0, 12}, {-6, 9}, {-8, 2}}, RgbaOf(0x5AC84A));
@@ -113,7 +114,8 @@ Canvas DrawStateIcon(TextPainter& text, int state) {
       pen.Circle(0, 0, 17, ink);
       pen.Circle(0, 0, 15, colour);
       float d = raise ? -1.0f : 1.0f;
-      pen.Poly({{0, d * 12}, {10, d * 1}, {4, d * 1}, {4, -d * 11}, {-4, -d * 11}, {-4, d * 1}, {-10, d * 1}}, RgbaOf(0xFFFFFF));
+      pen.Poly({{0, d * 12}, {10, d * 1}, {4, d * 1}, {4, -d * 11}, {-4, -d * 11}, {-4, d * 1}, {-10, d * 1}},
+               RgbaOf(0xFFFFFF));
       text.Draw(c, std::to_string(state), 46, 41, 11, RgbaOf(0xFFFFFF), Align::Right, 1, ink);
       return c;
     }
@@ -131,7 +133,8 @@ Canvas DrawStateEffect(TextPainter& text, int state, int frame, int frameCount) 
     float x = rng.Range(-30, 30), y = -t * 50 - rng.Range(0, 20);
     pen.Circle(x, y, 2.5f + rng.Range(0, 2), WithAlpha(Shade(colour, 0.3f), Fade(t)));
   }
-  pen.Ellipse(0, 10, 30 * (0.6f + 0.4f * t), 8 * (0.6f + 0.4f * t), WithAlpha(colour, static_cast<uint8_t>(Fade(t) / 2)));
+  pen.Ellipse(0, 10, 30 * (0.6f + 0.4f * t), 8 * (0.6f + 0.4f * t),
+              WithAlpha(colour, static_cast<uint8_t>(Fade(t) / 2)));
   Canvas icon = DrawStateIcon(text, state);
   c.Draw(icon, 24, static_cast<int>(10 - t * 8), false, std::clamp(0.3f + t * 1.2f, 0.0f, 1.0f));
   return c;
@@ -178,8 +181,10 @@ Canvas DrawWeatherOverlay(const std::string& kind) {
     // Drawn three times across the edges so the tile repeats without seams.
     for (float ox : {-256.0f, 0.0f, 256.0f})
       for (float oy : {-256.0f, 0.0f, 256.0f}) {
-        if (snow) c.FillCircle(x + ox, y + oy, r, RgbaOf(0xFFFFFF, 210));
-        else c.Line(x + ox, y + oy, x + ox - 4, y + oy + 16, kind == "rainheavy" ? 1.6f : 1.2f, RgbaOf(0xC8DCF0, 170));
+        if (snow)
+          c.FillCircle(x + ox, y + oy, r, RgbaOf(0xFFFFFF, 210));
+        else
+          c.Line(x + ox, y + oy, x + ox - 4, y + oy + 16, kind == "rainheavy" ? 1.6f : 1.2f, RgbaOf(0xC8DCF0, 170));
       }
   }
   return c;

@@ -39,7 +39,9 @@ void DrawWeapon(Frame& f, Point hand, float angle) {
   Pen& pen = f.pen;
   Point d{std::sin(angle), -std::cos(angle)};
   Point n{-d.y, d.x};
-  auto at = [&](float along, float across = 0) { return Point{hand.x + d.x * along + n.x * across, hand.y + d.y * along + n.y * across}; };
+  auto at = [&](float along, float across = 0) {
+    return Point{hand.x + d.x * along + n.x * across, hand.y + d.y * along + n.y * across};
+  };
   auto line = [&](Point a, Point b, float w, Rgba c) { pen.Line(a.x, a.y, b.x, b.y, w, c); };
   switch (f.o.weapon) {
     case Weapon::Sword:
@@ -52,8 +54,10 @@ void DrawWeapon(Frame& f, Point hand, float angle) {
     case Weapon::Halberd:
       line(at(-11), at(20), 1.9f, kLeather);
       pen.Poly({at(19, -2.2f), at(27), at(19, 2.2f)}, kSteel);
-      if (f.o.weapon == Weapon::Halberd) pen.Poly({at(14, 0.8f), at(13, 6.5f), at(19, 6), at(18.5f, 0.8f)}, kSteel);
-      else line(at(18.5f, -2.5f), at(18.5f, 2.5f), 1.5f, f.o.trim);
+      if (f.o.weapon == Weapon::Halberd)
+        pen.Poly({at(14, 0.8f), at(13, 6.5f), at(19, 6), at(18.5f, 0.8f)}, kSteel);
+      else
+        line(at(18.5f, -2.5f), at(18.5f, 2.5f), 1.5f, f.o.trim);
       break;
     case Weapon::Bow: {
       std::vector<Point> arc;
@@ -86,7 +90,8 @@ void DrawWeapon(Frame& f, Point hand, float angle) {
       std::vector<Point> fan{at(0)};
       for (int i = 0; i <= 6; ++i) {
         float t = -0.9f + i * 0.3f;
-        fan.push_back({hand.x + (d.x * std::cos(t) - n.x * std::sin(t)) * 11, hand.y + (d.y * std::cos(t) - n.y * std::sin(t)) * 11});
+        fan.push_back({hand.x + (d.x * std::cos(t) - n.x * std::sin(t)) * 11,
+                       hand.y + (d.y * std::cos(t) - n.y * std::sin(t)) * 11});
       }
       pen.Poly(fan, RgbaOf(0xF4F0E4));
       for (size_t i = 1; i < fan.size(); i += 2) line(fan[0], fan[i], 0.6f, f.o.trim);
@@ -109,8 +114,7 @@ void DrawWeapon(Frame& f, Point hand, float angle) {
     case Weapon::Club:
       pen.Poly({at(0, -1.3f), at(14, -3.2f), at(16), at(14, 3.2f), at(0, 1.3f)}, RgbaOf(0x7A5030));
       break;
-    case Weapon::None:
-      break;
+    case Weapon::None: break;
   }
 }
 
@@ -128,7 +132,9 @@ Point WeaponHand(Frame& f) {
   if (p.handsTogether) return {f.up.x + (p.facing == Facing::Left ? -5.0f : 0.0f), f.shoulderY + 9 + f.up.y};
   if (p.coverFace) return Add(f.Head(), p.facing == Facing::Left ? -6.0f : 2.5f, 3);
   if (p.bound) return Add(s, (s.x >= f.up.x ? 1.0f : -1.0f), 10);
-  if (p.guard) return {f.up.x + (p.facing == Facing::Left ? -7.0f : (p.facing == Facing::Up ? -3.0f : 3.0f)), f.shoulderY + 8 + f.up.y};
+  if (p.guard)
+    return {f.up.x + (p.facing == Facing::Left ? -7.0f : (p.facing == Facing::Up ? -3.0f : 3.0f)),
+            f.shoulderY + 8 + f.up.y};
   return {s.x + std::sin(p.weaponAngle) * 10.0f, s.y - std::cos(p.weaponAngle) * 10.0f};
 }
 
@@ -184,7 +190,7 @@ void DrawLegs(Frame& f) {
   }
   if (p.stance == Stance::Kneel) {
     if (p.facing == Facing::Left) {
-      pen.Line(0, hip, -7, hip + 1, 4.6f, trousers);   // thigh forward
+      pen.Line(0, hip, -7, hip + 1, 4.6f, trousers);  // thigh forward
       pen.Line(-7, hip + 1, -7, hip + 9, 4.4f, trousers);
       pen.Ellipse(-8.5f, hip + 9, 3, 1.8f, boot);
       pen.Line(1, hip, 3, hip + 9, 4.4f, Shade(trousers, -0.2f));
@@ -262,7 +268,8 @@ void DrawHead(Frame& f) {
     if (p.blush) {
       pen.Ellipse(c.x - 8, c.y + 1, 1.8f, 2.5f, RgbaOf(0xF07080));
       pen.Ellipse(c.x + 8, c.y + 1, 1.8f, 2.5f, RgbaOf(0xF07080));
-      for (int i = -1; i <= 1; ++i) pen.Line(c.x + i * 4.0f, c.y - 11, c.x + i * 5.0f, c.y - 14, 1.0f, RgbaOf(0xD04050));
+      for (int i = -1; i <= 1; ++i)
+        pen.Line(c.x + i * 4.0f, c.y - 11, c.x + i * 5.0f, c.y - 14, 1.0f, RgbaOf(0xD04050));
     }
     if (p.tears) {
       pen.Ellipse(c.x + side * 10, c.y + 2, 1.1f, 1.9f, RgbaOf(0x6AB0F0));
@@ -271,12 +278,20 @@ void DrawHead(Frame& f) {
   } else if (p.facing == Facing::Left) {
     pen.Circle(c.x, c.y, r, o.skin);
     pen.Circle(c.x - 7.6f, c.y + 1, 1.7f, o.skin);
-    pen.Poly({{c.x - 7, c.y - 4}, {c.x - 2, c.y - 9}, {c.x + 5, c.y - 8}, {c.x + 8.6f, c.y - 2},
-              {c.x + 7.5f, c.y + 5}, {c.x + 2, c.y + 4}, {c.x + 1, c.y - 2}, {c.x - 6, c.y - 3}},
+    pen.Poly({{c.x - 7, c.y - 4},
+              {c.x - 2, c.y - 9},
+              {c.x + 5, c.y - 8},
+              {c.x + 8.6f, c.y - 2},
+              {c.x + 7.5f, c.y + 5},
+              {c.x + 2, c.y + 4},
+              {c.x + 1, c.y - 2},
+              {c.x - 6, c.y - 3}},
              o.hair);
     pen.Ellipse(c.x + 1.5f, c.y + 0.5f, 1.6f, 2.0f, Shade(o.skin, -0.15f));  // ear
-    if (p.eyesClosed) pen.Line(c.x - 5.5f, c.y, c.x - 3.5f, c.y, 0.9f, kInk);
-    else pen.Ellipse(c.x - 4.5f, c.y - 0.3f, 1.0f, 1.5f, kInk);
+    if (p.eyesClosed)
+      pen.Line(c.x - 5.5f, c.y, c.x - 3.5f, c.y, 0.9f, kInk);
+    else
+      pen.Ellipse(c.x - 4.5f, c.y - 0.3f, 1.0f, 1.5f, kInk);
     pen.Line(c.x - 6.5f, c.y + 4.2f, c.x - 4.5f, c.y + 4.2f, 0.8f, Shade(o.skin, -0.45f));
     if (o.beard) pen.Poly({{c.x - 7, c.y + 3}, {c.x - 1, c.y + 3}, {c.x - 3, c.y + 10}, {c.x - 7.5f, c.y + 7}}, o.hair);
     if (p.blush) pen.Ellipse(c.x - 4, c.y + 2.5f, 2.2f, 1.3f, WithAlpha(RgbaOf(0xF05A6A), 170));
@@ -284,14 +299,22 @@ void DrawHead(Frame& f) {
   } else {
     pen.Circle(c.x, c.y, r, o.skin);
     float t = p.turn * 2.0f;
-    pen.Poly({{c.x - 8.4f, c.y + 1}, {c.x - 8, c.y - 4}, {c.x - 4, c.y - 8.4f}, {c.x + 4, c.y - 8.4f},
-              {c.x + 8, c.y - 4}, {c.x + 8.4f, c.y + 1}, {c.x + 6, c.y - 3 + t * 0.3f}, {c.x + t, c.y - 4.5f},
+    pen.Poly({{c.x - 8.4f, c.y + 1},
+              {c.x - 8, c.y - 4},
+              {c.x - 4, c.y - 8.4f},
+              {c.x + 4, c.y - 8.4f},
+              {c.x + 8, c.y - 4},
+              {c.x + 8.4f, c.y + 1},
+              {c.x + 6, c.y - 3 + t * 0.3f},
+              {c.x + t, c.y - 4.5f},
               {c.x - 6, c.y - 3 - t * 0.3f}},
              o.hair);
     for (float side : {-1.0f, 1.0f}) {
       float ex = c.x + side * 3.0f + t;
-      if (p.eyesClosed) pen.Line(ex - 1.2f, c.y + 0.5f, ex + 1.2f, c.y + 0.5f, 0.9f, kInk);
-      else pen.Ellipse(ex, c.y + 0.3f, 1.05f, 1.5f, kInk);
+      if (p.eyesClosed)
+        pen.Line(ex - 1.2f, c.y + 0.5f, ex + 1.2f, c.y + 0.5f, 0.9f, kInk);
+      else
+        pen.Ellipse(ex, c.y + 0.3f, 1.05f, 1.5f, kInk);
       if (p.blush) pen.Ellipse(ex + side * 1.2f, c.y + 3.2f, 1.9f, 1.1f, WithAlpha(RgbaOf(0xF05A6A), 170));
       if (p.tears) pen.Ellipse(ex, c.y + 4.0f, 0.9f, 1.9f, RgbaOf(0x6AB0F0));
     }
@@ -324,18 +347,27 @@ void DrawHead(Frame& f) {
       if (p.facing == Facing::Down) pen.Rect(c.x - 0.8f + p.turn * 2, c.y - 9.5f, 1.6f, 7, Shade(hat, 0.3f));
       if (o.hat == Hat::PlumedHelmet) {
         float px = p.facing == Facing::Left ? c.x + 4 : c.x;
-        pen.Poly({{px - 1.5f, c.y - 9}, {px + (p.facing == Facing::Left ? 8.0f : 0.0f), c.y - 19}, {px + 2.5f, c.y - 9}}, o.trim);
+        pen.Poly(
+            {{px - 1.5f, c.y - 9}, {px + (p.facing == Facing::Left ? 8.0f : 0.0f), c.y - 19}, {px + 2.5f, c.y - 9}},
+            o.trim);
       }
       break;
     case Hat::Crown:
-      pen.Poly({{c.x - 7, c.y - 5}, {c.x - 7, c.y - 12}, {c.x - 3.5f, c.y - 8}, {c.x, c.y - 13}, {c.x + 3.5f, c.y - 8},
-                {c.x + 7, c.y - 12}, {c.x + 7, c.y - 5}},
+      pen.Poly({{c.x - 7, c.y - 5},
+                {c.x - 7, c.y - 12},
+                {c.x - 3.5f, c.y - 8},
+                {c.x, c.y - 13},
+                {c.x + 3.5f, c.y - 8},
+                {c.x + 7, c.y - 12},
+                {c.x + 7, c.y - 5}},
                kGold);
       pen.Circle(c.x, c.y - 7, 1.4f, RgbaOf(0xD0303A));
       break;
     case Hat::Hood:
-      if (p.facing == Facing::Up) pen.Circle(c.x, c.y, 9.5f, hat);
-      else dome(9.6f, 0.5f, hat);
+      if (p.facing == Facing::Up)
+        pen.Circle(c.x, c.y, 9.5f, hat);
+      else
+        dome(9.6f, 0.5f, hat);
       break;
     case Hat::Veil:
       dome(9.2f, 0.5f, hat);
@@ -362,10 +394,10 @@ void DrawHead(Frame& f) {
       pen.Circle(c.x + (p.facing == Facing::Left ? 2.0f : 0.0f), c.y - 10, 3.2f, o.hair);
       pen.Rect(c.x - 2, c.y - 8.5f, 4, 1.5f, o.trim);
       break;
-    case Hat::None:
-      break;
+    case Hat::None: break;
   }
-  if (p.sweat) pen.Poly({{c.x + 9, c.y - 7}, {c.x + 11, c.y - 3}, {c.x + 9, c.y - 1.5f}, {c.x + 7.3f, c.y - 3}}, RgbaOf(0x8CC8F8));
+  if (p.sweat)
+    pen.Poly({{c.x + 9, c.y - 7}, {c.x + 11, c.y - 3}, {c.x + 9, c.y - 1.5f}, {c.x + 7.3f, c.y - 3}}, RgbaOf(0x8CC8F8));
 }
 
 void DrawCape(Frame& f, bool front) {
@@ -433,14 +465,19 @@ void DrawHorse(Pen& pen, const Outfit& o, const Pose& p, bool frontPart) {
 
 void DrawPerson(Canvas& canvas, float footX, float footY, float scale, const Outfit& outfit, const Pose& pose) {
   Pen flat(canvas, footX, footY, scale);
-  if (pose.stance != Stance::Lie) flat.Ellipse(0, 0, outfit.horse ? 17.0f : 12.0f, 3.5f, WithAlpha(RgbaOf(0x000000), 55));
+  if (pose.stance != Stance::Lie)
+    flat.Ellipse(0, 0, outfit.horse ? 17.0f : 12.0f, 3.5f, WithAlpha(RgbaOf(0x000000), 55));
   Pen pen(canvas, footX, footY + pose.bob * scale, scale, pose.tilt);
   Frame f{pen, outfit, pose};
   float lift = 0;
-  if (outfit.horse) lift = -12;
-  else if (pose.stance == Stance::Crouch) lift = 3;
-  else if (pose.stance == Stance::Kneel) lift = 6;
-  else if (pose.stance == Stance::Sit) lift = 6;
+  if (outfit.horse)
+    lift = -12;
+  else if (pose.stance == Stance::Crouch)
+    lift = 3;
+  else if (pose.stance == Stance::Kneel)
+    lift = 6;
+  else if (pose.stance == Stance::Sit)
+    lift = 6;
   f.hipY += lift;
   f.shoulderY += lift;
   f.headY += lift;

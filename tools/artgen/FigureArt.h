@@ -28,13 +28,13 @@ struct Outfit {
 
 struct Pose {
   Facing facing = Facing::Down;
-  float turn = 0;         // -1 turned towards the image's left … 1 towards its right (story sets)
-  float step = 0;         // -1..1: which leg is forward
-  float bob = 0;          // up (negative) or down shift of the whole body
+  float turn = 0;              // -1 turned towards the image's left … 1 towards its right (story sets)
+  float step = 0;              // -1..1: which leg is forward
+  float bob = 0;               // up (negative) or down shift of the whole body
   float leanX = 0, leanY = 0;  // shift of the upper body
-  float tilt = 0;         // rotation of the whole figure about its feet
-  float weaponAngle = 2.6f;  // screen angle of the weapon arm, from straight up, clockwise
-  float offArm = 0;       // 0 hangs down, 0.5 out to the side, 1 raised
+  float tilt = 0;              // rotation of the whole figure about its feet
+  float weaponAngle = 2.6f;    // screen angle of the weapon arm, from straight up, clockwise
+  float offArm = 0;            // 0 hangs down, 0.5 out to the side, 1 raised
   Stance stance = Stance::Stand;
   bool bothArmsUp = false;
   bool armsOut = false;
@@ -45,13 +45,13 @@ struct Pose {
   bool tears = false;
   bool sweat = false;
   bool eyesClosed = false;
-  bool guard = false;      // weapon held across the body
-  float bowDraw = -1;      // ≥ 0: bow string drawn by this much (0..1)
+  bool guard = false;  // weapon held across the body
+  float bowDraw = -1;  // ≥ 0: bow string drawn by this much (0..1)
   bool arrowFlying = false;
   bool slashTrail = false;
   bool impact = false;
   bool sparkle = false;
-  float horseStep = 0;     // -1..1 gait of the mount
+  float horseStep = 0;  // -1..1 gait of the mount
 };
 
 // Draws a person with its feet at (footX, footY); `scale` 1 is the battle size (about 46 pixels tall).

@@ -39,17 +39,26 @@ void Star(Pen& pen, float cx, float cy, float r, int points, Rgba colour) {
 }
 
 void Flame(Pen& pen, float cx, float cy, float s, float flicker) {
-  pen.Poly({{cx - 9 * s, cy}, {cx - 6 * s, cy - 12 * s}, {cx - 1 * s + flicker, cy - 22 * s}, {cx + 3 * s, cy - 12 * s},
-            {cx + 7 * s, cy - 16 * s + flicker}, {cx + 9 * s, cy}},
+  pen.Poly({{cx - 9 * s, cy},
+            {cx - 6 * s, cy - 12 * s},
+            {cx - 1 * s + flicker, cy - 22 * s},
+            {cx + 3 * s, cy - 12 * s},
+            {cx + 7 * s, cy - 16 * s + flicker},
+            {cx + 9 * s, cy}},
            RgbaOf(0xE8502A));
-  pen.Poly({{cx - 5 * s, cy}, {cx - 2 * s, cy - 12 * s + flicker}, {cx + 1 * s, cy - 8 * s}, {cx + 4 * s, cy - 13 * s},
+  pen.Poly({{cx - 5 * s, cy},
+            {cx - 2 * s, cy - 12 * s + flicker},
+            {cx + 1 * s, cy - 8 * s},
+            {cx + 4 * s, cy - 13 * s},
             {cx + 5 * s, cy}},
            RgbaOf(0xF8C040));
 }
 
 void Boat(Pen& pen, float cx, float cy, float w, float bob, bool side) {
   if (side) {
-    pen.Poly({{cx - w, cy - 6 + bob}, {cx + w, cy - 6 + bob}, {cx + w * 0.7f, cy + 5 + bob}, {cx - w * 0.75f, cy + 5 + bob}}, kWood);
+    pen.Poly(
+        {{cx - w, cy - 6 + bob}, {cx + w, cy - 6 + bob}, {cx + w * 0.7f, cy + 5 + bob}, {cx - w * 0.75f, cy + 5 + bob}},
+        kWood);
     pen.Rect(cx - w, cy - 7 + bob, 2 * w, 2.5f, RgbaOf(0x5A3A1C));
   } else {
     pen.Ellipse(cx, cy + bob, w * 0.8f, 11, kWood);
@@ -146,9 +155,7 @@ Canvas DrawMagicIcon(TextPainter& text, int number) {
       pen.Poly({{-14, 12}, {-8, -4}, {0, 4}, {6, -12}, {15, 12}}, Shade(tone, -0.4f));
       pen.Poly({{6, -12}, {15, 12}, {8, 12}}, Shade(tone, -0.6f));
       break;
-    case 1:
-      Flame(pen, 0, 13, 1.2f + variant * 0.1f, 0);
-      break;
+    case 1: Flame(pen, 0, 13, 1.2f + variant * 0.1f, 0); break;
     case 2:  // swirl
       for (int i = 0; i < 3; ++i) {
         std::vector<Point> arc;
@@ -164,9 +171,7 @@ Canvas DrawMagicIcon(TextPainter& text, int number) {
       pen.Poly({{0, -16}, {10, 2}, {8, 10}, {0, 14}, {-8, 10}, {-10, 2}}, white);
       pen.Poly({{0, -10}, {6, 2}, {0, 9}, {-6, 2}}, Shade(tone, 0.2f));
       break;
-    default:
-      Star(pen, 0, 0, 15, 5 + variant, white);
-      break;
+    default: Star(pen, 0, 0, 15, 5 + variant, white); break;
   }
   Badge(text, c, number);
   return c;
@@ -268,7 +273,8 @@ Canvas DrawWeatherIcon(int weather) {
         float x = -12 + i * 12.0f, y = 18;
         for (int k = 0; k < 3; ++k) {
           float a = kPi * k / 3;
-          pen.Line(x - std::cos(a) * 4.5f, y - std::sin(a) * 4.5f, x + std::cos(a) * 4.5f, y + std::sin(a) * 4.5f, 1.6f, RgbaOf(0xFFFFFF));
+          pen.Line(x - std::cos(a) * 4.5f, y - std::sin(a) * 4.5f, x + std::cos(a) * 4.5f, y + std::sin(a) * 4.5f, 1.6f,
+                   RgbaOf(0xFFFFFF));
         }
       }
       break;
@@ -277,7 +283,8 @@ Canvas DrawWeatherIcon(int weather) {
 }
 
 bool IsMarkNumber(int n) {
-  return n == 0 || n == 2 || n == 3 || n == 5 || n == 6 || (n >= 22 && n <= 33) || n == 65 || n == 66 || n == 69 || n == 70;
+  return n == 0 || n == 2 || n == 3 || n == 5 || n == 6 || (n >= 22 && n <= 33) || n == 65 || n == 66 || n == 69 ||
+         n == 70;
 }
 
 Canvas DrawMark(int n) {
@@ -351,7 +358,8 @@ Canvas DrawGate(int index) {
   c.FillRect(0, 4, 48, 44, stone);
   for (int row = 0; row < 5; ++row)
     for (int col = -1; col < 4; ++col)
-      c.FillRect(col * 14.0f + (row % 2) * 7.0f + 1, 5 + row * 8.5f, 12.5f, 7, Shade(stone, ((row + col) % 2) ? 0.08f : -0.06f));
+      c.FillRect(col * 14.0f + (row % 2) * 7.0f + 1, 5 + row * 8.5f, 12.5f, 7,
+                 Shade(stone, ((row + col) % 2) ? 0.08f : -0.06f));
   bool open = index % 2 == 1;
   c.FillRect(12, 16, 24, 32, RgbaOf(0x2A1E18));
   c.FillEllipse(24, 16, 12, 9, RgbaOf(0x2A1E18));

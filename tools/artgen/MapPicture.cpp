@@ -48,8 +48,8 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
 std::optional<std::string> Inflate(const std::string& packed, size_t expected) {
   std::string out(expected, '\0');
   uLongf size = static_cast<uLongf>(expected);
-  int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
-                          reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size()));
+  int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                          static_cast<uLong>(packed.size()));
   if (result != Z_OK || size != expected) return std::nullopt;
   return out;
 }

@@ -13,7 +13,12 @@ namespace artgen {
 class Pen {
  public:
   Pen(Canvas& canvas, float originX, float originY, float scale = 1.0f, float rotation = 0.0f, bool mirror = false)
-      : canvas_(canvas), ox_(originX), oy_(originY), s_(scale), cos_(std::cos(rotation)), sin_(std::sin(rotation)),
+      : canvas_(canvas),
+        ox_(originX),
+        oy_(originY),
+        s_(scale),
+        cos_(std::cos(rotation)),
+        sin_(std::sin(rotation)),
         mirror_(mirror) {}
 
   Canvas& canvas() { return canvas_; }
@@ -33,7 +38,9 @@ class Pen {
     Poly(EllipsePoints(cx, cy, rx, ry, std::clamp(static_cast<int>(std::max(rx, ry) * s_ * 1.5f), 12, 64)), colour);
   }
   void Circle(float cx, float cy, float r, Rgba colour) { Ellipse(cx, cy, r, r, colour); }
-  void Rect(float x, float y, float w, float h, Rgba colour) { Poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, colour); }
+  void Rect(float x, float y, float w, float h, Rgba colour) {
+    Poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, colour);
+  }
   void Line(float x0, float y0, float x1, float y1, float width, Rgba colour) {
     Point a = Map(x0, y0), b = Map(x1, y1);
     canvas_.Line(a.x, a.y, b.x, b.y, width * s_, colour);

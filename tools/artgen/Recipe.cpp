@@ -100,9 +100,7 @@ void ArtRecipe::AddTroopSet(int base, int troopType, int level) {
   unitSets[base + 2] = UnitLook{troopType, Side::Enemy, level};
 }
 
-void ArtRecipe::AddFigurePair(int base) {
-  figureBases.insert(base);
-}
+void ArtRecipe::AddFigurePair(int base) { figureBases.insert(base); }
 
 ArtRecipe FixedRecipe() {
   ArtRecipe recipe;
@@ -153,11 +151,12 @@ void ReadRecipeFile(const std::filesystem::path& file, ArtRecipe& recipe, std::v
     recipe.AddTroopSet(engine::ReadInt(row, "base"), engine::ReadInt(row, "troopType"), level);
   }
   for (int base : IntsOf(engine::Member(*json, "figureSets"))) recipe.AddFigurePair(base);
-  for (int k : IntsOf(engine::Member(*json, "strategyEffects"))) recipe.meffFrames.try_emplace(k, FramesUpTo(kDefaultEffectFrames));
+  for (int k : IntsOf(engine::Member(*json, "strategyEffects")))
+    recipe.meffFrames.try_emplace(k, FramesUpTo(kDefaultEffectFrames));
   for (int n : IntsOf(engine::Member(*json, "callAnimations"))) recipe.mcallFrames.try_emplace(n, kDefaultEffectFrames);
   std::pair<const char*, std::set<int>*> lists[] = {
-      {"heads", &recipe.heads},   {"items", &recipe.items},   {"magics", &recipe.magics},
-      {"gates", &recipe.gates},   {"sounds", &recipe.sounds}, {"magicSounds", &recipe.magicSounds},
+      {"heads", &recipe.heads}, {"items", &recipe.items},   {"magics", &recipe.magics},
+      {"gates", &recipe.gates}, {"sounds", &recipe.sounds}, {"magicSounds", &recipe.magicSounds},
   };
   for (auto& [key, into] : lists)
     for (int v : IntsOf(engine::Member(*json, key))) into->insert(v);
@@ -281,8 +280,10 @@ void ScanScripts(const std::filesystem::path& dir, ArtRecipe& recipe, std::vecto
         return;
       }
       if (text.size() > 16) return;
-      if (int n = SoundNumber(text, "Se_m_"); n >= 0) recipe.magicSounds.insert(n);
-      else if (int m = SoundNumber(text, "Se"); m >= 0) recipe.sounds.insert(m);
+      if (int n = SoundNumber(text, "Se_m_"); n >= 0)
+        recipe.magicSounds.insert(n);
+      else if (int m = SoundNumber(text, "Se"); m >= 0)
+        recipe.sounds.insert(m);
     } else if (value.is_structured()) {
       for (const auto& element : value) walk(element);
     }

@@ -15,7 +15,7 @@ enum class Side { Player, Friend, Enemy, Hero };
 struct UnitLook {
   int troopType = 1;  // TeamTypeCode
   Side side = Side::Player;
-  int level = 1;      // class level: higher classes get more trim
+  int level = 1;  // class level: higher classes get more trim
 };
 
 struct ArtRecipe {
@@ -23,14 +23,14 @@ struct ArtRecipe {
   static constexpr int kNormalSpriteSetLimit = 128;
 
   std::map<int, UnitLook> unitSets;
-  std::set<int> figureBases;                  // story figures: set n faces down-left, n + 1 up-right
+  std::set<int> figureBases;  // story figures: set n faces down-left, n + 1 up-right
   std::set<int> heads, items, magics, gates;
   std::set<int> hitAreas, effAreas;
   std::map<int, std::set<int>> meffFrames;  // "Meff<k>" → its frame numbers
   std::map<int, std::set<int>> seffFrames;  // "Seff<n>" → its frame numbers
-  std::set<int> seffSingles;                   // "Seff<n>" single pictures
-  std::map<int, int> mcallFrames;              // call animation → frame count
-  std::set<int> sounds, magicSounds;           // "Se<n>", "Se_m_<n>"
+  std::set<int> seffSingles;                // "Seff<n>" single pictures
+  std::map<int, int> mcallFrames;           // call animation → frame count
+  std::set<int> sounds, magicSounds;        // "Se<n>", "Se_m_<n>"
   std::vector<std::string> music, backgrounds;
 
   // Adds the three colourings of a troop set, or a hero's own set above the limit.

@@ -40,8 +40,10 @@ void Tone(Buffer& b, float start, float length, float f0, float f1, float gain, 
     if (shape == 1) v = std::tanh(3.0f * v) * 0.7f;
     if (shape == 2) v = std::fmod(phase / kTwoPi, 1.0f) * 2.0f - 1.0f;
     size_t at = first + i;
-    if (wrap) at %= b.samples.size();
-    else if (at >= b.samples.size()) break;
+    if (wrap)
+      at %= b.samples.size();
+    else if (at >= b.samples.size())
+      break;
     b.samples[at] += v * gain * Envelope(t, attack, length);
   }
 }
@@ -57,8 +59,10 @@ void Noise(Buffer& b, Rng& rng, float start, float length, float c0, float c1, f
     float cut = c0 + (c1 - c0) * (t / length);
     state += cut * ((rng.Real() * 2 - 1) - state);
     size_t at = first + i;
-    if (wrap) at %= b.samples.size();
-    else if (at >= b.samples.size()) break;
+    if (wrap)
+      at %= b.samples.size();
+    else if (at >= b.samples.size())
+      break;
     b.samples[at] += state * gain * Envelope(t, attack, length);
   }
 }
@@ -66,7 +70,8 @@ void Noise(Buffer& b, Rng& rng, float start, float length, float c0, float c1, f
 // Metal: a few inharmonic partials ringing down.
 void Clang(Buffer& b, float start, float f, float length, float gain) {
   const float partials[] = {1.0f, 2.76f, 5.40f, 8.93f};
-  for (int i = 0; i < 4; ++i) Tone(b, start, length / (1 + i * 0.4f), f * partials[i], f * partials[i], gain / (1 + i), 0, 0.001f);
+  for (int i = 0; i < 4; ++i)
+    Tone(b, start, length / (1 + i * 0.4f), f * partials[i], f * partials[i], gain / (1 + i), 0, 0.001f);
 }
 
 std::vector<int16_t> Finish(const Buffer& b, float peak) {
@@ -74,7 +79,8 @@ std::vector<int16_t> Finish(const Buffer& b, float peak) {
   for (float v : b.samples) max = std::max(max, std::fabs(v));
   std::vector<int16_t> out;
   out.reserve(b.samples.size());
-  for (float v : b.samples) out.push_back(static_cast<int16_t>(std::lround(std::clamp(v / max * peak, -1.0f, 1.0f) * 32767.0f)));
+  for (float v : b.samples)
+    out.push_back(static_cast<int16_t>(std::lround(std::clamp(v / max * peak, -1.0f, 1.0f) * 32767.0f)));
   return out;
 }
 
@@ -84,8 +90,16 @@ float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4
 std::vector<int16_t> SynthesizeUnitSound(int number) {
   Rng rng(HashOf("se", static_cast<uint64_t>(number)));
   switch (number) {
-    case 7: { Buffer b(0.3f); Noise(b, rng, 0, 0.28f, 0.05f, 0.5f, 1.0f, 0.08f); return Finish(b, 0.8f); }
-    case 8: { Buffer b(0.2f); Noise(b, rng, 0, 0.18f, 0.1f, 0.3f, 1.0f, 0.05f); return Finish(b, 0.6f); }
+    case 7: {
+      Buffer b(0.3f);
+      Noise(b, rng, 0, 0.28f, 0.05f, 0.5f, 1.0f, 0.08f);
+      return Finish(b, 0.8f);
+    }
+    case 8: {
+      Buffer b(0.2f);
+      Noise(b, rng, 0, 0.18f, 0.1f, 0.3f, 1.0f, 0.05f);
+      return Finish(b, 0.6f);
+    }
     case 11: {
       Buffer b(0.7f);
       const int steps[] = {3, 7, 10, 15};
@@ -103,7 +117,8 @@ std::vector<int16_t> SynthesizeUnitSound(int number) {
       for (int i : {0, 4, 7, 12}) Tone(b, 0, 0.85f, Note(i - 2), Note(i + 3), 0.3f, 0, 0.2f);
       return Finish(b, 0.8f);
     }
-    case 14: case 41: {
+    case 14:
+    case 41: {
       Buffer b(0.5f);
       int count = number == 41 ? 3 : 2;
       for (int i = 0; i < count; ++i) Tone(b, i * 0.09f, 0.3f, Note(19 + i * 5), Note(19 + i * 5), 0.5f);
@@ -114,7 +129,11 @@ std::vector<int16_t> SynthesizeUnitSound(int number) {
       for (int i = 0; i < 3; ++i) Tone(b, i * 0.14f, 0.2f, Note(5 - i * 4), Note(5 - i * 4), 0.5f, 1);
       return Finish(b, 0.7f);
     }
-    case 17: { Buffer b(0.45f); Noise(b, rng, 0, 0.42f, 0.4f, 0.03f, 1.0f, 0.05f); return Finish(b, 0.6f); }
+    case 17: {
+      Buffer b(0.45f);
+      Noise(b, rng, 0, 0.42f, 0.4f, 0.03f, 1.0f, 0.05f);
+      return Finish(b, 0.6f);
+    }
     case 18: {
       Buffer b(0.7f);
       Tone(b, 0, 0.6f, 70, 45, 0.8f, 0, 0.005f);
@@ -133,30 +152,55 @@ std::vector<int16_t> SynthesizeUnitSound(int number) {
       Noise(b, rng, 0, 0.4f, 0.1f, 0.02f, 0.4f);
       return Finish(b, 0.75f);
     }
-    case 23: case 24: case 25: case 26: case 27: case 28: case 29: {
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29: {
       Buffer b(number == 29 ? 0.45f : 0.3f);
       int hits = number == 24 ? 3 : 2;
       for (int i = 0; i < hits; ++i) {
         float at = i * (number == 24 ? 0.08f : 0.12f);
         switch (number) {
-          case 23: Tone(b, at, 0.06f, 110, 70, 0.8f); Noise(b, rng, at, 0.05f, 0.2f, 0.05f, 0.4f); break;
-          case 24: Tone(b, at, 0.05f, 500, 380, 0.5f); Noise(b, rng, at, 0.04f, 0.5f, 0.2f, 0.4f); break;
-          case 25: Noise(b, rng, at, 0.12f, 0.04f, 0.02f, 1.0f, 0.02f); Tone(b, at, 0.12f, 60, 55, 0.4f); break;
+          case 23:
+            Tone(b, at, 0.06f, 110, 70, 0.8f);
+            Noise(b, rng, at, 0.05f, 0.2f, 0.05f, 0.4f);
+            break;
+          case 24:
+            Tone(b, at, 0.05f, 500, 380, 0.5f);
+            Noise(b, rng, at, 0.04f, 0.5f, 0.2f, 0.4f);
+            break;
+          case 25:
+            Noise(b, rng, at, 0.12f, 0.04f, 0.02f, 1.0f, 0.02f);
+            Tone(b, at, 0.12f, 60, 55, 0.4f);
+            break;
           case 26: Noise(b, rng, at, 0.09f, 0.5f, 0.3f, 0.8f, 0.01f); break;
           case 27: Noise(b, rng, at, 0.12f, 0.7f, 0.4f, 0.6f, 0.03f); break;
-          case 28: Noise(b, rng, at, 0.1f, 0.3f, 0.1f, 0.8f, 0.01f); Tone(b, at, 0.08f, 700, 300, 0.25f); break;
-          default: Noise(b, rng, at, 0.25f, 0.35f, 0.05f, 1.0f, 0.01f); Tone(b, at, 0.2f, 500, 180, 0.3f); break;
+          case 28:
+            Noise(b, rng, at, 0.1f, 0.3f, 0.1f, 0.8f, 0.01f);
+            Tone(b, at, 0.08f, 700, 300, 0.25f);
+            break;
+          default:
+            Noise(b, rng, at, 0.25f, 0.35f, 0.05f, 1.0f, 0.01f);
+            Tone(b, at, 0.2f, 500, 180, 0.3f);
+            break;
         }
       }
       return Finish(b, 0.6f);
     }
-    case 30: case 31: {
+    case 30:
+    case 31: {
       Buffer b(number == 31 ? 0.6f : 0.45f);
       Clang(b, 0, number == 31 ? 620.0f : 820.0f, number == 31 ? 0.55f : 0.4f, 0.6f);
       Noise(b, rng, 0, 0.04f, 0.8f, 0.5f, 0.6f, 0.001f);
       return Finish(b, 0.8f);
     }
-    case 32: case 34: case 37: case 33: {
+    case 32:
+    case 34:
+    case 37:
+    case 33: {
       Buffer b(number == 33 ? 0.55f : 0.3f);
       if (number == 37) {
         Tone(b, 0, 0.28f, 180, 175, 0.8f, 2, 0.001f);  // the string's twang
@@ -171,7 +215,8 @@ std::vector<int16_t> SynthesizeUnitSound(int number) {
       }
       return Finish(b, 0.8f);
     }
-    case 35: case 36: {
+    case 35:
+    case 36: {
       Buffer b(number == 36 ? 0.45f : 0.3f);
       Tone(b, 0, number == 36 ? 0.35f : 0.2f, 150, 50, 1.0f, 0, 0.002f);
       Noise(b, rng, 0, 0.12f, 0.4f, 0.05f, 0.8f, 0.002f);
@@ -215,7 +260,8 @@ std::vector<int16_t> SynthesizeEffectSound(int number) {
       Noise(b, rng, 0, length, 0.1f, 0.05f, 0.3f, 0.05f);
       break;
     default:  // light: a sparkling arpeggio
-      for (int i = 0; i < 6; ++i) Tone(b, i * length / 7, length / 2, base * std::pow(1.26f, i), base * std::pow(1.26f, i), 0.35f, 0, 0.01f);
+      for (int i = 0; i < 6; ++i)
+        Tone(b, i * length / 7, length / 2, base * std::pow(1.26f, i), base * std::pow(1.26f, i), 0.35f, 0, 0.01f);
       break;
   }
   return Finish(b, 0.75f);
@@ -238,15 +284,20 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name) {
     int degree = chordRoot[chords[bar] % 6];
     float barStart = bar * beatsPerBar * beat;
     // Pad: the chord, held through the bar.
-    for (int offset : {0, 4, 7}) Tone(b, barStart, beat * beatsPerBar, Note(root + degree + offset), Note(root + degree + offset), 0.12f, 0, 0.3f, true);
+    for (int offset : {0, 4, 7})
+      Tone(b, barStart, beat * beatsPerBar, Note(root + degree + offset), Note(root + degree + offset), 0.12f, 0, 0.3f,
+           true);
     // Bass on every beat.
     for (int k = 0; k < beatsPerBar; ++k)
-      Tone(b, barStart + k * beat, beat * 0.9f, Note(root + degree - 24), Note(root + degree - 24), 0.35f, 1, 0.01f, true);
+      Tone(b, barStart + k * beat, beat * 0.9f, Note(root + degree - 24), Note(root + degree - 24), 0.35f, 1, 0.01f,
+           true);
     if (drums)
       for (int k = 0; k < beatsPerBar * 2; ++k) {
         float at = barStart + k * beat / 2;
-        if (k % 4 == 0) Tone(b, at, 0.15f, 110, 45, 0.6f, 0, 0.002f, true);
-        else Noise(b, rng, at, 0.05f, 0.9f, 0.8f, 0.12f, 0.001f, true);
+        if (k % 4 == 0)
+          Tone(b, at, 0.15f, 110, 45, 0.6f, 0, 0.002f, true);
+        else
+          Noise(b, rng, at, 0.05f, 0.9f, 0.8f, 0.12f, 0.001f, true);
       }
   }
   // Melody: a walk over the scale in eighths, with rests.
@@ -256,7 +307,8 @@ std::vector<int16_t> SynthesizeMusic(const std::string& name) {
     index = std::clamp(index + rng.Int(-2, 3), 0, 7);
     float at = step * beat / 2;
     float len = beat * (rng.Int(0, 3) == 0 ? 1.0f : 0.5f);
-    Tone(b, at, len, Note(root + scale[index] + 12), Note(root + scale[index] + 12), 0.22f, name == "title" ? 0 : 1, 0.01f, true);
+    Tone(b, at, len, Note(root + scale[index] + 12), Note(root + scale[index] + 12), 0.22f, name == "title" ? 0 : 1,
+         0.01f, true);
   }
   return Finish(b, 0.55f);
 }
@@ -282,7 +334,8 @@ std::string AudioControllerTemplate(const std::vector<SoundItem>& items) {
   root["active"] = true;
   Json controller;
   controller["type"] = "AudioController";
-  controller["categories"] = Json::array({Json{{"name", "SFX"}, {"volume", 1.0}}, Json{{"name", "Music"}, {"volume", 1.0}}});
+  controller["categories"] =
+      Json::array({Json{{"name", "SFX"}, {"volume", 1.0}}, Json{{"name", "Music"}, {"volume", 1.0}}});
   root["components"] = Json::array({controller});
   Json children = Json::array();
   for (const auto& item : items) {

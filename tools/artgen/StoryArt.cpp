@@ -12,8 +12,8 @@
 namespace artgen {
 
 namespace {
-const uint32_t kClothes[] = {0x3A6ED8, 0xC8463C, 0x2F9E55, 0x8A4CC4, 0xD08A2A, 0x2A8A9A, 0x6A6A7A, 0xB04A7A,
-                             0x4A5AA8, 0x7A8A3A, 0xA8683A, 0x3A4A5A};
+const uint32_t kClothes[] = {0x3A6ED8, 0xC8463C, 0x2F9E55, 0x8A4CC4, 0xD08A2A, 0x2A8A9A,
+                             0x6A6A7A, 0xB04A7A, 0x4A5AA8, 0x7A8A3A, 0xA8683A, 0x3A4A5A};
 const uint32_t kHair[] = {0x2A1E18, 0x3C2A1C, 0x1C1C22, 0x5A3A22, 0x7A5A3A, 0xD8D8D8};
 const uint32_t kSkin[] = {0xF2D0B0, 0xE8BE98, 0xD8A880, 0xF6DCC4};
 
@@ -24,7 +24,8 @@ Outfit HeroOutfit(int base) {
   o.trim = Shade(RgbaOf(kClothes[rng.Int(0, 12)]), 0.55f);
   o.hair = RgbaOf(kHair[rng.Int(0, 6)]);
   o.skin = RgbaOf(kSkin[rng.Int(0, 4)]);
-  const Hat hats[] = {Hat::None, Hat::Topknot, Hat::Cap, Hat::Helmet, Hat::Crown, Hat::Hood, Hat::Turban, Hat::Bandana, Hat::WideHat};
+  const Hat hats[] = {Hat::None, Hat::Topknot, Hat::Cap,     Hat::Helmet, Hat::Crown,
+                      Hat::Hood, Hat::Turban,  Hat::Bandana, Hat::WideHat};
   o.hat = hats[rng.Int(0, 9)];
   o.hatColour = Shade(o.main, -0.35f);
   o.robe = rng.Int(0, 2) == 0;
@@ -43,26 +44,76 @@ Canvas DrawStoryFigure(int base, bool backHalf, int frame) {
   p.weaponAngle = backHalf ? -2.8f : 2.8f;
   float footX = 24, footY = 61, scale = 1.12f;
   switch (frame) {
-    case 2: p.step = 1; p.bob = -1; break;
+    case 2:
+      p.step = 1;
+      p.bob = -1;
+      break;
     case 3: p.step = -1; break;
     case 4: p.stance = Stance::Sit; break;
     case 5: p.blush = true; break;
     case 6: p.bothArmsUp = true; break;
-    case 7: p.tears = true; p.eyesClosed = true; p.leanY = 1.5f; break;
+    case 7:
+      p.tears = true;
+      p.eyesClosed = true;
+      p.leanY = 1.5f;
+      break;
     case 8: p.armsOut = true; break;
-    case 9: p.handsTogether = true; p.leanY = 4; p.leanX = backHalf ? 2.0f : -2.0f; p.eyesClosed = true; break;
-    case 10: p.stance = Stance::Sit; p.blush = true; break;
-    case 11: p.stance = Stance::Sit; p.bothArmsUp = true; break;
-    case 12: p.stance = Stance::Sit; p.tears = true; p.eyesClosed = true; break;
-    case 13: p.stance = Stance::Lie; p.tilt = backHalf ? 1.5708f : -1.5708f; p.eyesClosed = true;
-      footX = backHalf ? 4 : 44; footY = 50; scale = 0.8f; break;
-    case 14: p.stance = Stance::Kneel; p.leanY = 1; break;
-    case 15: p.bound = true; p.sweat = true; break;
-    case 16: o.weapon = Weapon::Sword; p.weaponAngle = backHalf ? -0.15f : 0.15f; p.offArm = 0.2f; break;
-    case 17: o.weapon = Weapon::Sword; p.weaponAngle = backHalf ? -2.2f : 2.2f; p.slashTrail = true;
-      p.stance = Stance::Crouch; p.leanY = 2; break;
-    case 18: p.coverFace = true; p.leanY = 1; break;
-    case 19: p.stance = Stance::Crouch; p.offArm = 0.5f; p.bob = -1; break;
+    case 9:
+      p.handsTogether = true;
+      p.leanY = 4;
+      p.leanX = backHalf ? 2.0f : -2.0f;
+      p.eyesClosed = true;
+      break;
+    case 10:
+      p.stance = Stance::Sit;
+      p.blush = true;
+      break;
+    case 11:
+      p.stance = Stance::Sit;
+      p.bothArmsUp = true;
+      break;
+    case 12:
+      p.stance = Stance::Sit;
+      p.tears = true;
+      p.eyesClosed = true;
+      break;
+    case 13:
+      p.stance = Stance::Lie;
+      p.tilt = backHalf ? 1.5708f : -1.5708f;
+      p.eyesClosed = true;
+      footX = backHalf ? 4 : 44;
+      footY = 50;
+      scale = 0.8f;
+      break;
+    case 14:
+      p.stance = Stance::Kneel;
+      p.leanY = 1;
+      break;
+    case 15:
+      p.bound = true;
+      p.sweat = true;
+      break;
+    case 16:
+      o.weapon = Weapon::Sword;
+      p.weaponAngle = backHalf ? -0.15f : 0.15f;
+      p.offArm = 0.2f;
+      break;
+    case 17:
+      o.weapon = Weapon::Sword;
+      p.weaponAngle = backHalf ? -2.2f : 2.2f;
+      p.slashTrail = true;
+      p.stance = Stance::Crouch;
+      p.leanY = 2;
+      break;
+    case 18:
+      p.coverFace = true;
+      p.leanY = 1;
+      break;
+    case 19:
+      p.stance = Stance::Crouch;
+      p.offArm = 0.5f;
+      p.bob = -1;
+      break;
     case 20: p.offArm = 1.0f; break;
     default: break;
   }
@@ -92,9 +143,17 @@ Canvas DrawPortrait(int number) {
   pen.Ellipse(-29, headY + 2, 5, 8, Shade(o.skin, -0.08f));
   pen.Ellipse(29, headY + 2, 5, 8, Shade(o.skin, -0.08f));
   // Hair on top.
-  pen.Poly({{-31, headY + 2}, {-29, headY - 18}, {-16, headY - 32}, {0, headY - 35}, {16, headY - 32},
-            {29, headY - 18}, {31, headY + 2}, {24, headY - 14}, {8, headY - 20 + hairStyle * 2.0f},
-            {-10, headY - 16}, {-24, headY - 12}},
+  pen.Poly({{-31, headY + 2},
+            {-29, headY - 18},
+            {-16, headY - 32},
+            {0, headY - 35},
+            {16, headY - 32},
+            {29, headY - 18},
+            {31, headY + 2},
+            {24, headY - 14},
+            {8, headY - 20 + hairStyle * 2.0f},
+            {-10, headY - 16},
+            {-24, headY - 12}},
            o.hair);
   if (hairStyle == 1) pen.Circle(0, headY - 38, 9, o.hair);
   // Eyes, brows, nose, mouth.
@@ -105,7 +164,8 @@ Canvas DrawPortrait(int number) {
     pen.Circle(ex + 0.5f, headY + 2.3f, 3, RgbaOf(0x3A2A22));
     pen.Circle(ex + 1.5f, headY + 1.2f, 1, RgbaOf(0xFFFFFF));
     float browTilt = cheerful ? 1.5f : -2.5f + rng.Range(0, 1);
-    pen.Line(ex - side * 6, headY - 7 - browTilt * 0.5f, ex + side * 5, headY - 7 + browTilt, 2.6f, Shade(o.hair, -0.1f));
+    pen.Line(ex - side * 6, headY - 7 - browTilt * 0.5f, ex + side * 5, headY - 7 + browTilt, 2.6f,
+             Shade(o.hair, -0.1f));
   }
   pen.Poly({{0, headY + 5}, {-3, headY + 14}, {3, headY + 14}}, Shade(o.skin, -0.18f));
   if (cheerful) {
@@ -113,24 +173,48 @@ Canvas DrawPortrait(int number) {
   } else {
     pen.Line(-6, headY + 21, 6, headY + 21, 2.0f, RgbaOf(0x9A4A4A));
   }
-  if (o.beard) pen.Poly({{-18, headY + 16}, {-8, headY + 27}, {0, headY + 40}, {8, headY + 27}, {18, headY + 16},
-                         {10, headY + 30}, {0, headY + 33}, {-10, headY + 30}},
-                        o.hair);
+  if (o.beard)
+    pen.Poly({{-18, headY + 16},
+              {-8, headY + 27},
+              {0, headY + 40},
+              {8, headY + 27},
+              {18, headY + 16},
+              {10, headY + 30},
+              {0, headY + 33},
+              {-10, headY + 30}},
+             o.hair);
   // Headgear.
   switch (o.hat) {
-    case Hat::Helmet: case Hat::PlumedHelmet:
-      pen.Poly({{-33, headY - 8}, {-28, headY - 28}, {0, headY - 42}, {28, headY - 28}, {33, headY - 8}}, RgbaOf(0x8A92A0));
+    case Hat::Helmet:
+    case Hat::PlumedHelmet:
+      pen.Poly({{-33, headY - 8}, {-28, headY - 28}, {0, headY - 42}, {28, headY - 28}, {33, headY - 8}},
+               RgbaOf(0x8A92A0));
       pen.Rect(-34, headY - 10, 68, 6, RgbaOf(0x6A707C));
       break;
     case Hat::Crown:
-      pen.Poly({{-22, headY - 24}, {-22, headY - 44}, {-11, headY - 32}, {0, headY - 48}, {11, headY - 32},
-                {22, headY - 44}, {22, headY - 24}},
+      pen.Poly({{-22, headY - 24},
+                {-22, headY - 44},
+                {-11, headY - 32},
+                {0, headY - 48},
+                {11, headY - 32},
+                {22, headY - 44},
+                {22, headY - 24}},
                RgbaOf(0xE8C040));
       pen.Circle(0, headY - 30, 3.5f, RgbaOf(0xD0303A));
       break;
-    case Hat::Hood: case Hat::Veil:
-      pen.Poly({{-36, headY + 30}, {-36, headY - 16}, {-18, headY - 38}, {18, headY - 38}, {36, headY - 16},
-                {36, headY + 30}, {28, headY + 30}, {27, headY - 14}, {0, headY - 26}, {-27, headY - 14}, {-28, headY + 30}},
+    case Hat::Hood:
+    case Hat::Veil:
+      pen.Poly({{-36, headY + 30},
+                {-36, headY - 16},
+                {-18, headY - 38},
+                {18, headY - 38},
+                {36, headY - 16},
+                {36, headY + 30},
+                {28, headY + 30},
+                {27, headY - 14},
+                {0, headY - 26},
+                {-27, headY - 14},
+                {-28, headY + 30}},
                o.hatColour);
       break;
     case Hat::Turban:
@@ -138,12 +222,8 @@ Canvas DrawPortrait(int number) {
       pen.Ellipse(0, headY - 32, 22, 9, Shade(o.hatColour, 0.2f));
       pen.Circle(0, headY - 24, 4, o.trim);
       break;
-    case Hat::Cap:
-      pen.Ellipse(0, headY - 26, 28, 12, o.hatColour);
-      break;
-    case Hat::Bandana:
-      pen.Rect(-30, headY - 18, 60, 7, o.trim);
-      break;
+    case Hat::Cap: pen.Ellipse(0, headY - 26, 28, 12, o.hatColour); break;
+    case Hat::Bandana: pen.Rect(-30, headY - 18, 60, 7, o.trim); break;
     case Hat::WideHat:
       pen.Ellipse(0, headY - 22, 50, 9, o.hatColour);
       pen.Poly({{-22, headY - 24}, {0, headY - 52}, {22, headY - 24}}, Shade(o.hatColour, 0.15f));
@@ -152,8 +232,7 @@ Canvas DrawPortrait(int number) {
       pen.Circle(0, headY - 40, 9, o.hair);
       pen.Rect(-8, headY - 34, 16, 4, o.trim);
       break;
-    case Hat::None:
-      break;
+    case Hat::None: break;
   }
   if (alternate) {
     pen.Ellipse(-16, headY + 12, 5, 3, WithAlpha(RgbaOf(0xF07080), 120));

@@ -259,8 +259,7 @@ void DrawTerrainTile(Canvas& canvas, float x, float y, float size, int type, uin
         for (int col = 0; col < 3; ++col)
           p.Rect(col * 16.0f + 1, row * 16.0f + 1, 14, 14, Shade(base, rng.Range(-0.1f, 0.15f)));
       break;
-    default:
-      break;
+    default: break;
   }
   // A faint edge so single tiles still read as squares on a map.
   p.Rect(0, 47.2f, 48, 0.8f, WithAlpha(RgbaOf(0x000000), 40));

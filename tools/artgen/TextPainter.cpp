@@ -76,8 +76,8 @@ void Composite(Canvas& canvas, SDL_Surface* run, int left, int top, Rgba colour)
 }
 }  // namespace
 
-void TextPainter::Draw(Canvas& canvas, const std::string& text, float x, float y, int size, Rgba colour,
-                       Align align, int outlineWidth, Rgba outline) {
+void TextPainter::Draw(Canvas& canvas, const std::string& text, float x, float y, int size, Rgba colour, Align align,
+                       int outlineWidth, Rgba outline) {
   if (text.empty()) return;
   std::lock_guard lock(mutex_);
   TTF_Font* font = Font(size, 0);

@@ -55,7 +55,9 @@ Canvas Square(int size, Rgba fill, Rgba edge, float edgeWidth) {
   float s = static_cast<float>(size);
   c.FillRoundRect(1, 1, s - 2, s - 2, 5, fill);
   c.FillContours({{{1, 1}, {s - 1, 1}, {s - 1, s - 1}, {1, s - 1}},
-                  {{1 + edgeWidth, 1 + edgeWidth}, {1 + edgeWidth, s - 1 - edgeWidth}, {s - 1 - edgeWidth, s - 1 - edgeWidth},
+                  {{1 + edgeWidth, 1 + edgeWidth},
+                   {1 + edgeWidth, s - 1 - edgeWidth},
+                   {s - 1 - edgeWidth, s - 1 - edgeWidth},
                    {s - 1 - edgeWidth, 1 + edgeWidth}}},
                  edge);
   return c;

@@ -10,9 +10,9 @@
 namespace artgen {
 
 struct SkinPiece {
-  std::string path;     // "Image/UI/Skin/Panel"
+  std::string path;  // "Image/UI/Skin/Panel"
   Canvas picture;
-  int border[4];        // left, top, right, bottom in pixels; all 0 for pieces that do not stretch
+  int border[4];  // left, top, right, bottom in pixels; all 0 for pieces that do not stretch
 };
 
 std::vector<SkinPiece> DrawUiSkin();

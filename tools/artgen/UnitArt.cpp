@@ -61,12 +61,22 @@ TroopStyle StyleOf(int troopType) {
     case 13: s = {Body::Person, Hat::PlumedHelmet, Weapon::Halberd, true, false, true}; break;
     case 14: s = {Body::Person, Hat::Bandana, Weapon::Hoe}; break;
     case 15: s = {Body::Person, Hat::Bandana, Weapon::Sword, false, false, false, false, true}; break;
-    case 16: s.body = Body::Beast; s.beastColour = 0x6B4A30; break;
-    case 17: s.body = Body::Beast; s.beastColour = 0xE08A2A; break;
-    case 18: s.body = Body::Beast; s.beastColour = 0x8A8E96; break;
+    case 16:
+      s.body = Body::Beast;
+      s.beastColour = 0x6B4A30;
+      break;
+    case 17:
+      s.body = Body::Beast;
+      s.beastColour = 0xE08A2A;
+      break;
+    case 18:
+      s.body = Body::Beast;
+      s.beastColour = 0x8A8E96;
+      break;
     case 19: s = {Body::Person, Hat::WideHat, Weapon::Fan, false, true}; break;
     case 20: s = {Body::Person, Hat::Topknot, Weapon::Staff, false, true, false, false, true}; break;
-    case 21: case 22: s.body = Body::Cart; break;
+    case 21:
+    case 22: s.body = Body::Cart; break;
     case 23: s = {Body::Person, Hat::Cap, Weapon::Axe}; break;
     case 24: s = {Body::Person, Hat::Helmet, Weapon::Sword, false, false, true}; break;
     case 25: s = {Body::Person, Hat::Crown, Weapon::Sword, true, false, false, true, true}; break;
@@ -95,8 +105,9 @@ Outfit OutfitOf(const UnitLook& look, const TroopStyle& style, int setNumber) {
   Outfit o;
   o.main = palette.main;
   o.trim = palette.trim;
-  o.hatColour = style.hat == Hat::Hood || style.hat == Hat::Veil || style.hat == Hat::WideHat ? Shade(palette.main, -0.35f)
-                                                                                              : palette.hat;
+  o.hatColour = style.hat == Hat::Hood || style.hat == Hat::Veil || style.hat == Hat::WideHat
+                    ? Shade(palette.main, -0.35f)
+                    : palette.hat;
   if (look.level >= 3 || look.side == Side::Hero) o.hatColour = Shade(RgbaOf(0xE8C040), -0.1f);
   o.hat = style.hat;
   if (look.level >= 2 && o.hat == Hat::Helmet) o.hat = Hat::PlumedHelmet;
@@ -138,9 +149,7 @@ Pose PoseOf(const FrameAction& fa, Weapon weapon) {
       p.weaponAngle = Forward(fa.facing, fa.phase == 0 ? 2.4f : 2.9f);
       p.offArm = 0.1f;
       break;
-    case Action::Stand:
-      p.weaponAngle = Forward(fa.facing, 2.8f);
-      break;
+    case Action::Stand: p.weaponAngle = Forward(fa.facing, 2.8f); break;
     case Action::Attack:
       if (weapon == Weapon::Bow) {
         p.weaponAngle = Forward(fa.facing, fa.facing == Facing::Left ? 1.6f : 2.2f);
@@ -210,10 +219,17 @@ void DrawBeast(Canvas& canvas, const UnitLook& look, const TroopStyle& style, co
   bool open = false;
   switch (fa.action) {
     case Action::Walk: g = fa.phase == 0 ? 1.0f : -1.0f; break;
-    case Action::Attack: lunge = (fa.phase - 1) * 2.5f; open = fa.phase >= 3; crouch = fa.phase == 1 ? 3 : 0; break;
+    case Action::Attack:
+      lunge = (fa.phase - 1) * 2.5f;
+      open = fa.phase >= 3;
+      crouch = fa.phase == 1 ? 3 : 0;
+      break;
     case Action::Defend: crouch = 5; break;
     case Action::Struck: tilt = -0.2f; break;
-    case Action::Raised: tilt = 0.35f; open = true; break;
+    case Action::Raised:
+      tilt = 0.35f;
+      open = true;
+      break;
     case Action::Weak: crouch = 9 + fa.phase; break;
     case Action::Stand: break;
   }
@@ -231,7 +247,8 @@ void DrawBeast(Canvas& canvas, const UnitLook& look, const TroopStyle& style, co
     pen.Ellipse(3 + bx * 0.5f, -20 + crouch, 18, 10, coat);
     pen.Ellipse(3 + bx * 0.5f, -15 + crouch, 13, 4, belly);
     if (stripes)
-      for (int i = 0; i < 4; ++i) pen.Line(-6 + i * 6 + bx * 0.5f, -29 + crouch, -4 + i * 6 + bx * 0.5f, -19 + crouch, 2.0f, StripeColour());
+      for (int i = 0; i < 4; ++i)
+        pen.Line(-6 + i * 6 + bx * 0.5f, -29 + crouch, -4 + i * 6 + bx * 0.5f, -19 + crouch, 2.0f, StripeColour());
     leg(15 + bx * 0.3f, -14 + crouch, -g * 3, coat);
     leg(-5 + bx, -14 + crouch, g * 3, coat);
     pen.Line(20, -24 + crouch, 27, -30 + crouch, 3.0f, dark);
@@ -306,7 +323,8 @@ void DrawCart(Canvas& canvas, const UnitLook& look, const FrameAction& fa) {
     pen.Circle(x, y, r - 2, wood);
     for (int i = 0; i < 3; ++i) {
       float a = wheel + i * 1.047f;
-      pen.Line(x - std::cos(a) * (r - 2), y - std::sin(a) * (r - 2), x + std::cos(a) * (r - 2), y + std::sin(a) * (r - 2), 1.2f, darkWood);
+      pen.Line(x - std::cos(a) * (r - 2), y - std::sin(a) * (r - 2), x + std::cos(a) * (r - 2),
+               y + std::sin(a) * (r - 2), 1.2f, darkWood);
     }
     pen.Circle(x, y, 1.6f, RgbaOf(0x3A2A1A));
   };
@@ -345,7 +363,8 @@ void DrawCart(Canvas& canvas, const UnitLook& look, const FrameAction& fa) {
     pen.Rect(-5, -22, 10, 6, palette.main);
   };
   bool crewInFront = fa.facing == Facing::Down;
-  if (!crewInFront) DrawPerson(canvas, kFootX + (fa.facing == Facing::Left ? 20.0f : -16.0f), kFootY - 2, 0.8f, crew, crewPose);
+  if (!crewInFront)
+    DrawPerson(canvas, kFootX + (fa.facing == Facing::Left ? 20.0f : -16.0f), kFootY - 2, 0.8f, crew, crewPose);
   body();
   if (crewInFront) DrawPerson(canvas, kFootX - 15, kFootY + 4, 0.8f, crew, crewPose);
 }

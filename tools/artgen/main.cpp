@@ -31,12 +31,18 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (arg == "--out") options.outputDir = value();
-    else if (arg == "--content") options.contentDir = value();
-    else if (arg == "--sheet") options.contactSheet = value();
-    else if (arg == "--font") options.fontFile = value();
-    else if (arg == "--stamp") stamp = value();
-    else if (arg == "--threads") options.threads = std::atoi(value().c_str());
+    if (arg == "--out")
+      options.outputDir = value();
+    else if (arg == "--content")
+      options.contentDir = value();
+    else if (arg == "--sheet")
+      options.contactSheet = value();
+    else if (arg == "--font")
+      options.fontFile = value();
+    else if (arg == "--stamp")
+      stamp = value();
+    else if (arg == "--threads")
+      options.threads = std::atoi(value().c_str());
     else if (arg == "--help" || arg == "-h") {
       Usage();
       return 0;

@@ -28,8 +28,7 @@ int CmdDecrypt(const CommandArgs& args) {
   // Saves may be plain JSON; they print as they are.
   auto plain = SaveCodec::Decode(*cipher, DataKey());
   if (!plain) {
-    std::fprintf(stderr, "decrypt: %s could not be deciphered (wrong key or not an enciphered file)\n",
-                 input.c_str());
+    std::fprintf(stderr, "decrypt: %s could not be deciphered (wrong key or not an enciphered file)\n", input.c_str());
     return 1;
   }
   bool ok = std::fwrite(plain->data(), 1, plain->size(), stdout) == plain->size();

@@ -25,38 +25,41 @@ struct FieldSpec {
 };
 
 const std::vector<FieldSpec> kMagicFields = {
-    {"consume", Kind::Int},   {"dspt", Kind::Int},      {"name", Kind::Int},           {"num", Kind::Int},
-    {"numAnimCall", Kind::Int}, {"numAnimMeff", Kind::Int}, {"numAnimSeff", Kind::Int}, {"numEffect", Kind::Int},
-    {"numIcon", Kind::Int},   {"numRangeAttack", Kind::Int}, {"numRangeEffect", Kind::Int}, {"target", Kind::Int},
-    {"type", Kind::Int},      {"valueAlpha", Kind::Int}, {"valueC", Kind::Int},        {"aiType", Kind::Int}};
+    {"consume", Kind::Int},     {"dspt", Kind::Int},           {"name", Kind::Int},           {"num", Kind::Int},
+    {"numAnimCall", Kind::Int}, {"numAnimMeff", Kind::Int},    {"numAnimSeff", Kind::Int},    {"numEffect", Kind::Int},
+    {"numIcon", Kind::Int},     {"numRangeAttack", Kind::Int}, {"numRangeEffect", Kind::Int}, {"target", Kind::Int},
+    {"type", Kind::Int},        {"valueAlpha", Kind::Int},     {"valueC", Kind::Int},         {"aiType", Kind::Int}};
 const std::vector<FieldSpec> kEquipmentFields = {
-    {"dspt", Kind::Int},      {"grow", Kind::Int},       {"name", Kind::Int},  {"num", Kind::Int},
-    {"numEffect", Kind::Int}, {"numIcon", Kind::Int},    {"price", Kind::Int}, {"teamEnable", Kind::Int},
+    {"dspt", Kind::Int},      {"grow", Kind::Int},         {"name", Kind::Int},        {"num", Kind::Int},
+    {"numEffect", Kind::Int}, {"numIcon", Kind::Int},      {"price", Kind::Int},       {"teamEnable", Kind::Int},
     {"type", Kind::Int},      {"valueAbility", Kind::Int}, {"valueEffect", Kind::Int}, {"get", Kind::Int},
     {"itemType", Kind::Int}};
 const std::vector<FieldSpec> kHeroFields = {
-    {"general", Kind::Int}, {"agile", Kind::Int},    {"command", Kind::Int}, {"force", Kind::Int},
-    {"hp", Kind::Int},      {"intelligence", Kind::Int}, {"luck", Kind::Int}, {"mp", Kind::Int},
-    {"name", Kind::Int},    {"num", Kind::Int},      {"numHead", Kind::Int}, {"numMsgCrit", Kind::Int},
-    {"numMsgDeath", Kind::Int}, {"numRAnim", Kind::Int}, {"numSAnim", Kind::IntList}, {"numTeam", Kind::Int},
-    {"dspt", Kind::Int},    {"weapon", Kind::Int},   {"armor", Kind::Int},   {"assist", Kind::Int}};
+    {"general", Kind::Int},     {"agile", Kind::Int},        {"command", Kind::Int},      {"force", Kind::Int},
+    {"hp", Kind::Int},          {"intelligence", Kind::Int}, {"luck", Kind::Int},         {"mp", Kind::Int},
+    {"name", Kind::Int},        {"num", Kind::Int},          {"numHead", Kind::Int},      {"numMsgCrit", Kind::Int},
+    {"numMsgDeath", Kind::Int}, {"numRAnim", Kind::Int},     {"numSAnim", Kind::IntList}, {"numTeam", Kind::Int},
+    {"dspt", Kind::Int},        {"weapon", Kind::Int},       {"armor", Kind::Int},        {"assist", Kind::Int}};
 const std::vector<FieldSpec> kShopFields = {{"weaponsEnable", Kind::IntList},
                                             {"armorsEnable", Kind::IntList},
                                             {"assistsEnable", Kind::IntList},
                                             {"sundriesEnable", Kind::IntList},
                                             {"num", Kind::Int}};
-const std::vector<FieldSpec> kTeamFields = {
-    {"attack", Kind::Int},  {"defend", Kind::Int},   {"erupt", Kind::Int},  {"morale", Kind::Int},
-    {"willpower", Kind::Int}, {"move", Kind::Int},   {"hpDelta", Kind::Int}, {"mpDelta", Kind::Int},
-    {"name", Kind::Int},    {"num", Kind::Int},      {"numAttackRange", Kind::Int},
-    {"learnMagicLevel", Kind::IntPairList}, {"weaponType", Kind::IntList}, {"armorType", Kind::IntList},
-    {"type", Kind::Int},    {"dspt", Kind::Int},     {"level", Kind::Int},  {"numSAnim", Kind::Int}};
-const std::vector<FieldSpec> kMeffFields = {{"num", Kind::Int},        {"seff", Kind::Int},      {"animKey", Kind::Int},
-                                            {"animA", Kind::Number},   {"animSpeed", Kind::Number},
-                                            {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
-const std::vector<FieldSpec> kSeffFields = {{"num", Kind::Int},          {"seff", Kind::Int},
-                                            {"animA", Kind::Number},     {"animSpeed", Kind::Number},
-                                            {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
+const std::vector<FieldSpec> kTeamFields = {{"attack", Kind::Int},         {"defend", Kind::Int},
+                                            {"erupt", Kind::Int},          {"morale", Kind::Int},
+                                            {"willpower", Kind::Int},      {"move", Kind::Int},
+                                            {"hpDelta", Kind::Int},        {"mpDelta", Kind::Int},
+                                            {"name", Kind::Int},           {"num", Kind::Int},
+                                            {"numAttackRange", Kind::Int}, {"learnMagicLevel", Kind::IntPairList},
+                                            {"weaponType", Kind::IntList}, {"armorType", Kind::IntList},
+                                            {"type", Kind::Int},           {"dspt", Kind::Int},
+                                            {"level", Kind::Int},          {"numSAnim", Kind::Int}};
+const std::vector<FieldSpec> kMeffFields = {
+    {"num", Kind::Int},          {"seff", Kind::Int},          {"animKey", Kind::Int},   {"animA", Kind::Number},
+    {"animSpeed", Kind::Number}, {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
+const std::vector<FieldSpec> kSeffFields = {
+    {"num", Kind::Int},           {"seff", Kind::Int},      {"animA", Kind::Number}, {"animSpeed", Kind::Number},
+    {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
 const std::vector<FieldSpec> kTerrainFields = {{"num", Kind::Int}, {"battle", Kind::IntList}, {"move", Kind::IntList}};
 const std::vector<FieldSpec> kTerrainMagicFields = {{"num", Kind::Int}, {"data", Kind::IntList}};
 const std::vector<FieldSpec> kCallSoundFields = {{"num", Kind::Int}, {"seff", Kind::Int}};
@@ -64,16 +67,16 @@ const std::vector<FieldSpec> kCodeFields = {{"num", Kind::Int}, {"dspt", Kind::I
 
 // The nine code tables and how many codes each enumeration has (codes 0 … count - 1).
 const std::vector<std::pair<std::string, int>> kCodeTables = {
-    {"data/ConstantMagicTypeCode.json", 5},  {"data/ConstantEquipEffectCode.json", 60},
-    {"data/ConstantTeamTypeCode.json", 28},  {"data/ConstantTileType.json", 30},
-    {"data/ConstantMarkType.json", 16},      {"data/ConstantWeaponType.json", 14},
-    {"data/ConstantArmorType.json", 4},      {"data/ConstantMagicEffectCode.json", 33},
+    {"data/ConstantMagicTypeCode.json", 5}, {"data/ConstantEquipEffectCode.json", 60},
+    {"data/ConstantTeamTypeCode.json", 28}, {"data/ConstantTileType.json", 30},
+    {"data/ConstantMarkType.json", 16},     {"data/ConstantWeaponType.json", 14},
+    {"data/ConstantArmorType.json", 4},     {"data/ConstantMagicEffectCode.json", 33},
     {"data/ConstantMarkEffectType.json", 5}};
 
 const std::vector<std::string> kLanguageFiles = {"lang/Language_zh.json", "lang/Language_zhtw.json"};
 
-const std::set<std::string> kConfigIntKeys = {"EndSDID", "endRDID", "EndTeamID", "MaxLevel", "TeamLev1",
-                                              "TeamLev2", "NormalSAnim", "DifficultVar", "EqLev1", "EqLev2"};
+const std::set<std::string> kConfigIntKeys = {"EndSDID",  "endRDID",     "EndTeamID",    "MaxLevel", "TeamLev1",
+                                              "TeamLev2", "NormalSAnim", "DifficultVar", "EqLev1",   "EqLev2"};
 const std::set<std::string> kConfigListKeys = {"RInstructsIgnored", "RandomMagics", "PlayerLose"};
 
 constexpr int kBlocked = 255;
@@ -150,7 +153,7 @@ class Checker {
 
   const ContentSet& content_;
   std::vector<ContentFault> faults_;
-  std::map<std::string, std::set<int>> languages_;  // file → text numbers
+  std::map<std::string, std::set<int>> languages_;           // file → text numbers
   std::map<std::string, std::map<int, std::string>> texts_;  // file → number → text
   std::vector<Row> magics_, sundries_, weapons_, armors_, assists_, teams_, heroes_, meffs_, seffs_, calls_;
   int maxLevel_ = 99;
@@ -360,8 +363,9 @@ void Checker::CheckPlaceholders() {
       }
       auto [it, fresh] = first.emplace(number, std::pair{file, *found});
       if (!fresh && it->second.second != *found) {
-        Fault(file, row, "", "uses placeholders " + PlaceholderList(*found) + " but " + it->second.first + " uses " +
-                                 PlaceholderList(it->second.second));
+        Fault(file, row, "",
+              "uses placeholders " + PlaceholderList(*found) + " but " + it->second.first + " uses " +
+                  PlaceholderList(it->second.second));
       }
     }
   }
@@ -564,8 +568,9 @@ void Checker::CheckTeams() {
     int set = AsInt((*row.object)["numSAnim"]), type = AsInt((*row.object)["type"]);
     auto [it, added] = typeOfSet.emplace(set, type);
     if (!added && it->second != type) {
-      Fault(row, "numSAnim", "sprite set " + std::to_string(set) + " already shows troop type " +
-                                 std::to_string(it->second) + ", not " + std::to_string(type));
+      Fault(row, "numSAnim",
+            "sprite set " + std::to_string(set) + " already shows troop type " + std::to_string(it->second) + ", not " +
+                std::to_string(type));
     }
   }
   for (const Row& row : teams_) {
@@ -598,8 +603,9 @@ void Checker::CheckTeams() {
     }
     int type = AsInt(o["type"]), level = AsInt(o["level"]);
     if (level > 1 && !typeLevels.count({type, level - 1})) {
-      Fault(row, "level", "no class of the same troop type has level " + std::to_string(level - 1) +
-                              ", so nothing is promoted to this one");
+      Fault(row, "level",
+            "no class of the same troop type has level " + std::to_string(level - 1) +
+                ", so nothing is promoted to this one");
     }
     usedTroopTypes_.insert(type);
   }
@@ -646,8 +652,9 @@ void Checker::CheckHeroes() {
       for (const Row& other : teams_)
         if (AsInt((*other.object)["type"]) == type) topLevel = std::max(topLevel, AsInt((*other.object)["level"]));
       if (static_cast<int>(sprites.size()) < topLevel) {
-        Fault(row, "numSAnim", "holds " + std::to_string(sprites.size()) + " sprite set(s), but the class line reaches level " +
-                                   std::to_string(topLevel) + " (one set per level)");
+        Fault(row, "numSAnim",
+              "holds " + std::to_string(sprites.size()) + " sprite set(s), but the class line reaches level " +
+                  std::to_string(topLevel) + " (one set per level)");
       }
     }
     std::vector<int> canWeapon = AsInts((*team->second)["weaponType"]);
@@ -663,8 +670,9 @@ void Checker::CheckHeroes() {
         int candidates = 0;
         for (int kind : order) candidates += allowed(can, kind) ? 1 : 0;
         if (candidates < 3) {
-          Fault(row, field, std::string("a negative number picks by level tier, but the class can carry only ") +
-                                std::to_string(candidates) + " " + what + " rows (3 needed)");
+          Fault(row, field,
+                std::string("a negative number picks by level tier, but the class can carry only ") +
+                    std::to_string(candidates) + " " + what + " rows (3 needed)");
         }
         return;
       }
@@ -672,8 +680,9 @@ void Checker::CheckHeroes() {
       if (it == kindOf.end()) {
         Fault(row, field, std::string(what) + " " + std::to_string(number) + " does not exist");
       } else if (!allowed(can, it->second)) {
-        Fault(row, field, std::string(what) + " " + std::to_string(number) + " is of a kind troop class " +
-                              std::to_string(team->first) + " cannot carry");
+        Fault(row, field,
+              std::string(what) + " " + std::to_string(number) + " is of a kind troop class " +
+                  std::to_string(team->first) + " cannot carry");
       }
     };
     checkSlot("weapon", weaponKinds, weaponOrder, canWeapon, "weapon");
@@ -730,15 +739,17 @@ void Checker::CheckTerrain() {
     std::vector<int> move = AsInts((*row.object)["move"]);
     for (size_t tile = 0; tile < move.size(); ++tile) {
       if (move[tile] != kBlocked && (move[tile] < 1 || move[tile] > kBlocked)) {
-        Fault(row, "move", "tile type " + std::to_string(tile) + ": cost " + std::to_string(move[tile]) +
-                               " (a passable cost is at least 1, 255 marks a blocked tile)");
+        Fault(row, "move",
+              "tile type " + std::to_string(tile) + ": cost " + std::to_string(move[tile]) +
+                  " (a passable cost is at least 1, 255 marks a blocked tile)");
       }
     }
     std::vector<int> battle = AsInts((*row.object)["battle"]);
     for (size_t tile = 0; tile < battle.size(); ++tile) {
       if (battle[tile] < 0 || battle[tile] > 1000) {
-        Fault(row, "battle", "tile type " + std::to_string(tile) + ": " + std::to_string(battle[tile]) +
-                                 " is not a percentage 0..1000");
+        Fault(
+            row, "battle",
+            "tile type " + std::to_string(tile) + ": " + std::to_string(battle[tile]) + " is not a percentage 0..1000");
       }
     }
   }
@@ -846,11 +857,10 @@ std::vector<ContentFault> Checker::Run() {
 const std::vector<std::string>& RequiredContentFiles() {
   static const std::vector<std::string> files = [] {
     std::vector<std::string> list = {
-        "data/ConfigData.json",      "data/MagicData.json",        "data/SundryData.json",
-        "data/WeaponData.json",      "data/ArmorData.json",        "data/AssistData.json",
-        "data/HeroData.json",        "data/ShopData.json",         "data/TeamData.json",
-        "data/TerrainMagicsData.json", "data/TerrainData.json",    "data/McallMusicData.json",
-        "data/MeffMusicData.json",   "data/SeffMusicData.json"};
+        "data/ConfigData.json",    "data/MagicData.json",         "data/SundryData.json",  "data/WeaponData.json",
+        "data/ArmorData.json",     "data/AssistData.json",        "data/HeroData.json",    "data/ShopData.json",
+        "data/TeamData.json",      "data/TerrainMagicsData.json", "data/TerrainData.json", "data/McallMusicData.json",
+        "data/MeffMusicData.json", "data/SeffMusicData.json"};
     for (const auto& table : kCodeTables) list.push_back(table.first);
     for (const auto& file : kLanguageFiles) list.push_back(file);
     return list;
@@ -864,20 +874,20 @@ const std::vector<int>& ProgramTextNumbers() {
     auto range = [&](int first, int last) {
       for (int n = first; n <= last; ++n) list.push_back(n);
     };
-    range(1, 15);    // buttons, prices, levels, slot and tab labels
-    range(17, 69);   // status list, stat names, views
+    range(1, 15);   // buttons, prices, levels, slot and tab labels
+    range(17, 69);  // status list, stat names, views
     range(73, 75);
-    range(77, 98);   // equipment screens
+    range(77, 98);  // equipment screens
     range(100, 112);
-    range(115, 168); // shop, sortie, battle HUD, saves, rewards, story roster texts
+    range(115, 168);  // shop, sortie, battle HUD, saves, rewards, story roster texts
     range(170, 174);
     range(176, 177);
-    range(180, 207); // refusals, difficulties, backups
+    range(180, 207);  // refusals, difficulties, backups
     range(211, 215);
     list.insert(list.end(), {220, 221, 224, 225});
-    range(227, 235); // difficulty, chapters
-    range(250, 256); // computer unit behaviours
-    range(300, 307); // sortie buttons, feedback
+    range(227, 235);  // difficulty, chapters
+    range(250, 256);  // computer unit behaviours
+    range(300, 307);  // sortie buttons, feedback
     list.insert(list.end(), {309});
     range(311, 317);
     list.insert(list.end(), {1001081, 1001082});  // ten thousand, hundred million

@@ -27,8 +27,10 @@ std::optional<TileMap> DecodeTileMap(const engine::Json& document, std::string& 
     return std::nullopt;
   }
   TileMap map;
-  for (auto [key, target] : {std::pair<const char*, int*>{"width", &map.width}, {"height", &map.height},
-                             {"tilewidth", &map.tileWidth}, {"tileheight", &map.tileHeight}}) {
+  for (auto [key, target] : {std::pair<const char*, int*>{"width", &map.width},
+                             {"height", &map.height},
+                             {"tilewidth", &map.tileWidth},
+                             {"tileheight", &map.tileHeight}}) {
     const engine::Json& value = engine::Member(document, key);
     if (!IsInteger(value) || value.get<int64_t>() < 1 || value.get<int64_t>() > kMaxSide) {
       error = std::string(key) + ": must be a whole number from 1 to " + std::to_string(kMaxSide);
@@ -78,8 +80,8 @@ std::optional<TileMap> DecodeTileMap(const engine::Json& document, std::string& 
   map.cells.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const auto* b = reinterpret_cast<const unsigned char*>(raw->data() + i * 4);
-    map.cells[i] = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                   static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+    map.cells[i] = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+                   static_cast<uint32_t>(b[3]) << 24;
     uint32_t gid = map.cells[i] & ~kFlipBits;
     if (gid > kTileTypeCount) {
       error = "layers[0].data: cell (" + std::to_string(i % static_cast<size_t>(map.width)) + ", " +
@@ -124,17 +126,36 @@ engine::Json EncodeTileMap(const std::vector<std::vector<int>>& terrain, int til
       for (int shift = 0; shift < 32; shift += 8) raw.push_back(static_cast<char>((gid >> shift) & 0xFF));
     }
   }
-  engine::Json layer = {{"compression", "zlib"}, {"data", EncodeLayerData(raw)},
+  engine::Json layer = {{"compression", "zlib"},
+                        {"data", EncodeLayerData(raw)},
                         {"encoding", "base64"},
-                        {"height", height}, {"id", 1}, {"name", "terrain"}, {"opacity", 1},
-                        {"type", "tilelayer"}, {"visible", true}, {"width", width}, {"x", 0}, {"y", 0}};
-  engine::Json tileset = {{"columns", 10}, {"firstgid", 1}, {"name", "terrain"}, {"tilecount", kTileTypeCount},
+                        {"height", height},
+                        {"id", 1},
+                        {"name", "terrain"},
+                        {"opacity", 1},
+                        {"type", "tilelayer"},
+                        {"visible", true},
+                        {"width", width},
+                        {"x", 0},
+                        {"y", 0}};
+  engine::Json tileset = {{"columns", 10},          {"firstgid", 1},
+                          {"name", "terrain"},      {"tilecount", kTileTypeCount},
                           {"tileheight", tileSize}, {"tilewidth", tileSize}};
-  return {{"compressionlevel", -1}, {"height", height}, {"infinite", false},
-          {"layers", engine::Json::array({layer})}, {"nextlayerid", 2}, {"nextobjectid", 1},
-          {"orientation", "orthogonal"}, {"renderorder", "right-down"}, {"tiledversion", "1.8.2"},
-          {"tileheight", tileSize}, {"tilesets", engine::Json::array({tileset})}, {"tilewidth", tileSize},
-          {"type", "map"}, {"version", "1.8"}, {"width", width}};
+  return {{"compressionlevel", -1},
+          {"height", height},
+          {"infinite", false},
+          {"layers", engine::Json::array({layer})},
+          {"nextlayerid", 2},
+          {"nextobjectid", 1},
+          {"orientation", "orthogonal"},
+          {"renderorder", "right-down"},
+          {"tiledversion", "1.8.2"},
+          {"tileheight", tileSize},
+          {"tilesets", engine::Json::array({tileset})},
+          {"tilewidth", tileSize},
+          {"type", "map"},
+          {"version", "1.8"},
+          {"width", width}};
 }
 
 std::string FormatTerrainGrid(const TileMap& map) {

@@ -18,9 +18,9 @@ std::string FindFontFile() {
     if (std::filesystem::is_regular_file(configured, error)) return configured;
     Log::Warning(std::string("WARBANNER_FONT names no file: ") + configured);
   }
-  for (const char* candidate : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-                                "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                                "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+  for (const char* candidate :
+       {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
     if (std::filesystem::is_regular_file(candidate, error)) return candidate;
   return "";
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 void SdlInput::AdvanceTouches(InputState& state) {
   // Touch phases advance: what ended last frame is gone, what began is now stationary.
-  std::erase_if(state.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(state.touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& touch : state.touches) {
     touch.phase = liftedEarly_.count(touch.fingerId) ? TouchPhase::Ended : TouchPhase::Stationary;
     touch.deltaPosition = {};

@@ -148,7 +148,8 @@ void SdlRenderer::ApplyClip(const Clip& clip) {
     return;
   }
   SDL_Rect rect{static_cast<int>(std::floor(clip.left)), static_cast<int>(std::floor(outputHeight_ - clip.top)),
-                static_cast<int>(std::ceil(clip.right - clip.left)), static_cast<int>(std::ceil(clip.top - clip.bottom))};
+                static_cast<int>(std::ceil(clip.right - clip.left)),
+                static_cast<int>(std::ceil(clip.top - clip.bottom))};
   rect.w = std::max(rect.w, 0);
   rect.h = std::max(rect.h, 0);
   SDL_RenderSetClipRect(renderer_, &rect);
@@ -214,7 +215,8 @@ void SdlRenderer::DrawWorld(Scene& scene, int width) {
   for (SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>())
     if (s->IsActiveAndEnabled() && s->visible && s->sprite && s->color.a > 0) sprites.push_back(s);
   std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->CreationIndex() < b->CreationIndex();
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                              : a->CreationIndex() < b->CreationIndex();
   });
   // Sprite masks are drawn as their bounding rectangles.
   Clip maskClip;
@@ -276,7 +278,8 @@ void SdlRenderer::DrawUiNode(GameObject& object, Canvas& canvas, Clip clip) {
       own.top = std::min(own.top, clip.top);
     }
     if (!masking || mask->showMaskGraphic)
-      if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled()) DrawImage(*image, canvas, own);
+      if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled())
+        DrawImage(*image, canvas, own);
     clip = own;
   } else {
     // A filled mesh on the object stands in for its image (images that build their own shape).
@@ -410,14 +413,16 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
   float top = box.y + box.height - (box.height - total) * (1 - share.y);
   for (auto& line : lines) {
     float bottom = top - line.height;
-    if (text.verticalOverflow == Text::VerticalOverflow::Truncate && bottom < box.y - 0.5f && &line != &lines.front()) break;
+    if (text.verticalOverflow == Text::VerticalOverflow::Truncate && bottom < box.y - 0.5f && &line != &lines.front())
+      break;
     float x = box.x + (box.width - line.width) * share.x;
     for (auto& run : line.runs) {
       int pixelSize = std::max(1, static_cast<int>(std::lround(run.style.size * scale)));
       TextTexture* texture = TextOf(run.text, pixelSize, run.style.bold, run.style.italic, run.style.color);
       // The next run starts where layout measured this one to end, not at its ink's edge.
       float runWidth = 0;
-      for (char32_t c : DecodeUtf8(run.text)) runWidth += metrics.Advance(c, run.style.size, run.style.bold, run.style.italic);
+      for (char32_t c : DecodeUtf8(run.text))
+        runWidth += metrics.Advance(c, run.style.size, run.style.bold, run.style.italic);
       if (texture) {
         Vec2 at = canvas.CanvasToScreen({x, top});
         float h = static_cast<float>(texture->height);
@@ -462,7 +467,8 @@ void SdlRenderer::DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip) 
   auto valid = [&](int index) { return index >= 0 && index < static_cast<int>(vertices.size()); };
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     if (valid(mesh.indices[i]) && valid(mesh.indices[i + 1]) && valid(mesh.indices[i + 2]))
-      indices.insert(indices.end(), mesh.indices.begin() + static_cast<long>(i), mesh.indices.begin() + static_cast<long>(i) + 3);
+      indices.insert(indices.end(), mesh.indices.begin() + static_cast<long>(i),
+                     mesh.indices.begin() + static_cast<long>(i) + 3);
   ApplyClip(clip);
   SDL_RenderGeometry(renderer_, texture ? texture->normal : nullptr, vertices.data(), static_cast<int>(vertices.size()),
                      indices.data(), static_cast<int>(indices.size()));

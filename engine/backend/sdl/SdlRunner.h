@@ -10,7 +10,7 @@ class Engine;
 struct WindowOptions {
   int width = 1280;
   int height = 800;
-  int frames = -1;  // -1: until the window closes
+  int frames = -1;         // -1: until the window closes
   bool keepInput = false;  // the engine already has an input provider (a script): keep it
 };
 

@@ -84,10 +84,10 @@ TEST(CanvasScaler, TheReferenceBoxStaysWhollyVisible) {
     float match;
     Vec2 size;
   } cases[] = {
-      {1200, 800, 0, {1200, 800}},           // 1.5: narrower than 1.6, match width
-      {1280, 800, 1, {1200, 750}},           // 1.6: the reference aspect itself
+      {1200, 800, 0, {1200, 800}},                   // 1.5: narrower than 1.6, match width
+      {1280, 800, 1, {1200, 750}},                   // 1.6: the reference aspect itself
       {1920, 1080, 1, {1920 * 750 / 1080.0f, 750}},  // 1.78
-      {1600, 800, 1, {1500, 750}},           // 2.0
+      {1600, 800, 1, {1500, 750}},                   // 2.0
   };
   for (const Case& c : cases) {
     FreshEngine(c.width, c.height);

@@ -3,14 +3,14 @@
 #include <filesystem>
 
 #include "UiTestSupport.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/TemplateLoader.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
@@ -114,8 +114,8 @@ TEST_F(TemplateTest, ErrorsNameTheFileAndTheNodeAndLeaveNothingBehind) {
       {"Prefab/UI/BadProperty", {"prefab/ui/badproperty", "BadProperty/label", "Text", "\"fontsize\""}},
       {"Prefab/UI/BadReference", {"prefab/ui/badreference", "node \"BadReference\"", "Viewport/Content"}},
       {"Prefab/UI/Loop", {"prefab/ui/loop", "inside itself"}},
-      {"Prefab/UI/BadInclude", {"prefab/ui/badinclude", "BadInclude/{include \"Prefab/UI/NoSuchView\"}",
-                                "\"prefab/ui/nosuchview\" not found"}},
+      {"Prefab/UI/BadInclude",
+       {"prefab/ui/badinclude", "BadInclude/{include \"Prefab/UI/NoSuchView\"}", "\"prefab/ui/nosuchview\" not found"}},
       {"Prefab/UI/Broken", {"prefab/ui/broken", "not valid JSON"}},
       {"Prefab/UI/Missing", {"prefab/ui/missing", "not found"}},
   };
@@ -214,11 +214,11 @@ TEST(TemplateErrors, MalformedIncludesAndClipsFailWithTheirFileAndNode) {
   assets->files["untyped"] =
       R"({"name": "Panel", "children": [{"include": "view", "components": [{"color": "#ffffff"}]}]})";
   assets->files["notanode"] = R"({"name": "Panel", "children": [{"include": "list", "name": "Rows"}]})";
-  assets->files["nameless"] =
-      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"length": 1}]}]})";
+  assets->files["nameless"] = R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"length": 1}]}]})";
   assets->files["textkey"] =
       R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "alpha": [[0, "1"]]}]}]})";
-  assets->files["textlength"] = R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "length": "1"}]}]})";
+  assets->files["textlength"] =
+      R"({"name": "Box", "components": [{"type": "Animator", "clips": [{"name": "pop", "length": "1"}]}]})";
   Engine::Get().SetAssets(std::move(assets));
   struct Case {
     const char* path;

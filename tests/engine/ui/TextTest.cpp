@@ -55,7 +55,8 @@ TEST(RichText, LinesBreakAtSpacesOrBetweenWideCharacters) {
   HeadlessTextMetrics metrics;  // wide characters 1 em, others half
   auto plain = [&](const std::string& text, float width) {
     std::vector<std::string> lines;
-    for (auto& line : BreakLines(ParseRichText(text, TextStyle{}), width, metrics, 1, 14)) lines.push_back(line.Plain());
+    for (auto& line : BreakLines(ParseRichText(text, TextStyle{}), width, metrics, 1, 14))
+      lines.push_back(line.Plain());
     return lines;
   };
   // At 10 units an em, 40 units hold four Chinese characters or eight latin ones.

@@ -113,9 +113,8 @@ TEST_F(BagTest, SellingEquipmentGivesMoneyAndFruit) {
     int num, level, expectMoney, expectFruit;  // fruit -1: none
   };
   const Case cases[] = {
-      {true, kLance, 3, 600, 11},  {true, kLance, 2, 400, -1}, {true, kSword, 3, 300, 16}, {true, kFan, 3, 450, 12},
-      {true, kBow, 3, 360, 15},    {true, kDSword, 3, 390, 12}, {false, kChest, 3, 300, 13},
-      {false, kCloth, 3, 240, 14},
+      {true, kLance, 3, 600, 11}, {true, kLance, 2, 400, -1},  {true, kSword, 3, 300, 16},  {true, kFan, 3, 450, 12},
+      {true, kBow, 3, 360, 15},   {true, kDSword, 3, 390, 12}, {false, kChest, 3, 300, 13}, {false, kCloth, 3, 240, 14},
   };
   for (const Case& c : cases) {
     Bag::ResetInstance();

@@ -11,7 +11,8 @@ class LanguageTest : public DataHubTest {
   void SetUp() override {
     DataHubTest::SetUp();
     for (const char* suffix : {"zh", "zhtw", "kr", "jp"})
-      texts->Set(std::string("Data/Language_") + suffix, std::string(R"({"1": "text-)") + suffix + R"(", "2": "a\\nb"})");
+      texts->Set(std::string("Data/Language_") + suffix,
+                 std::string(R"({"1": "text-)") + suffix + R"(", "2": "a\\nb"})");
   }
 };
 
@@ -113,7 +114,8 @@ TEST_F(LanguageTest, AbilityGrades) {
 }
 
 TEST_F(LanguageTest, LanguageSuffixes) {
-  const std::pair<int, const char*> suffixes[] = {{0, "zhtw"}, {1, "zh"}, {2, "zhtw"}, {3, "kr"}, {4, "jp"}, {7, "zhtw"}};
+  const std::pair<int, const char*> suffixes[] = {{0, "zhtw"}, {1, "zh"}, {2, "zhtw"},
+                                                  {3, "kr"},   {4, "jp"}, {7, "zhtw"}};
   for (const auto& [language, suffix] : suffixes) EXPECT_EQ(DataCache::LanguageSuffix(language), suffix) << language;
 }
 

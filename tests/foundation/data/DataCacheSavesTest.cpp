@@ -9,8 +9,8 @@
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
-#include "tests/foundation/data/RecordFixture.h"
 #include "tests/fixtures/TempFolder.h"
+#include "tests/foundation/data/RecordFixture.h"
 
 using namespace items;
 
@@ -33,8 +33,8 @@ std::vector<std::string> Keys(const engine::Json& json) {
 }
 
 const std::vector<std::string> kCommonKeys = {
-    "Units",      "Level",     "VarData", "CurrentRDrama",  "CurrentSDrama", "NextRDrama", "NextSDrama",
-    "ChapterIndex", "EventName", "PlaceName", "BGMName", "DifficultLevel", "Store",      "BFIndex",  "Time"};
+    "Units",     "Level",     "VarData", "CurrentRDrama",  "CurrentSDrama", "NextRDrama", "NextSDrama", "ChapterIndex",
+    "EventName", "PlaceName", "BGMName", "DifficultLevel", "Store",         "BFIndex",    "Time"};
 
 }  // namespace
 
@@ -205,9 +205,8 @@ TEST_F(SavesTest, DamagedSavesLeaveTheRunningGameUntouched) {
   WriteRaw("BadPadding", std::string(32, '\x5a'));
   WriteEnciphered("Malformed", R"({"Units":[{"Hero":)");
   WriteEnciphered("NotAnObject", "[1,2,3]");
-  WriteEnciphered("UnknownEquipmentType", edited([](engine::Json& s) {
-                    s["Store"]["Weapon"]["Weapon0"]["Type"] = "Shield";
-                  }));
+  WriteEnciphered("UnknownEquipmentType",
+                  edited([](engine::Json& s) { s["Store"]["Weapon"]["Weapon0"]["Type"] = "Shield"; }));
   WriteEnciphered("UnknownHero", edited([](engine::Json& s) { s["Units"][1]["Hero"]["Num"] = 321; }));
   WriteEnciphered("UnknownItem", edited([](engine::Json& s) { s["Store"]["Sundry"]["404"] = 1; }));
   WriteEnciphered("NoUnits", edited([](engine::Json& s) { s.erase("Units"); }));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/TempFolder.h"
 #include "MemoryTexts.h"
 #include "engine/FileIO.h"
 #include "foundation/shell/AliyunOss.h"
@@ -14,6 +13,7 @@
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/Sdk.h"
 #include "foundation/shell/ZlibComdivss.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

@@ -121,13 +121,16 @@ TEST_F(TablesTest, EffectFrameLists) {
   hub.LoadMagicMusic();
   hub.LoadMagicAnimation();
   using Frames = std::vector<std::string>;
-  EXPECT_EQ(hub.meffAnim.at("Meff1"), (Frames{"Image/Meff/Meff/Meff1-1", "Image/Meff/Meff/Meff1-2", "Image/Meff/Meff/Meff1-3",
-                                             "Image/Meff/Meff/Meff1-4", "Image/Meff/Meff/Meff1-5", "Image/Meff/Meff/Meff1-6"}));
-  EXPECT_EQ(hub.meffAnim.at("Meff2"), (Frames{"Image/Meff/Meff/Meff2-2", "Image/Meff/Meff/Meff2-2", "Image/Meff/Meff/Meff2-5"}));
+  EXPECT_EQ(hub.meffAnim.at("Meff1"),
+            (Frames{"Image/Meff/Meff/Meff1-1", "Image/Meff/Meff/Meff1-2", "Image/Meff/Meff/Meff1-3",
+                    "Image/Meff/Meff/Meff1-4", "Image/Meff/Meff/Meff1-5", "Image/Meff/Meff/Meff1-6"}));
+  EXPECT_EQ(hub.meffAnim.at("Meff2"),
+            (Frames{"Image/Meff/Meff/Meff2-2", "Image/Meff/Meff/Meff2-2", "Image/Meff/Meff/Meff2-5"}));
   EXPECT_TRUE(hub.meffAnim.at("Meff3").empty());
   EXPECT_EQ(hub.seffAnim.at("Seff1"), Frames(3, "Image/Meff/Meff/Seff1"));
   EXPECT_EQ(hub.seffAnim.at("Seff2"), Frames(2, "Image/Meff/Meff/Seff2"));
-  EXPECT_EQ(hub.seffAnim.at("Seff3"), (Frames{"Image/Meff/Meff/Seff3-1", "Image/Meff/Meff/Seff3-2", "Image/Meff/Meff/Seff3-3"}));
+  EXPECT_EQ(hub.seffAnim.at("Seff3"),
+            (Frames{"Image/Meff/Meff/Seff3-1", "Image/Meff/Meff/Seff3-2", "Image/Meff/Meff/Seff3-3"}));
   EXPECT_EQ(hub.seffAnim.at("Seff4"), (Frames{"Image/Meff/Meff/Seff4-1", "Image/Meff/Meff/Seff4-4"}));
 }
 
@@ -194,7 +197,7 @@ TEST_F(TablesTest, TerrainLookups) {
   EXPECT_TRUE(hub.IsEnableMagic(MTLand, TileTypePlain));
   EXPECT_FALSE(hub.IsEnableMagic(MTLand, TileTypeGrass));
   EXPECT_FALSE(hub.IsEnableMagic(MTLand, TileTypeUnderground));  // past the array
-  EXPECT_FALSE(hub.IsEnableMagic(MTOther, TileTypePlain));        // no row
+  EXPECT_FALSE(hub.IsEnableMagic(MTOther, TileTypePlain));       // no row
   EXPECT_EQ(hub.magicEnableWithTerrainNum(TileTypeGrass), (std::vector<int>{0, 1}));
   EXPECT_EQ(hub.MoveConsumeWithTeam(TCFootman, TileTypeGrass), 2);
   EXPECT_EQ(hub.BuffValueWithTeam(TCFootman, TileTypeGrass), 120);

@@ -29,11 +29,18 @@ struct GainCase {
 
 TEST_F(EffectForUnitTest, HealingIsCappedAtTheMissingAmountAndNeverNegative) {
   const GainCase cases[] = {
-      {SEAddHP, 300, 950, 0, 50, 0},   {SEAddHP, 300, 1000, 0, 0, 0},  {SEAddHP, 30, 500, 0, 30, 0},
-      {SEAddHP, 300, 1010, 0, 0, 0},   {SEAddHP, -20, 500, 0, 0, 0},   {SEAddMP, 40, 0, 90, 0, 10},
-      {SEAddMP, 40, 0, 120, 0, 0},     {SEAdvance, 0, 400, 30, 600, 70}, {SEAdvance, 0, 1200, 150, 0, 0},
+      {SEAddHP, 300, 950, 0, 50, 0},
+      {SEAddHP, 300, 1000, 0, 0, 0},
+      {SEAddHP, 30, 500, 0, 30, 0},
+      {SEAddHP, 300, 1010, 0, 0, 0},
+      {SEAddHP, -20, 500, 0, 0, 0},
+      {SEAddMP, 40, 0, 90, 0, 10},
+      {SEAddMP, 40, 0, 120, 0, 0},
+      {SEAdvance, 0, 400, 30, 600, 70},
+      {SEAdvance, 0, 1200, 150, 0, 0},
       // A damaged save's extreme values: no overflow, no negative gain.
-      {SEAddHP, 300, INT_MIN, 0, 300, 0},  {SEAdvance, 0, INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {SEAddHP, 300, INT_MIN, 0, 300, 0},
+      {SEAdvance, 0, INT_MIN, INT_MIN, INT_MAX, INT_MAX},
   };
   for (const GainCase& c : cases) {
     SCOPED_TRACE("effect " + std::to_string(c.effect) + " value " + std::to_string(c.value) + " at HP " +

@@ -156,8 +156,8 @@ TEST_F(ProgressTest, StateChangesForOfficersAndStrategists) {
   // Expected counters: attack, defend, erupt, morale, all, move, willpower, stop, chaos, poison, silent.
   using Counters = std::array<int, 11>;
   auto counters = [](const CharState& s) {
-    return Counters{s.buffAttack, s.buffDefend, s.buffErupt, s.buffMorale, s.buffAll, s.buffMove,
-                    s.buffWillpower, s.stop, s.chaos, s.poison, s.silent};
+    return Counters{s.buffAttack,    s.buffDefend, s.buffErupt, s.buffMorale, s.buffAll, s.buffMove,
+                    s.buffWillpower, s.stop,       s.chaos,     s.poison,     s.silent};
   };
   struct Case {
     int code;
@@ -267,8 +267,8 @@ TEST_F(ProgressTest, ScriptEditsOfOneAttribute) {
   // Comparison symbols change nothing, whatever the attribute.
   info->SetCurrentHP(50);
   const int force = info->hero.force, level = info->level, maxHP = info->maxHP;
-  for (int attribute : {kAttributeTypeForce, kAttributeTypeCurHP, kAttributeTypeLv, kAttributeTypeMaxHP,
-                        kAttributeTypeAttack})
+  for (int attribute :
+       {kAttributeTypeForce, kAttributeTypeCurHP, kAttributeTypeLv, kAttributeTypeMaxHP, kAttributeTypeAttack})
     info->SetAttribute(attribute, kLogicalSymbolTypeEqual, 7);
   EXPECT_EQ(info->hero.force, force);
   EXPECT_EQ(info->currentHP(), 50);

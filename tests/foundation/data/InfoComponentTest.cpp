@@ -86,7 +86,7 @@ TEST_F(InfoComponentTest, EquipmentBonuses) {
     info->EquipAssist(Unit(&row));
     const Ability& a = info->ability;
     return {a.attack - bare.attack, a.willpower - bare.willpower, a.defend - bare.defend, a.erupt - bare.erupt,
-            a.morale - bare.morale, info->maxHP - maxHP, info->maxMP - maxMP, a.move - bare.move};
+            a.morale - bare.morale, info->maxHP - maxHP,          info->maxMP - maxMP,    a.move - bare.move};
   };
   EXPECT_EQ(raised(EEAssistAttack), (std::vector<int>{5, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(raised(EEAssistWillpower), (std::vector<int>{0, 5, 0, 0, 0, 0, 0, 0}));
@@ -200,7 +200,7 @@ TEST_F(InfoComponentTest, DefaultEquipmentByTierAndRow) {
     EXPECT_EQ(info->armor->equipment->num, c.armor) << c.level;  // past the list: the last candidate
     EXPECT_EQ(info->assist, nullptr);
   }
-  EXPECT_EQ(info->weapon->level, 9);  // a treasure for a level-40 general
+  EXPECT_EQ(info->weapon->level, 9);                    // a treasure for a level-40 general
   EXPECT_TRUE(Bag::GetInstance().weaponUnits.empty());  // old items are dropped, not stored
 
   auto mage = Record(1);
@@ -280,9 +280,9 @@ TEST_F(InfoComponentTest, RosterRecordRoundTrip) {
   engine::Json json = info->DictionaryValue();
   std::vector<std::string> keys;
   for (auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Hero", "MaxHP", "AddMaxHP", "MaxMP", "AddMaxMP", "Ability",
-                                            "AddAbility", "FightNum", "ExitNum", "Level", "CurrentExp", "IsPlayer",
-                                            "WeaponDic", "AssistDic"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"Hero", "MaxHP", "AddMaxHP", "MaxMP", "AddMaxMP", "Ability", "AddAbility",
+                                            "FightNum", "ExitNum", "Level", "CurrentExp", "IsPlayer", "WeaponDic",
+                                            "AssistDic"}));
   EXPECT_EQ(engine::Dump(json["Ability"]).substr(0, 10), R"({"Attack":)");
   EXPECT_EQ(json["WeaponDic"]["Type"], "Weapon");
 

@@ -9,8 +9,8 @@
 #include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ZlibComdivss.h"
-#include "tests/foundation/data/MemoryTexts.h"
 #include "tests/fixtures/TempFolder.h"
+#include "tests/foundation/data/MemoryTexts.h"
 
 namespace {
 
@@ -27,20 +27,24 @@ std::string LayerData(const std::string& inflated) { return Base64::Encode(*Zlib
 // finite orthogonal map with one zlib-compressed tile layer and an embedded tile set).
 std::string TiledMap(int width, int height, const std::string& data, int firstgid = 1) {
   return R"({ "compressionlevel":-1,
- "height":)" + std::to_string(height) + R"(,
+ "height":)" +
+         std::to_string(height) + R"(,
  "infinite":false,
  "layers":[
         {
          "compression":"zlib",
-         "data":")" + data + R"(",
+         "data":")" +
+         data + R"(",
          "encoding":"base64",
-         "height":)" + std::to_string(height) + R"(,
+         "height":)" +
+         std::to_string(height) + R"(,
          "id":1,
          "name":"Tile Layer 1",
          "opacity":1,
          "type":"tilelayer",
          "visible":true,
-         "width":)" + std::to_string(width) + R"(,
+         "width":)" +
+         std::to_string(width) + R"(,
          "x":0,
          "y":0
         }],
@@ -53,7 +57,8 @@ std::string TiledMap(int width, int height, const std::string& data, int firstgi
  "tilesets":[
         {
          "columns":10,
-         "firstgid":)" + std::to_string(firstgid) + R"(,
+         "firstgid":)" +
+         std::to_string(firstgid) + R"(,
          "image":"..\/tiles\/terrain.png",
          "imageheight":144,
          "imagewidth":480,
@@ -67,7 +72,8 @@ std::string TiledMap(int width, int height, const std::string& data, int firstgi
  "tilewidth":48,
  "type":"map",
  "version":"1.8",
- "width":)" + std::to_string(width) + R"(
+ "width":)" +
+         std::to_string(width) + R"(
 })";
 }
 

@@ -32,7 +32,7 @@ TEST(StatRulesTest, DifficultyFactorIsSinglePrecision) {
     bool player;
     int expect10, expect100, expect55;
   };
-  const Case cases[] = {{-1, false, 8, 80, 44}, {0, false, 9, 90, 49}, {1, false, 9, 90, 49},
+  const Case cases[] = {{-1, false, 8, 80, 44},  {0, false, 9, 90, 49},  {1, false, 9, 90, 49},
                         {2, false, 10, 100, 55}, {0, true, 10, 100, 55}, {-1, true, 10, 100, 55}};
   for (const Case& c : cases) {
     EXPECT_EQ(DifficultyScaled(10, c.player, c.difficulty), c.expect10) << c.difficulty;
@@ -59,11 +59,11 @@ TEST(StatRulesTest, AttackExperienceTable) {
     int expect;
   };
   const Case cases[] = {
-      {10, 10, false, false, false, 8},  {10, 10, true, false, false, 10}, {10, 13, false, false, false, 14},
-      {10, 13, true, false, false, 22},  {10, 9, false, false, false, 7},  {10, 9, true, false, false, 10},
-      {10, 7, false, false, false, 5},   {10, 7, true, false, false, 9},   {20, 10, false, false, false, 1},
-      {20, 10, true, false, false, 5},   {30, 5, true, false, false, 1},   {10, 10, false, true, false, 32},
-      {10, 10, false, false, true, 12},  {10, 10, false, true, true, 48},  {99, 99, false, true, false, 0},
+      {10, 10, false, false, false, 8}, {10, 10, true, false, false, 10}, {10, 13, false, false, false, 14},
+      {10, 13, true, false, false, 22}, {10, 9, false, false, false, 7},  {10, 9, true, false, false, 10},
+      {10, 7, false, false, false, 5},  {10, 7, true, false, false, 9},   {20, 10, false, false, false, 1},
+      {20, 10, true, false, false, 5},  {30, 5, true, false, false, 1},   {10, 10, false, true, false, 32},
+      {10, 10, false, false, true, 12}, {10, 10, false, true, true, 48},  {99, 99, false, true, false, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ExpAttack(c.level, c.target, c.magic, c.kill, c.effect, 99), c.expect)
@@ -134,8 +134,8 @@ struct CountdownCase {
 
 TEST(StatRulesTest, BuffCountdownTable) {
   const CountdownCase cases[] = {
-      {2, 80, {}, 1, 0, 0},     {-2, 80, {}, -1, 0, 0},   {1, 80, {9}, 0, -1, 1},    {1, 80, {10}, 1, 0, 1},
-      {1, 110, {4}, 0, -1, 1},  {1, 110, {5}, 1, 0, 1},   {1, 120, {0}, 1, 0, 1},    {-1, 80, {49}, 0, 1, 1},
+      {2, 80, {}, 1, 0, 0},     {-2, 80, {}, -1, 0, 0}, {1, 80, {9}, 0, -1, 1}, {1, 80, {10}, 1, 0, 1},
+      {1, 110, {4}, 0, -1, 1},  {1, 110, {5}, 1, 0, 1}, {1, 120, {0}, 1, 0, 1}, {-1, 80, {49}, 0, 1, 1},
       {-1, 80, {50}, -1, 0, 1}, {0, 80, {}, 0, 0, 0},
   };
   for (const CountdownCase& c : cases) {

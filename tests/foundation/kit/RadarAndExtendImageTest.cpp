@@ -71,7 +71,8 @@ TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
   chart->SetVertices();
   chart->element = {0, 0, 0, 0, 0};
   Engine::Get().RunFrame();
-  for (int a = 1; a <= 5; ++a) ExpectNear(chart->vertices[static_cast<size_t>(a)], {0, 0, 0}, "zero " + std::to_string(a));
+  for (int a = 1; a <= 5; ++a)
+    ExpectNear(chart->vertices[static_cast<size_t>(a)], {0, 0, 0}, "zero " + std::to_string(a));
   ExpectNear(chart->vertices[0], {0, 7, 0}, "hub after zeros");
 }
 
@@ -103,10 +104,16 @@ class ExtendImageTest : public ::testing::Test {
     return mesh;
   }
   // Lower-left and upper-right corners of quad q.
-  static Vec2 Min(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].position; }
-  static Vec2 Max(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].position; }
+  static Vec2 Min(const ExtendUI::VertexHelper& mesh, int q) {
+    return mesh.vertices[static_cast<size_t>(4 * q)].position;
+  }
+  static Vec2 Max(const ExtendUI::VertexHelper& mesh, int q) {
+    return mesh.vertices[static_cast<size_t>(4 * q + 2)].position;
+  }
   static Vec2 UvMin(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q)].uv; }
-  static Vec2 UvMax(const ExtendUI::VertexHelper& mesh, int q) { return mesh.vertices[static_cast<size_t>(4 * q + 2)].uv; }
+  static Vec2 UvMax(const ExtendUI::VertexHelper& mesh, int q) {
+    return mesh.vertices[static_cast<size_t>(4 * q + 2)].uv;
+  }
   ExtendUI::ExtendImage* image = nullptr;
 };
 

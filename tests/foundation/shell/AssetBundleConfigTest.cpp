@@ -9,10 +9,10 @@ TEST(AssetBundleConfig, ArchiveNameOfAnAssetPath) {
       {"image/ui/icon", "image/ui"},                      // a file directly under a root
       {"image/ui/shop/icon", "image/ui/shop"},            // one folder deeper
       {"image/ui/shop/deep/icon", "image/ui/shop"},
-      {"image/uiabc/x", "image/uiabc"},                   // a plain prefix match, as the rule is written
-      {"image/tiles/map/map7", "image/tiles/map/map7"},   // a map picture: its own archive
-      {"prefab/ui/begingameui", "prefab/ui/begingameui"}, // a template path
-      {"image/ui", "image/ui"},                           // the root itself
+      {"image/uiabc/x", "image/uiabc"},                    // a plain prefix match, as the rule is written
+      {"image/tiles/map/map7", "image/tiles/map/map7"},    // a map picture: its own archive
+      {"prefab/ui/begingameui", "prefab/ui/begingameui"},  // a template path
+      {"image/ui", "image/ui"},                            // the root itself
       {"image/ui/", "image/ui"},
       {"image/tiles/title/bg", "image/tiles/title"},
       {"image/rdrama/pmapobj/house/1", "image/rdrama/pmapobj/house"},

@@ -7,8 +7,14 @@ using namespace std::string_literals;
 
 TEST(Base64, EncodesAndDecodesTheStandardVectors) {
   const std::pair<std::string, std::string> vectors[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x00\x80"s, "//4AgA=="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xff\xfe\x00\x80"s, "//4AgA=="},
   };
   for (auto& [bytes, text] : vectors) {
     EXPECT_EQ(Base64::Encode(bytes), text);
@@ -23,8 +29,8 @@ TEST(Base64, RoundTripsEveryByteValue) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-  for (const char* bad : {"Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm9v\n", "Zm 9v", "Zm9*", "Zh==", "Zm9=Zm9v",
-                          "Zm8"}) {
+  for (const char* bad :
+       {"Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm9v\n", "Zm 9v", "Zm9*", "Zh==", "Zm9=Zm9v", "Zm8"}) {
     EXPECT_FALSE(Base64::Decode(bad)) << bad;
   }
 }

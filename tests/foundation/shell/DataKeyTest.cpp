@@ -17,8 +17,10 @@ class DataKeyTest : public ::testing::Test {
   }
   void TearDown() override {
     SetDataKeyOverride("");
-    if (hadValue_) setenv("WARBANNER_DATA_KEY", saved_.c_str(), 1);
-    else unsetenv("WARBANNER_DATA_KEY");
+    if (hadValue_)
+      setenv("WARBANNER_DATA_KEY", saved_.c_str(), 1);
+    else
+      unsetenv("WARBANNER_DATA_KEY");
   }
   std::string saved_;
   bool hadValue_ = false;

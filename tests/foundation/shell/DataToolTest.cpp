@@ -35,10 +35,10 @@ TEST(DataToolCipher, EncryptOutputDeciphersWithOpenssl) {
   const std::string text = "{\"name\":\"\xe5\x85\xb3\",\"hp\":[1,2,3]}";
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "plain.json", text));
   ASSERT_EQ(Shell(Tool() + " --key " + kKey + " encrypt " + (folder / "plain.json").string() + " --out " +
-                (folder / "cipher").string()),
+                  (folder / "cipher").string()),
             0);
   ASSERT_EQ(Shell("openssl enc -d -aes-128-ecb -K " + kKeyHex + " -in " + (folder / "cipher").string() + " -out " +
-                (folder / "back.json").string()),
+                  (folder / "back.json").string()),
             0);
   EXPECT_EQ(engine::ReadFile(folder / "back.json"), text);
 }
@@ -49,10 +49,10 @@ TEST(DataToolCipher, DecryptPrintsWhatOpensslEnciphered) {
   const std::string text = "line one\nline two\n";
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "plain.txt", text));
   ASSERT_EQ(Shell("openssl enc -e -aes-128-ecb -K " + kKeyHex + " -in " + (folder / "plain.txt").string() + " -out " +
-                (folder / "cipher").string()),
+                  (folder / "cipher").string()),
             0);
   ASSERT_EQ(Shell(Tool() + " --key " + kKey + " decrypt " + (folder / "cipher").string() + " > " +
-                (folder / "out.txt").string()),
+                  (folder / "out.txt").string()),
             0);
   EXPECT_EQ(engine::ReadFile(folder / "out.txt"), text);
 }
@@ -61,10 +61,10 @@ TEST(DataToolCipher, WrongKeyFailsWithoutOutput) {
   TempFolder folder;
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "plain.txt", "secret text"));
   ASSERT_EQ(Shell(Tool() + " --key " + kKey + " encrypt " + (folder / "plain.txt").string() + " --out " +
-                (folder / "cipher").string()),
+                  (folder / "cipher").string()),
             0);
   EXPECT_NE(Shell(Tool() + " --key another-key-16by decrypt " + (folder / "cipher").string() + " > " +
-                (folder / "out.txt").string() + " 2>/dev/null"),
+                  (folder / "out.txt").string() + " 2>/dev/null"),
             0);
   EXPECT_EQ(engine::ReadFile(folder / "out.txt"), "");
   EXPECT_NE(Shell(Tool() + " --key short encrypt " + (folder / "plain.txt").string() + " 2>/dev/null"), 0);

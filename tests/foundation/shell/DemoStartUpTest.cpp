@@ -53,13 +53,30 @@ TEST_F(DemoStartUpTest, ReachesTheTitleWithEveryTableFilled) {
   EXPECT_FALSE(hub.languageDic.empty());
   EXPECT_TRUE(hub.weathers && !hub.weathers->empty());
   EXPECT_TRUE(hub.randomMagics && !hub.randomMagics->empty());
-  for (size_t size : {hub.magicDic.size(), hub.sundrieDic.size(), hub.weaponDic.size(), hub.armorDic.size(),
-                      hub.assistDic.size(), hub.heroDic.size(), hub.shopDic.size(), hub.teamList.size(),
-                      hub.terrainMagicsDic.size(), hub.terrainBattleDic.size(), hub.terrainMoveDic.size(),
-                      hub.mcallMusic.size(), hub.meffData.size(), hub.seffData.size(), hub.meffAnim.size(),
-                      hub.seffAnim.size(), hub.constantMagicTypeCode.size(), hub.constantEquipEffectCode.size(),
-                      hub.constantTeamTypeCode.size(), hub.constantTileType.size(), hub.constantMarkType.size(),
-                      hub.constantWeaponType.size(), hub.constantArmorType.size(), hub.constantMagicEffectCode.size(),
+  for (size_t size : {hub.magicDic.size(),
+                      hub.sundrieDic.size(),
+                      hub.weaponDic.size(),
+                      hub.armorDic.size(),
+                      hub.assistDic.size(),
+                      hub.heroDic.size(),
+                      hub.shopDic.size(),
+                      hub.teamList.size(),
+                      hub.terrainMagicsDic.size(),
+                      hub.terrainBattleDic.size(),
+                      hub.terrainMoveDic.size(),
+                      hub.mcallMusic.size(),
+                      hub.meffData.size(),
+                      hub.seffData.size(),
+                      hub.meffAnim.size(),
+                      hub.seffAnim.size(),
+                      hub.constantMagicTypeCode.size(),
+                      hub.constantEquipEffectCode.size(),
+                      hub.constantTeamTypeCode.size(),
+                      hub.constantTileType.size(),
+                      hub.constantMarkType.size(),
+                      hub.constantWeaponType.size(),
+                      hub.constantArmorType.size(),
+                      hub.constantMagicEffectCode.size(),
                       hub.constantMarkEffectType.size()})
     EXPECT_GT(size, 0u);
   EXPECT_NE(hub.CurrentShop(), nullptr);

@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "LocalHttpServer.h"
-#include "tests/fixtures/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "foundation/shell/DownLoadFile.h"
 #include "foundation/shell/GameVersion.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <map>
 
-#include "tests/fixtures/TempFolder.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "foundation/shell/AliyunOss.h"
-#include "foundation/shell/Base64.h"
 #include "foundation/shell/BackupBundle.h"
+#include "foundation/shell/Base64.h"
 #include "foundation/shell/FeedbackService.h"
 #include "foundation/shell/OssPc.h"
 #include "foundation/shell/ZlibComdivss.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 
@@ -150,10 +150,10 @@ TEST_F(FeedbackServiceTest, ReplyIsReadOnceAndShownAsPlainText) {
 }
 
 TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
-  engine::Json data = engine::Json::array({Save("SaveData12"), Save("SaveData2"), Save("SaveData1/../x"),
-                                           Save("SaveData28"), Save("SaveData05"), Save("SaveData+5"), Save(""),
-                                           Save("savedata3"), Save("SaveData-0"), Save("SaveData 4"), 7,
-                                           engine::Json{{"FileName", "SaveData3"}, {"Units", 1}}});
+  engine::Json data =
+      engine::Json::array({Save("SaveData12"), Save("SaveData2"), Save("SaveData1/../x"), Save("SaveData28"),
+                           Save("SaveData05"), Save("SaveData+5"), Save(""), Save("savedata3"), Save("SaveData-0"),
+                           Save("SaveData 4"), 7, engine::Json{{"FileName", "SaveData3"}, {"Units", 1}}});
   Object("dev1_save") = Packed(engine::Dump({{"time", "2026/01/02 03:04"}, {"data", data}}));
   engine::LogCapture log;
   EXPECT_EQ(Service().LoadFeedSave(), 2);
@@ -166,8 +166,8 @@ TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
 }
 
 TEST_F(FeedbackServiceTest, BrokenSupportBundlesWriteNothing) {
-  std::string overCap = Base64::Encode(
-      ZlibComdivss::compressBytes(std::string(ZlibComdivss::kDefaultMaxOutput + 1, ' ')).value());
+  std::string overCap =
+      Base64::Encode(ZlibComdivss::compressBytes(std::string(ZlibComdivss::kDefaultMaxOutput + 1, ' ')).value());
   std::vector<std::pair<const char*, std::string>> cases = {
       {"not Base64", "@@not base64@@"},
       {"not zlib", Base64::Encode("plain text, not a zlib stream")},
@@ -211,8 +211,9 @@ TEST_F(FeedbackServiceTest, UploadKeepsTheIntervalAcrossARestart) {
   engine::Settings restarted;
   restarted.Open(folder / "settings.json");
   auto again = [&](engine::Settings& with) {
-    return FeedbackService(with, "dev1", clock, tips, [](const std::string&) { return std::nullopt; },
-                           [](const std::string&, const std::string&) { return true; })
+    return FeedbackService(
+               with, "dev1", clock, tips, [](const std::string&) { return std::nullopt; },
+               [](const std::string&, const std::string&) { return true; })
         .Upload("hello again");
   };
   clock.Set(1'800'000'000 + 2999);

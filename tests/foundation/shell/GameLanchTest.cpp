@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
-#include "foundation/shell/FirstScene.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
 
 namespace {
@@ -101,7 +101,8 @@ TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
     ASSERT_NE(scene.Find(name), nullptr) << name;
     EXPECT_TRUE(scene.Find(name)->activeSelf()) << name;
   }
-  for (const char* overlay : {"Canvas/DisplayArea/LockTouch", "Canvas/DisplayArea/LockTouch2", "Canvas/DisplayArea/Loading"}) {
+  for (const char* overlay :
+       {"Canvas/DisplayArea/LockTouch", "Canvas/DisplayArea/LockTouch2", "Canvas/DisplayArea/Loading"}) {
     ASSERT_NE(scene.Find(overlay), nullptr) << overlay;
     EXPECT_FALSE(scene.Find(overlay)->activeSelf()) << overlay;
   }
@@ -121,15 +122,33 @@ TEST_F(LauncherTest, StartUpRunsInItsFixedOrderOnTheFirstFrame) {
 
   std::vector<std::string> expected = {"InitAudioController", "SetStartMusicVolum", "SetMusicParent"};
   // The hub's construction, then its base tables in their step order.
-  for (const char* file : {"Data/Language_zhtw", "Data/ConfigData", "Data/MagicData", "Data/SundryData",
-                           "Data/WeaponData", "Data/ArmorData", "Data/AssistData", "Data/HeroData", "Data/ShopData",
-                           "Data/TeamData", "Data/TerrainMagicsData", "Data/TerrainData", "Data/McallMusicData",
-                           "Data/MeffMusicData", "Data/SeffMusicData", "Data/ConstantMagicTypeCode",
-                           "Data/ConstantEquipEffectCode", "Data/ConstantTeamTypeCode", "Data/ConstantTileType",
-                           "Data/ConstantMarkType", "Data/ConstantWeaponType", "Data/ConstantArmorType",
-                           "Data/ConstantMagicEffectCode", "Data/ConstantMarkEffectType"})
+  for (const char* file : {"Data/Language_zhtw",
+                           "Data/ConfigData",
+                           "Data/MagicData",
+                           "Data/SundryData",
+                           "Data/WeaponData",
+                           "Data/ArmorData",
+                           "Data/AssistData",
+                           "Data/HeroData",
+                           "Data/ShopData",
+                           "Data/TeamData",
+                           "Data/TerrainMagicsData",
+                           "Data/TerrainData",
+                           "Data/McallMusicData",
+                           "Data/MeffMusicData",
+                           "Data/SeffMusicData",
+                           "Data/ConstantMagicTypeCode",
+                           "Data/ConstantEquipEffectCode",
+                           "Data/ConstantTeamTypeCode",
+                           "Data/ConstantTileType",
+                           "Data/ConstantMarkType",
+                           "Data/ConstantWeaponType",
+                           "Data/ConstantArmorType",
+                           "Data/ConstantMagicEffectCode",
+                           "Data/ConstantMarkEffectType"})
     expected.push_back(std::string("read ") + file);
-  for (const char* call : {"InitObjectStore", "InitGameService", "OpenUI Prefab/UI/BeginGameUI"}) expected.push_back(call);
+  for (const char* call : {"InitObjectStore", "InitGameService", "OpenUI Prefab/UI/BeginGameUI"})
+    expected.push_back(call);
   EXPECT_EQ(recorder.calls, expected);
 
   EXPECT_EQ(recorder.musicParent, &engine::CurrentScene().Find("Main Camera")->transform());

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "LocalHttpServer.h"
-#include "tests/fixtures/TempFolder.h"
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "foundation/shell/LocalFolderStore.h"
 #include "foundation/shell/ObjectStoreSettings.h"
 #include "foundation/shell/OssPc.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class ObjectStoreTest : public ::testing::Test {
     ASSERT_TRUE(engine::WriteFileAtomic(folder / ObjectStoreSettings::kConfigFileName, engine::Dump(config)));
   }
   engine::Json HttpConfig(const std::string& endpoint) {
-    return {{"endpoint", endpoint},       {"bucket", "saves"},       {"access_key_id", kKeyId},
+    return {{"endpoint", endpoint},         {"bucket", "saves"},         {"access_key_id", kKeyId},
             {"access_key_secret", kSecret}, {"connect_timeout_ms", 500}, {"timeout_ms", 800}};
   }
   void ExpectNoCredentialIn(const engine::LogCapture& log) {
@@ -152,12 +152,12 @@ TEST_F(ObjectStoreTest, SettingsChooseTheBackend) {
     else
       unsetenv("WARBANNER_OSS_ENDPOINT");
     engine::LogCapture log;
-    auto store = MakeObjectStore(ObjectStoreSettings::Load(folder / ObjectStoreSettings::kConfigFileName),
-                                 folder.Path());
-    std::string kind = dynamic_cast<LocalFolderStore*>(store.get())  ? "local"
-                       : dynamic_cast<HttpObjectStore*>(store.get()) ? "http"
+    auto store =
+        MakeObjectStore(ObjectStoreSettings::Load(folder / ObjectStoreSettings::kConfigFileName), folder.Path());
+    std::string kind = dynamic_cast<LocalFolderStore*>(store.get())      ? "local"
+                       : dynamic_cast<HttpObjectStore*>(store.get())     ? "http"
                        : dynamic_cast<DisabledObjectStore*>(store.get()) ? "disabled"
-                                                                          : "?";
+                                                                         : "?";
     EXPECT_EQ(kind, test.expected);
     ExpectNoCredentialIn(log);
   }
@@ -214,7 +214,10 @@ TEST_F(ObjectStoreTest, HttpServerThatNeverAnswersTimesOut) {
 
 TEST_F(ObjectStoreTest, NothingListeningFailsQuickly) {
   int port;
-  { LocalHttpServer closed([](const auto&) { return LocalHttpServer::Response{}; }); port = closed.port(); }
+  {
+    LocalHttpServer closed([](const auto&) { return LocalHttpServer::Response{}; });
+    port = closed.port();
+  }
   WriteConfig(HttpConfig("http://127.0.0.1:" + std::to_string(port)));
   AliyunOss::Init(folder.Path());
   EXPECT_FALSE(AliyunOss::Put("dev1", "x"));

@@ -40,7 +40,8 @@ class ResManagerAssets : public ::testing::Test {
     if (!res_) {
       res_.emplace(folders_);
       res_->RegisterLoader<FakeSprite>("sprite", [](const AssetBytes& stored) {
-        return std::make_shared<FakeSprite>(FakeSprite{stored.bytes, engine::Dump(engine::Member(stored.meta, "pivot"))});
+        return std::make_shared<FakeSprite>(
+            FakeSprite{stored.bytes, engine::Dump(engine::Member(stored.meta, "pivot"))});
       });
     }
     return *res_;
@@ -90,7 +91,8 @@ TEST_F(ResManagerAssets, DownloadedArchiveBeatsThePackagedOne) {
 }
 
 TEST_F(ResManagerAssets, DependenciesOpenInManifestOrderEachFromItsOwnFolder) {
-  Manifest(Packaged("AssetBundle"), R"({"archives": {"prefab/ui/shop": ["image/ui/shop", "image/others", "image/ui"]}})");
+  Manifest(Packaged("AssetBundle"),
+           R"({"archives": {"prefab/ui/shop": ["image/ui/shop", "image/others", "image/ui"]}})");
   Archive(Packaged("prefab/ui/shop"), {{Entry("prefab/ui/shop", ".json"), "{}"}});
   Archive(Packaged("image/ui/shop"), {{Entry("image/ui/shop/coin"), "coin"}});
   Archive(Downloaded("image/others"), {{Entry("image/others/star"), "star"}});
@@ -195,11 +197,21 @@ TEST_F(ResManagerAssets, BadDownloadedArchivesAreRefusedForTheBuiltInStore) {
       {"not a zip", [&] { ASSERT_TRUE(engine::WriteFileAtomic(Downloaded("image/mark"), "PK\3\4 garbage")); }},
       {"empty file", [&] { ASSERT_TRUE(engine::WriteFileAtomic(Downloaded("image/mark"), "")); }},
       {"entry escaping its folder",
-       [&] { Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), "x"}, {"../../evil.png", "x"}}); }},
-      {"absolute entry", [&] { Archive(Downloaded("image/mark"), {{"/etc/evil", "x"}}); }},
-      {"entry over the cap", [&] { Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), std::string(5000, 'x')}}); }},
+       [&] {
+         Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), "x"}, {"../../evil.png", "x"}});
+       }},
+      {"absolute entry",
+       [&] {
+         Archive(Downloaded("image/mark"), {{"/etc/evil", "x"}});
+       }},
+      {"entry over the cap",
+       [&] {
+         Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), std::string(5000, 'x')}});
+       }},
       {"meta entry not JSON",
-       [&] { Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), "x"}, {AssetBundleConfig::META_ENTRY, "{"}}); }},
+       [&] {
+         Archive(Downloaded("image/mark"), {{Entry("image/mark/mark1"), "x"}, {AssetBundleConfig::META_ENTRY, "{"}});
+       }},
   };
   for (const Case& c : cases) {
     c.make();

@@ -80,9 +80,8 @@ TEST_F(ResManagerFiles, FailedSaveKeepsTheOldFileAndReportsFailure) {
   EXPECT_FALSE(res_->SaveFile(Persistent(), "SaveData1", "{\"new\":2}"));
   engine::SetAtomicWriteHookForTests(nullptr);
   EXPECT_EQ(res_->LoadFile(Persistent(), "SaveData1"), "{\"old\":1}");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folders_.persistent),
-                          std::filesystem::directory_iterator()),
-            1)
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(folders_.persistent), std::filesystem::directory_iterator()), 1)
       << "no temporary left behind";
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
@@ -9,6 +8,7 @@
 #include "foundation/shell/GoogleSdk.h"
 #include "foundation/shell/IOSSdk.h"
 #include "foundation/shell/Sdk.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class RecordingBridge : public GameServiceBridge {
     std::string line = method;
     for (auto& arg : args)
       line += " " + (std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg)
-                                                               : "bytes:" + std::get<BridgeBytes>(arg).bytes);
+                                                              : "bytes:" + std::get<BridgeBytes>(arg).bytes);
     calls_.push_back(line);
   }
 
@@ -127,8 +127,8 @@ TEST_F(SdkTest, WithoutABackendSaveAndLoadFailAtOnce) {
   sdk.Save("a", answers.Record());
   sdk.Load(answers.Record());
   sdk.Init();
-  EXPECT_EQ(answers.got, (std::vector<std::pair<bool, std::string>>{{false, Sdk::kNoBackendInfo},
-                                                                     {false, Sdk::kNoBackendInfo}}));
+  EXPECT_EQ(answers.got,
+            (std::vector<std::pair<bool, std::string>>{{false, Sdk::kNoBackendInfo}, {false, Sdk::kNoBackendInfo}}));
   EXPECT_TRUE(calls.empty());
   // The binding never changes, even when a backend appears later.
   MakeBackend();
@@ -167,8 +167,11 @@ TEST_F(SdkTest, DesktopCloudSaveComesBackByteForByte) {
   MakeBackend();
   engine::Json saves = engine::Json::array();
   for (int slot : {1, 12}) {
-    saves.push_back({{"FileName", "SaveData" + std::to_string(slot)}, {"Units", engine::Json::array()},
-                     {"VarData", "v"}, {"Store", {{"money", 500}}}, {"PlaceName", "长坂"}});
+    saves.push_back({{"FileName", "SaveData" + std::to_string(slot)},
+                     {"Units", engine::Json::array()},
+                     {"VarData", "v"},
+                     {"Store", {{"money", 500}}},
+                     {"PlaceName", "长坂"}});
   }
   std::tm time{};
   time.tm_year = 126;

@@ -92,7 +92,8 @@ class UIFixture : public ::testing::Test {
   }
   static std::string MessageBoxTemplate(float seconds) {
     return R"({"name": "UIMessageBox", "rect": {}, "components": [{"type": "Animator", "unscaledTime": true,
-      "clips": [{"name": "ui_message_box", "length": )" + std::to_string(seconds) + R"(}]}],
+      "clips": [{"name": "ui_message_box", "length": )" +
+           std::to_string(seconds) + R"(}]}],
       "children": [{"name": "MainView", "rect": {}, "children": [
         {"name": "Info", "rect": {}, "components": [{"type": "Text"}]}]}]})";
   }
@@ -110,7 +111,8 @@ class UIFixture : public ::testing::Test {
     area->transform().rect.anchorMin = {0, 0};
     area->transform().rect.anchorMax = {1, 1};
     area->transform().rect.sizeDelta = {0, 0};
-    for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"}) engine::CreateGameObject(overlay, &area->transform());
+    for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"})
+      engine::CreateGameObject(overlay, &area->transform());
     engine::CreateGameObject("Normal", &area->transform());
   }
 

@@ -291,7 +291,8 @@ TEST_F(UIManagerTest, OverlaysAndTheAskBox) {
   UIManager::RegisterUIClass<RecordingPanel>("AskBoxUI");
   assets->Add("Prefab/UI/AskBoxUI", PanelTemplate("AskBoxUI"));
   int confirmed = 0;
-  Manager().ShowAskBoxUI("sure?", [&] { ++confirmed; }, nullptr);
+  Manager().ShowAskBoxUI(
+      "sure?", [&] { ++confirmed; }, nullptr);
   auto* box = dynamic_cast<RecordingPanel*>(Manager().GetCurrentUIBase());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->uiType, UIType::PopUp);
@@ -339,19 +340,16 @@ struct FitCase {
 
 TEST(CanvasFitTest, TheReferenceBoxStaysOnScreenAndInsetsUseTheCanvasWidth) {
   const std::vector<FitCase> cases = {
-      {1500, 1000, 1500, 0, {1200, 800}, 0},
-      {1600, 1000, 1600, 1, {1200, 750}, 0},
-      {1780, 1000, 1780, 1, {1335, 750}, 0},
-      {2000, 1000, 2000, 1, {1500, 750}, 0},
-      {1500, 1000, 1350, 0, {1200, 800}, 60},
-      {1600, 1000, 1440, 1, {1200, 750}, 60},
-      {1780, 1000, 1602, 1, {1335, 750}, 66.75f},
-      {2000, 1000, 1800, 1, {1500, 750}, 75},
+      {1500, 1000, 1500, 0, {1200, 800}, 0},      {1600, 1000, 1600, 1, {1200, 750}, 0},
+      {1780, 1000, 1780, 1, {1335, 750}, 0},      {2000, 1000, 2000, 1, {1500, 750}, 0},
+      {1500, 1000, 1350, 0, {1200, 800}, 60},     {1600, 1000, 1440, 1, {1200, 750}, 60},
+      {1780, 1000, 1602, 1, {1335, 750}, 66.75f}, {2000, 1000, 1800, 1, {1500, 750}, 75},
   };
   for (const FitCase& c : cases) {
     CanvasFit fit = FitCanvas({1200, 750}, {static_cast<float>(c.width), static_cast<float>(c.height)},
                               {0, 0, c.safeWidth, static_cast<float>(c.height)});
-    std::string label = std::to_string(c.width) + "x" + std::to_string(c.height) + " safe " + std::to_string(c.safeWidth);
+    std::string label =
+        std::to_string(c.width) + "x" + std::to_string(c.height) + " safe " + std::to_string(c.safeWidth);
     EXPECT_EQ(fit.match, c.match) << label;
     EXPECT_NEAR(fit.canvasSize.x, c.canvas.x, 0.01) << label;
     EXPECT_NEAR(fit.canvasSize.y, c.canvas.y, 0.01) << label;
@@ -408,8 +406,8 @@ TEST(UIArgTest, EachKindReadsBackAndOthersReadAsDefaults) {
     int value = 3;
   } record;
   int callbacks = 0;
-  UIArgs args = {UIArg(), true, 4, 2.5f, "text", std::string("more"), [&] { ++callbacks; }, &record,
-                 UIArg(UIArg::List{1, "two"})};
+  UIArgs args = {
+      UIArg(), true, 4, 2.5f, "text", std::string("more"), [&] { ++callbacks; }, &record, UIArg(UIArg::List{1, "two"})};
   EXPECT_TRUE(args[0].IsNull());
   EXPECT_TRUE(args[1].Is<bool>() && args[1].Get<bool>());
   EXPECT_EQ(args[2].Get<int>(), 4);

@@ -74,11 +74,10 @@ TEST_F(UIToolsTest, NumToString) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {999, false, "999"},         {1500, false, "1.5K"},        {12000, false, "12K"},
-      {1234, false, "1.23K"},      {100000, false, "100K"},      {3000000, false, "3M"},
-      {2500000, false, "2.50M"},   {1250000, false, "1.25M"},    {2e9, false, "2.00B"},
-      {0, false, "0"},             {9999, true, "9999"},         {15000, true, "1.5万"},
-      {1234567, true, "123万"},    {10050, true, "1.00万"},      {2.5e8, true, "2.50亿"},
+      {999, false, "999"},      {1500, false, "1.5K"},   {12000, false, "12K"},     {1234, false, "1.23K"},
+      {100000, false, "100K"},  {3000000, false, "3M"},  {2500000, false, "2.50M"}, {1250000, false, "1.25M"},
+      {2e9, false, "2.00B"},    {0, false, "0"},         {9999, true, "9999"},      {15000, true, "1.5万"},
+      {1234567, true, "123万"}, {10050, true, "1.00万"}, {2.5e8, true, "2.50亿"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(UITools::NumToString(c.value, c.chinese), c.expected) << c.value << (c.chinese ? " zh" : "");
