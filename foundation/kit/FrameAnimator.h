@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "foundation/ui/ILRBehaviour.h"
+#include "foundation/kit/ILRBehaviour.h"
 
 class FrameAnimator : public ILRBehaviour {
  public:

@@ -1,4 +1,4 @@
-// A file stream whose bytes are stored with every bit flipped by a one-byte key.
+// A file stream whose bytes are stored XORed with a one-byte key (the key's bits flipped in each byte).
 #pragma once
 #include <cstddef>
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/ui/ILRBehaviour.h"
+#include "foundation/kit/ILRBehaviour.h"
 
 class UIExtension : public ILRBehaviour {
  public:

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/TemplateLoader.h"
 #include "engine/ui/RectLayout.h"
-#include "foundation/ui/ILRBehaviour.h"
+#include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "foundation/ui/ILRBehaviour.h"
+#include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UIMessageBox.h"
 
 class UIMessageBoxManager : public ILRBehaviour {
