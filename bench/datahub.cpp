@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/ResManager.h"
@@ -44,14 +45,13 @@ struct StartUpTexts {
   size_t cipherBytes = 0;
 
   StartUpTexts() {
-    engine::Engine::Reset();
+    ResetGameForTests();
     ResManager res(BenchFolders());
-    DataCache::ResetInstance([this, &res](const std::string& url, const std::string& format) {
+    DataCache hub([this, &res](const std::string& url, const std::string& format) {
       texts.emplace_back(url, format);
       return res.LoadText(url, format);
     });
-    DataCache::GetInstance().AddBaseDatas();
-    DataCache::ResetInstance();
+    hub.AddBaseDatas();
     engine::FolderAssetSource builtin(ContentFolder());
     for (const auto& [url, format] : texts) {
       auto cipher = builtin.Read(url);
@@ -72,9 +72,7 @@ StartUpTexts& Texts() {
 
 // The whole hub: construction (language and configuration) and AddBaseDatas.
 void BuildHub(ResManager& res) {
-  DataCache::ResetInstance(
-      [&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
-  DataCache& hub = DataCache::GetInstance();
+  DataCache hub([&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
   hub.AddBaseDatas();
   benchmark::DoNotOptimize(hub.heroDic.size());
 }
@@ -106,15 +104,13 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 void BM_StartUpToTitle(benchmark::State& state) {
   Texts();
   for (auto _ : state) {
-    engine::Engine& engine = engine::Engine::Reset();
+    engine::Engine& engine = ResetGameForTests();
     engine.folders() = BenchFolders();
-    DataCache::ResetInstance();
-    BuildFirstScene({});
+    BuildFirstScene();
     engine.RunFrame();
     benchmark::DoNotOptimize(DataCache::GetInstance().heroDic.size());
   }
-  DataCache::ResetInstance();
-  engine::Log::SetEnabled(true);
+  ResetGameForTests();
   state.counters["files"] = static_cast<double>(Texts().texts.size());
 }
 
@@ -122,7 +118,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
 // the ratio hold on a noisy machine.
 void BM_DataHubRatioToRaw(benchmark::State& state) {
   Texts();
-  engine::Engine::Reset();
+  ResetGameForTests();
   ResManager res(BenchFolders());
   double hub = 0, decipher = 0, decipherParse = 0, raw = 0;
   for (auto _ : state) {
@@ -140,7 +136,6 @@ void BM_DataHubRatioToRaw(benchmark::State& state) {
     decipherParse += Seconds(t2, t3);
     raw += Seconds(t3, t4);
   }
-  DataCache::ResetInstance();
   double n = static_cast<double>(state.iterations());
   state.counters["hub_ms"] = hub / n * 1000;
   state.counters["raw_ms"] = raw / n * 1000;

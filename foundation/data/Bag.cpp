@@ -9,8 +9,6 @@
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/DataCache.h"
 
-std::unique_ptr<Bag> Bag::instance;
-
 namespace {
 
 int Saturate(std::int64_t value) {
@@ -55,13 +53,6 @@ engine::Json WriteEquipmentList(const std::vector<EquipmentUnitPtr>& units, cons
 }
 
 }  // namespace
-
-Bag& Bag::GetInstance() {
-  if (!instance) instance = std::make_unique<Bag>();
-  return *instance;
-}
-
-void Bag::ResetInstance() { instance.reset(); }
 
 void Bag::InitData() {
   // A new game starts from the starting contents only, whatever an earlier game in this run left.

@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/data/SundryUnit.h"
+#include "foundation/kit/Singleton.h"
 
 enum FairyFruitType {
   FairyFruitTypeForce = 0,
@@ -31,15 +32,13 @@ struct BagContents {
   std::vector<EquipmentUnitPtr> assists;
 };
 
-class Bag {
+class Bag : public Singleton<Bag> {
  public:
   static constexpr int kStartMoney = 500;
   static constexpr int kStartAmbition = 50;
   static constexpr int kCollectionBonusEntries = 50;
 
-  static Bag& GetInstance();
-  // Drops the inventory; the next GetInstance starts empty (tests).
-  static void ResetInstance();
+  static Bag& GetInstance() { return Instance(); }
 
   void InitData();
 
@@ -90,8 +89,6 @@ class Bag {
   int ambition = 0;
 
  private:
-  static std::unique_ptr<Bag> instance;
-
   // Pays for `num` items at `price`; false when the price or the count is not sane or money is short.
   bool Pay(int price, int num);
   bool BuyEquipment(const EquipmentData* equipment, int num, void (Bag::*add)(EquipmentUnitPtr));

@@ -9,11 +9,10 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/ResManager.h"
 
 namespace {
-
-GameLayerSaver* gameLayerSaver = nullptr;
 
 std::string PersistentFolder() { return engine::Engine::Get().folders().persistent.string(); }
 
@@ -83,8 +82,6 @@ bool Refuse(const std::string& fileName, const std::string& why) {
 
 }  // namespace
 
-void DataCache::SetGameLayerSaver(GameLayerSaver* saver) { gameLayerSaver = saver; }
-
 engine::Json DataCache::SaveGameData() const {
   engine::Json save = engine::Json::object();
   engine::Json units = engine::Json::array();
@@ -119,7 +116,8 @@ engine::Json DataCache::SaveGameData() const {
 }
 
 bool DataCache::SaveBattleGameDatasWithFileName(const std::string& fileName) {
-  std::optional<engine::Json> gameLayer = gameLayerSaver ? gameLayerSaver->GameLayerDictionary() : std::nullopt;
+  GameLayerSaver* saver = GameHooks::Current().gameLayerSaver;
+  std::optional<engine::Json> gameLayer = saver ? saver->GameLayerDictionary() : std::nullopt;
   if (!gameLayer) {
     // Without the map part the file would read back as a story save.
     engine::Log::Error("battle save " + fileName + " without a battle map");

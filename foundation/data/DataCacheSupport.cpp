@@ -1,6 +1,7 @@
 // The data hub's support channel: thin forwarding to FeedbackService over the running game.
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/FeedbackService.h"
 
 namespace {
@@ -14,8 +15,8 @@ class NoTipsBox : public TipsBoxOpener {
 
 void DataCache::CheckFeedBack(bool needCheck) {
   NoTipsBox none;
-  if (auto reply = FeedbackService::ForRunningGame(tipsBox_ ? *tipsBox_ : none).CheckFeedBack(needCheck))
-    sinfo = *reply;
+  TipsBoxOpener* tipsBox = GameHooks::Current().tipsBox;
+  if (auto reply = FeedbackService::ForRunningGame(tipsBox ? *tipsBox : none).CheckFeedBack(needCheck)) sinfo = *reply;
 }
 
 void DataCache::LoadFeedSave() {

@@ -3,7 +3,7 @@
 
 #include "engine/Engine.h"
 
-GameLanch* BuildFirstScene(const LaunchServices& services) {
+GameLanch* BuildFirstScene() {
   engine::Scene& scene = engine::CurrentScene();
   scene.CreateGameObject("Main Camera");
   engine::GameObject* canvas = scene.CreateGameObject("Canvas");
@@ -12,7 +12,5 @@ GameLanch* BuildFirstScene(const LaunchServices& services) {
     scene.CreateGameObject(overlay, &displayArea->transform())->SetActive(false);
   scene.CreateGameObject("UICamera");
   scene.CreateGameObject("CallBack");
-  GameLanch* launcher = scene.CreateGameObject("GameLanch")->AddComponent<GameLanch>();
-  launcher->services = services;
-  return launcher;
+  return scene.CreateGameObject("GameLanch")->AddComponent<GameLanch>();
 }

@@ -3,8 +3,7 @@
 // frame.
 #pragma once
 #include "foundation/shell/GameLanch.h"
-#include "foundation/shell/LaunchServices.h"
 
 // Objects: "Main Camera", "Canvas" with "DisplayArea" and its overlays "LockTouch", "LockTouch2"
 // and "Loading" (all lowered), "UICamera", "CallBack" and "GameLanch". Returns the launcher.
-GameLanch* BuildFirstScene(const LaunchServices& services);
+GameLanch* BuildFirstScene();

@@ -54,7 +54,7 @@ TEST_F(BagTest, SecondNewGameStartsFromTheStartingContentsOnly) {
 
 TEST_F(BagTest, CollectionBonusNeedsFiftyEntries) {
   for (int entries : {49, 50}) {
-    Bag::ResetInstance();
+    bag().Replace({});  // empty
     hub().weaponGemIds.clear();
     hub().armorGemIds.clear();
     hub().assistGemIds.clear();
@@ -117,7 +117,7 @@ TEST_F(BagTest, SellingEquipmentGivesMoneyAndFruit) {
       {true, kBow, 3, 360, 15},   {true, kDSword, 3, 390, 12}, {false, kChest, 3, 300, 13}, {false, kCloth, 3, 240, 14},
   };
   for (const Case& c : cases) {
-    Bag::ResetInstance();
+    bag().Replace({});  // empty
     const EquipmentData* row = c.weapon ? hub().WeaponWithNum(c.num) : hub().ArmorWithNum(c.num);
     auto eu = Unit(row, c.level);
     c.weapon ? bag().AddWeapon(eu) : bag().AddArmor(eu);
@@ -245,8 +245,7 @@ TEST_F(BagTest, StoreRecordRoundTripWithKeyOrderAndRenumbering) {
   renamed["Weapon"] = engine::Json::object();
   renamed["Weapon"]["x"] = store["Weapon"]["Weapon0"];
   renamed["Weapon"]["y"] = store["Weapon"]["Weapon1"];
-  Bag::ResetInstance();
-  EquipmentUnit::SetNextNumWithValue(0);
+  bag().Replace({});  // empty, unit numbers from 0
   ASSERT_TRUE(bag().SetData(renamed));
   EXPECT_EQ(EquipmentUnit::NextNum(), 3);
   EXPECT_EQ(bag().DictionaryValue(), store);

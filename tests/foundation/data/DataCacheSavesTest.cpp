@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/GameLayerSaver.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
@@ -44,15 +45,10 @@ class SavesTest : public RecordTest {
     RecordTest::SetUp();
     engine::Engine::Get().folders().persistent = folder.Path();
     engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));  // 03/07 09:05
-    DataCache::SetGameLayerSaver(&gameLayer);
+    GameHooks::Current().gameLayerSaver = &gameLayer;
     hub().languageDic["38"] = "序章";
     StartGame();
   }
-  void TearDown() override {
-    DataCache::SetGameLayerSaver(nullptr);
-    RecordTest::TearDown();
-  }
-
   DataCache& hub() { return DataCache::GetInstance(); }
 
   // A game in progress with something in every part of the state.

@@ -2,6 +2,7 @@
 
 #include "MemoryTexts.h"
 #include "engine/FileIO.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/BackupBundle.h"
 #include "foundation/shell/Base64.h"
@@ -30,14 +31,7 @@ class DataCacheSupportTest : public DataHubTest {
     for (const char* name : {"WARBANNER_OSS_ENDPOINT", "WARBANNER_OSS_BUCKET", "WARBANNER_OSS_FOLDER"}) unsetenv(name);
     engine::Engine::Get().folders().persistent = folder.Path();
     engine::Engine::Get().deviceId = "dev9";
-    AliyunOss::Reset();
     platform.InitObjectStore();  // the local folder store by default
-  }
-  void TearDown() override {
-    AliyunOss::Reset();
-    Sdk::Reset();
-    GameServiceBridge::Install(nullptr);
-    DataHubTest::TearDown();
   }
   std::filesystem::path Object(const std::string& name) { return folder / "objectstore/support/qox" / name; }
 
@@ -47,7 +41,7 @@ class DataCacheSupportTest : public DataHubTest {
 
 TEST_F(DataCacheSupportTest, CheckFeedBackStoresAndShowsTheReply) {
   RecordingTips tips;
-  Hub().SetTipsBoxOpener(&tips);
+  GameHooks::Current().tipsBox = &tips;
   engine::Engine::Get().settings().SetInt("has_feedback", 1);
   ASSERT_TRUE(AliyunOss::Put("dev9", "see you_2"));
   Hub().CheckFeedBack(true);

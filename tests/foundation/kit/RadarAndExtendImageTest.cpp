@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/TemplateLoader.h"
 #include "engine/ui/RectLayout.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/ExtendImage.h"
 #include "foundation/kit/KitComponents.h"
 #include "foundation/kit/RadarMap.h"
@@ -32,10 +33,10 @@ Vec3 Up(float degrees) {
 class RadarMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     chart = CreateGameObject("Radar")->AddComponent<RadarMap>();
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   RadarMap* chart = nullptr;
 };
 
@@ -81,7 +82,7 @@ TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
 class ExtendImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     GameObject* object = CreateGameObject("Bar");
     image = object->AddComponent<ExtendUI::ExtendImage>();
     auto sprite = std::make_shared<Sprite>();
@@ -96,7 +97,7 @@ class ExtendImageTest : public ::testing::Test {
     transform.rect.pivot = {0, 0};
     transform.layout.size = {100, 40};
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   ExtendUI::VertexHelper Build(float fill) {
     image->SetFillAmount(fill);
     ExtendUI::VertexHelper mesh;
@@ -207,7 +208,7 @@ TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
 }
 
 TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
-  Engine::Reset();
+  ResetGameForTests();
   RegisterKitComponents();
   MemoryAssets& assets = MemoryAssets::Install();
   assets.Add("Prefab/Kit", R"({"name": "Kit", "rect": {}, "components": [
@@ -223,7 +224,7 @@ TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->m_SlicedClipMode);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 }  // namespace

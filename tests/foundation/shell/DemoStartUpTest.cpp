@@ -5,9 +5,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
+#include "foundation/shell/LaunchServices.h"
 #include "tests/fixtures/TempFolder.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -22,26 +25,20 @@ struct RecordingPanels : PanelOpener {
 class DemoStartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine& engine = engine::Engine::Reset();
+    // The hub reads the enciphered content through the resource service, as in the program.
+    engine::Engine& engine = ResetGameForTests();
     engine.folders().builtin = WARBANNER_DEMO_RESOURCES;
     engine.folders().persistent = persistent.Path();
     engine.systemLanguage = engine::SystemLanguage::ChineseSimplified;
-    DataCache::ResetInstance();  // the resource service reads the enciphered content
-    GameLanch::ResetStatics();
+    GameHooks::Current().panels = &panels;
   }
-  void TearDown() override {
-    DataCache::ResetInstance();
-    GameLanch::ResetStatics();
-    SetDataKeyOverride("");
-    engine::Log::SetEnabled(true);
-    engine::Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
+  RecordingPanels panels;
   TempFolder persistent;
 };
 
 TEST_F(DemoStartUpTest, ReachesTheTitleWithEveryTableFilled) {
-  RecordingPanels panels;
-  BuildFirstScene({nullptr, nullptr, &panels});
+  BuildFirstScene();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
 
@@ -85,8 +82,7 @@ TEST_F(DemoStartUpTest, ReachesTheTitleWithEveryTableFilled) {
 
 TEST_F(DemoStartUpTest, AnotherKeyStopsStartUpNamingTheFirstText) {
   SetDataKeyOverride("0123456789abcdef");  // a usable length, but not the key the content was built with
-  RecordingPanels panels;
-  BuildFirstScene({nullptr, nullptr, &panels});
+  BuildFirstScene();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(panels.opened.empty());

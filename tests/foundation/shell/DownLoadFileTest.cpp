@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/DownLoadFile.h"
 #include "foundation/shell/GameVersion.h"
 #include "tests/fixtures/TempFolder.h"
@@ -57,10 +58,10 @@ class Host : public engine::Component {};
 class DownLoadFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
+    ResetGameForTests();
     host = engine::CreateGameObject("host")->AddComponent<Host>();
   }
-  void TearDown() override { engine::Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
   // Runs the watch routine frame by frame until the worker ends (bounded).
   void Download(DownLoadFile& download) {

@@ -4,6 +4,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/BackupBundle.h"
 #include "foundation/shell/Base64.h"
@@ -59,10 +60,10 @@ std::string Packed(const std::string& json) { return Base64::Encode(ZlibComdivss
 class FeedbackServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AliyunOss::Reset();
+    ResetGameForTests();
     OssPc::Init(std::make_unique<RecordingStore>(store));
   }
-  void TearDown() override { AliyunOss::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
   FeedbackService Service() {
     return FeedbackService(

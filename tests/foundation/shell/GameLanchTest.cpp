@@ -6,9 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
+#include "foundation/shell/LaunchServices.h"
 
 namespace {
 
@@ -77,25 +80,26 @@ struct Recorder : LaunchAudio, LaunchPlatform, PanelOpener {
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    GameLanch::ResetStatics();
-    DataCache::ResetInstance(recorder.Loader());
+    ResetGameForTests();
+    DataCache::BuildNextWith(recorder.Loader());
   }
-  void TearDown() override {
-    DataCache::ResetInstance();
-    GameLanch::ResetStatics();
-    SetDataKeyOverride("");
-    engine::Log::SetEnabled(true);
-  }
+  void TearDown() override { ResetGameForTests(); }
   bool Called(const std::string& call) const {
     return std::find(recorder.calls.begin(), recorder.calls.end(), call) != recorder.calls.end();
   }
-  LaunchServices All() { return {&recorder, &recorder, &recorder}; }
+  // The scene with every launch service in the hooks.
+  void BuildWithAllServices() {
+    GameHooks& hooks = GameHooks::Current();
+    hooks.audio = &recorder;
+    hooks.platform = &recorder;
+    hooks.panels = &recorder;
+    BuildFirstScene();
+  }
   Recorder recorder;
 };
 
 TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Scene& scene = engine::CurrentScene();
   for (const char* name : {"Main Camera", "Canvas", "Canvas/DisplayArea", "UICamera", "CallBack", "GameLanch"}) {
     ASSERT_NE(scene.Find(name), nullptr) << name;
@@ -116,7 +120,7 @@ TEST_F(LauncherTest, StartUpRunsInItsFixedOrderOnTheFirstFrame) {
   engine::Engine::Get().settings().SetInt("dialog", 1);
   engine::Engine::Get().settings().SetInt("tile_num", 3);
   engine::Engine::Get().targetFrameRate = 30;
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
 
@@ -169,7 +173,7 @@ TEST_F(LauncherTest, WithoutStoredSettingsTheDefaultsHold) {
   GameLanch::fixDialog = true;
   GameLanch::tileNum = false;
   engine::Engine::Get().time().timeScale = 2;
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(GameLanch::camLerp);
   EXPECT_FALSE(GameLanch::fixDialog);
@@ -178,7 +182,7 @@ TEST_F(LauncherTest, WithoutStoredSettingsTheDefaultsHold) {
 }
 
 TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
-  BuildFirstScene({});
+  BuildFirstScene();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), "read Data/MagicData") != recorder.calls.end());
@@ -188,7 +192,7 @@ TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
 
 TEST_F(LauncherTest, UnusableDataKeyStopsStartUpWithOneMessage) {
   SetDataKeyOverride("too-short");
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(recorder.calls.empty());  // no service started, no data text tried
@@ -204,7 +208,7 @@ TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
     SCOPED_TRACE(file);
     SetUp();
     recorder.missing = {file};
-    BuildFirstScene(All());
+    BuildWithAllServices();
     engine::LogCapture log;
     engine::Engine::Get().RunFrame();
     EXPECT_TRUE(Called("read Data/MagicData"));
@@ -218,11 +222,11 @@ TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
 
 TEST_F(LauncherTest, TableThatIsNotJsonStopsStartUp) {
   recorder.missing = {};
-  DataCache::ResetInstance([this](const std::string& url, const std::string& format) -> std::optional<std::string> {
+  DataCache::BuildNextWith([this](const std::string& url, const std::string& format) -> std::optional<std::string> {
     if (url == "Data/ShopData") return std::string("\x13garbage");
     return recorder.Loader()(url, format);
   });
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Engine::Get().RunFrame();
   EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
   EXPECT_NE(GameLanch::stopReason.find("Data/ShopData"), std::string::npos) << GameLanch::stopReason;

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UIManager.h"
 #include "tests/foundation/MemoryAssets.h"
@@ -68,8 +69,7 @@ class RecordingRow : public UIBaseItem {
 class UIFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    UIManager::ResetForTests();
+    ResetGameForTests();
     Journal().clear();
     for (const char* name : {"A", "B", "C", "P", "Q"}) UIManager::RegisterUIClass<RecordingPanel>(name);
     UIManager::RegisterUIClass<RecordingRow>("Row");
@@ -81,10 +81,7 @@ class UIFixture : public ::testing::Test {
     SetScreen(1200, 750, 1200);
     BuildCanvas();
   }
-  void TearDown() override {
-    UIManager::ResetForTests();
-    engine::Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
 
   static std::string PanelTemplate(const std::string& name) {
     return R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [
