@@ -29,6 +29,9 @@ struct CanvasFit {
   float insetRight = 0;
 };
 CanvasFit FitCanvas(engine::Vec2 referenceResolution, engine::Vec2 screenPixels, engine::Rect safeArea);
+// Applies the fit for the engine's current screen: the canvas's match and the display area's
+// horizontal offsets (0 without an inset).
+void FitCanvasToScreen(engine::Canvas& canvas, engine::Transform* displayArea);
 
 class UIManager : public Singleton<UIManager> {
  public:
