@@ -33,12 +33,13 @@ CanvasFit FitCanvas(Vec2 reference, Vec2 screen, engine::Rect safeArea) {
 }
 
 // The canvas follows the screen: a resized window or a changed safe area refits the match and the
-// display area's horizontal insets, so the whole reference box stays visible.
+// display area's horizontal insets, so the whole reference box stays visible. The match is left
+// to the canvas's automatic one, which is this same rule: a fixed one would be stale for whatever
+// reads the scale between a resize and the next layout.
 void FitCanvasToScreen(engine::Canvas& canvas, Transform* displayArea) {
   const engine::Screen& screen = engine::Engine::Get().screen();
   Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
   CanvasFit fit = FitCanvas(canvas.referenceResolution, pixels, screen.safeArea);
-  canvas.SetMatch(fit.match);
   if (!displayArea) return;
   engine::SetOffsetMin(displayArea->rect, {fit.insetLeft, 0});
   engine::SetOffsetMax(displayArea->rect, {-fit.insetRight, 0});

@@ -382,6 +382,15 @@ TEST_F(UiRenderCheckTest, AStretchedPanelCoversTheScreenInsideTheSafeArea) {
     EXPECT_TRUE(Near(At(x, y), kRed)) << x << ", " << y << " " << Describe(At(x, y));
   for (auto [x, y] : {std::pair{98, 500}, {1901, 500}})
     EXPECT_TRUE(IsBackground(x, y)) << x << ", " << y << " " << Describe(At(x, y));
+
+  // The touch locks and the loading overlay take presses but draw nothing over the panel.
+  UIManager& manager = UIManager::Instance();
+  manager.LockAllTouch(true);
+  manager.lockTouch2->SetActive(true);
+  manager.loading->SetActive(true);
+  Frames(1);
+  for (auto [x, y] : {std::pair{101, 1}, {1000, 500}, {1898, 998}})
+    EXPECT_TRUE(Near(At(x, y), kRed)) << "under the overlays " << x << ", " << y << " " << Describe(At(x, y));
 }
 
 }  // namespace

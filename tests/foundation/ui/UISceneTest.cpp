@@ -144,8 +144,10 @@ TEST_F(UISceneTest, AfterAResizeTheWholeReferenceBoxIsOnScreenAndTheInsetFollows
   EXPECT_NEAR(CanvasSize().x, 1500, 0.01);
   EXPECT_NEAR(CanvasRect(panel->gameObject()).x, 75, 0.01);
 
-  // Narrower than the reference aspect: the width is matched now, and 1200 units span 1000 pixels.
+  // Narrower than the reference aspect: the width is matched now, and 1200 units span 1000 pixels,
+  // already before the next layout (a renderer may read the scale first).
   engine.screen().Resize(1000, 1000, engine.settings());
+  EXPECT_NEAR(Manager().canvas->ScaleFactor(), 1000 / 1200.0, 1e-4);
   Vec2 size = CanvasSize();
   EXPECT_NEAR(size.x, 1200, 0.01);
   EXPECT_NEAR(size.y, 1200, 0.01);
