@@ -28,7 +28,8 @@ class Canvas : public Component {
   Vec2 CanvasToScreen(Vec2 canvas) const;
 
   // Runs at the start of a layout whenever the screen's pixel size or safe area differs from the
-  // one the last layout saw (so also at the first): the game refits its match and insets here.
+  // one the last layout saw (so also at the first): the game refits what depends on the screen
+  // (the safe-area insets) here.
   std::function<void(Canvas&)> onScreenChanged;
 
   // Sizes the canvas to the screen and lays out everything below it.

@@ -32,15 +32,15 @@ CanvasFit FitCanvas(Vec2 reference, Vec2 screen, engine::Rect safeArea) {
   return fit;
 }
 
-// The canvas follows the screen: a resized window or a changed safe area refits the match and the
-// display area's horizontal insets, so the whole reference box stays visible. The match is left
-// to the canvas's automatic one, which is this same rule: a fixed one would be stale for whatever
-// reads the scale between a resize and the next layout.
+// The canvas follows the screen, so the whole reference box stays visible: its automatic match is
+// this same rule and changes with the screen at once (a fixed one would be stale for whatever
+// reads the scale between a resize and the next layout); a resized window or a changed safe area
+// refits the display area's horizontal insets here.
 void FitCanvasToScreen(engine::Canvas& canvas, Transform* displayArea) {
+  if (!displayArea) return;
   const engine::Screen& screen = engine::Engine::Get().screen();
   Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
   CanvasFit fit = FitCanvas(canvas.referenceResolution, pixels, screen.safeArea);
-  if (!displayArea) return;
   engine::SetOffsetMin(displayArea->rect, {fit.insetLeft, 0});
   engine::SetOffsetMax(displayArea->rect, {-fit.insetRight, 0});
 }
