@@ -6,12 +6,14 @@
 using namespace e2e;
 
 TEST(StartUp, ReachesTheTitleRequestWithOnlyTheMissingTitleError) {
-  ProgramRun run = RunProgram("0.5 dump\n");
+  ProgramRun run = RunProgram("0.5 dump\n1 quit\n5 dump\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_EQ(run.dumps.size(), 2u) << "the script's dump and the one at exit";
+  ASSERT_EQ(run.dumps.size(), 2u) << "the script's first dump and the one at exit: quit came before the second";
   EXPECT_EQ(run.dumps[0]["frame"], 31);
   EXPECT_EQ(run.dumps[0]["time"], 0.5);
   EXPECT_TRUE(run.dumps[0]["texts"].is_array());
+  EXPECT_EQ(run.LastDump()["frame"], 61);
+  EXPECT_EQ(run.LastDump()["time"], 1.0);
   // Until the title screen exists its template is the one thing missing, and nothing else goes wrong.
   std::vector<std::string> errors = run.ErrorLines();
   ASSERT_EQ(errors.size(), 1u) << run.errors;
