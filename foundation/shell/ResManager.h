@@ -89,7 +89,7 @@ class ResManager : public SceneSingleton<ResManager> {
   // `image` a new sprite over (0, 0, width, height) of it with its pivot at (0, 0). A failure is
   // logged and leaves the image as it was. The picture is served to the renderer under a
   // "webimage/" path; one picture per address is kept. Run it on the service itself.
-  engine::Routine LoadImageFromUrl(std::string url, engine::Image* image, int width, int height);
+  engine::Routine LoadImageFromUrl(std::string url, engine::Ref<engine::Image> image, int width, int height);
   // The stored bytes of the asset at `url`, found by the same rules as Load and not cached (the
   // engine's own loaders decode them).
   std::optional<std::string> LoadBytes(const std::string& url);

@@ -82,8 +82,7 @@ bool IsPicture(const std::string& bytes) {
 
 }  // namespace
 
-engine::Routine ResManager::LoadImageFromUrl(std::string url, engine::Image* image, int width, int height) {
-  engine::Ref<engine::Image> target(image);
+engine::Routine ResManager::LoadImageFromUrl(std::string url, engine::Ref<engine::Image> image, int width, int height) {
   WebFetch fetch(url);
   while (!fetch.Poll()) co_await engine::WaitFrame{};
   if (!fetch.error.empty()) {
@@ -94,7 +93,7 @@ engine::Routine ResManager::LoadImageFromUrl(std::string url, engine::Image* ima
     engine::Log::Error("LoadImageFromUrl " + url + ": no picture arrived");
     co_return;
   }
-  engine::Image* shown = target.Get();
+  engine::Image* shown = image.Get();
   if (!shown) co_return;
   // A new path for each fetch, so a drawn picture never stands for a newer one at the address.
   std::string& path = webImagePathOf_[url];
