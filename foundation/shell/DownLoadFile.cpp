@@ -60,6 +60,7 @@ size_t RefuseBody(char*, size_t, size_t, void*) { return 0; }
 // (some servers and presigned addresses allow GET only). The announced length, -1 when unknown;
 // nothing when the probe failed.
 std::optional<std::int64_t> ProbeLength(const std::string& url, long timeoutMs, std::string& error) {
+  bool headAnswered = false;  // a 2xx without a length
   {
     CurlSession head;
     if (!head) {
@@ -74,7 +75,8 @@ std::optional<std::int64_t> ProbeLength(const std::string& url, long timeoutMs, 
     long status = head.ResponseCode();
     curl_off_t length = -1;
     curl_easy_getinfo(head.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (code == CURLE_OK && status >= 200 && status < 300 && length >= 0) return static_cast<std::int64_t>(length);
+    headAnswered = code == CURLE_OK && status >= 200 && status < 300;
+    if (headAnswered && length >= 0) return static_cast<std::int64_t>(length);
     // A server that cannot be reached or does not answer in time will not answer a GET either.
     bool answered =
         code == CURLE_OK || code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_WEIRD_SERVER_REPLY;
@@ -98,14 +100,13 @@ std::optional<std::int64_t> ProbeLength(const std::string& url, long timeoutMs, 
   // Only the headers are wanted; a server that ignores the range would send the whole file.
   curl_easy_setopt(get.handle(), CURLOPT_WRITEFUNCTION, RefuseBody);
   CURLcode code = curl_easy_perform(get.handle());
-  if (code != CURLE_OK && code != CURLE_WRITE_ERROR) {
-    error = get.ErrorText(code);
-    return std::nullopt;
-  }
   long status = get.ResponseCode();
-  if (status == 206 || status == 416) return headers.rangeTotal.value_or(-1);
-  if (status == 200) return headers.contentLength.value_or(-1);
-  error = "answer " + std::to_string(status);
+  bool answered = code == CURLE_OK || code == CURLE_WRITE_ERROR;
+  if (answered && (status == 206 || status == 416)) return headers.rangeTotal.value_or(-1);
+  if (answered && status == 200) return headers.contentLength.value_or(-1);
+  // HEAD found the file without telling its length: the download may still go on without one.
+  if (headAnswered) return -1;
+  error = answered ? "answer " + std::to_string(status) : get.ErrorText(code);
   return std::nullopt;
 }
 
