@@ -14,10 +14,6 @@ ObjectStore& Client() {
   return OssPc::client ? *OssPc::client : none;
 }
 
-}  // namespace
-
-namespace {
-
 bool LogPutResult(const StoreStatus& status) {
   switch (status.kind) {
     case StoreStatus::Kind::Ok: engine::Log::Info("成功!"); return true;
