@@ -200,7 +200,7 @@ class DataCache : public Singleton<DataCache> {
   void LoadGem();
 
   // Fetches and shows this device's support reply (see FeedbackService) in the tip box of
-  // GameHooks (without one the reply is only stored); the reply becomes sinfo.
+  // GameHooks (without one the reply waits in the object store); the reply becomes sinfo.
   void CheckFeedBack(bool needCheck);
   // Restores the save slots of this device's support save bundle.
   void LoadFeedSave();
