@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/EquipmentData.h"
+#include "foundation/data/GameState.h"
 #include "foundation/data/MapData.h"
 #include "foundation/data/NumberedTable.h"
 #include "foundation/data/TableRecords.h"
@@ -25,7 +26,8 @@ class TipsBoxOpener;
 class InfoComponent;
 class GameLayerSaver;
 
-class DataCache {
+// The game state is a base so that callers keep its member names (DataCache::GetInstance().currentRDrama).
+class DataCache : public GameState {
  public:
   enum Language : int { none = 0, zh = 1, zhtw = 2, kr = 3, jp = 4 };
 
@@ -33,7 +35,6 @@ class DataCache {
   // it is missing or unreadable.
   using TextLoader = std::function<std::optional<std::string>(const std::string& url, const std::string& format)>;
 
-  static constexpr int VARARRAY_MAX = 5000;
   static constexpr const char* dataPath = "Data/";
   static constexpr float meefAnimTime = 0.06f;
   static constexpr float seffAnimTime = 0.03f;
@@ -227,26 +228,7 @@ class DataCache {
   TipsBoxOpener* tipsBox_ = nullptr;
 
  public:
-  // ======================================================================================
-  // Game state (flags, campaign indices, names, difficulty, roster, sortie, save games).
-  // Filled in by the game-state work; implemented in DataCacheGameState.cpp and friends.
-  // ======================================================================================
-  int currentRDrama = 0;  // current story index; CurrentShop reads it
-  int currentSDrama = 0;
-  int nextRDrama = 0;
-  int nextSDrama = 0;
-  int chapterIndex = 0;
-  std::string placeName;  // "" stands for never set
-  std::string eventName;
-  std::string BGMName;
-  int difficultLevel = 0;  // -1 easy, 0 normal, 1 hard, 2 very hard
-  int maxBattlePlayerNum = 0;
-  bool varArray[VARARRAY_MAX] = {};
-  // The roster owns its records; the other lists refer to roster records.
-  std::vector<std::shared_ptr<InfoComponent>> unitInfos;
-  std::vector<std::shared_ptr<InfoComponent>> battlePlayerUnits;
-  std::vector<std::shared_ptr<InfoComponent>> unitsForceUnbattle;
-  std::vector<int> unitsExit;
+  // ---- Game state (the members of GameState; saves in DataCacheSaves.cpp) ----
   // Flushes the stored settings after a collection set changed; the engine's settings by default.
   std::function<bool()> flushSettings;
 

@@ -1,5 +1,6 @@
 // Save records: a full story save and a battle save are written byte for byte as the files kept in
-// tests/fixtures/saves, and loading those files and saving again gives the same bytes.
+// tests/fixtures/saves and reload to the same bytes; a record that lacks a key the game always
+// writes, or holds another kind of value there, is refused and leaves the running game untouched.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/GameLayerSaver.h"
+#include "foundation/data/SaveFields.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
@@ -170,5 +172,151 @@ TEST_F(SaveBytesTest, KeptSavesLoadAndSaveAgainToTheSameBytes) {
     else
       ASSERT_TRUE(hub().SaveBattleGameDatasWithFileName(slot));
     EXPECT_EQ(SavedText(slot), kept) << name;
+  }
+}
+
+namespace {
+
+// Paths of every key the game writes in each record of a story save, but for the few a save may
+// lack: the sortie limit (older saves) and the equipment slots (only when filled).
+std::vector<engine::Json::json_pointer> AlwaysWritten(const engine::Json& save) {
+  using Pointer = engine::Json::json_pointer;
+  std::vector<Pointer> paths;
+  auto keysOf = [&](const Pointer& record, std::initializer_list<const char*> optional = {}) {
+    for (auto& [key, value] : save.at(record).items()) {
+      bool skip = false;
+      for (const char* name : optional) skip = skip || key == name;
+      if (!skip) paths.push_back(record / key);
+    }
+  };
+  keysOf(Pointer(""), {"MaxBattlePlayerNum"});
+  keysOf(Pointer("/Units/0"), {"WeaponDic", "ArmorDic", "AssistDic"});
+  for (const char* record : {"/Units/0/Hero", "/Units/0/Ability", "/Units/0/AddAbility", "/Units/0/WeaponDic",
+                             "/Units/0/AssistDic", "/Store", "/Store/Weapon/Weapon1", "/Store/Assist/Assist0"})
+    keysOf(Pointer(record));
+  return paths;
+}
+
+}  // namespace
+
+class DamagedRecordsTest : public SaveBytesTest {
+ protected:
+  void SetUp() override {
+    SaveBytesTest::SetUp();
+    story = engine::Json::parse(ReadBytes(kFixtures / "StorySave.json"));
+    battle = engine::Json::parse(ReadBytes(kFixtures / "BattleSave.json"));
+    PlayAWhile();
+    hub().maxBattlePlayerNum = 3;
+  }
+
+  // Everything a load may change, in one comparable text.
+  std::string Snapshot() {
+    engine::Json all = hub().SaveGameData();
+    all["UnitsIDForceUnbattle"] = engine::Json::array();
+    for (auto& info : hub().unitsForceUnbattle) all["UnitsIDForceUnbattle"].push_back(info->hero.num);
+    all["MaxBattlePlayerNum"] = hub().maxBattlePlayerNum;
+    all["NextEquipNum"] = EquipmentUnit::NextNum();
+    return engine::Dump(all);
+  }
+  bool Load(const engine::Json& save) {
+    std::ofstream(folder / "SaveData10", std::ios::binary) << engine::Dump(save);
+    return hub().LoadSaveWithDataFile("SaveData10");
+  }
+
+  engine::Json story, battle;
+};
+
+TEST_F(DamagedRecordsTest, EveryKeyTheGameAlwaysWritesIsRequired) {
+  const std::string before = Snapshot();
+  std::vector<engine::Json::json_pointer> paths = AlwaysWritten(story);
+  ASSERT_GT(paths.size(), 70u);
+  for (const auto& path : paths) {
+    engine::Json save = story;
+    save.at(path.parent_pointer()).erase(path.back());
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(save)) << path.to_string();
+    EXPECT_TRUE(log.Contains("\"" + path.back() + "\" is missing")) << path.to_string();
+    EXPECT_TRUE(log.Contains("save SaveData10 refused")) << path.to_string();
+    EXPECT_EQ(Snapshot(), before) << path.to_string();
+  }
+}
+
+TEST_F(DamagedRecordsTest, ValuesOfAnotherKindAreRefused) {
+  struct Case {
+    const char* fault;
+    const char* logged;
+    void (*edit)(engine::Json&);
+  };
+  const Case cases[] = {
+      {"a flag read as a number", "Units[0]: \"IsPlayer\" is not true or false",
+       [](engine::Json& s) { s["Units"][0]["IsPlayer"] = 1; }},
+      {"money as a text", "Store: \"Money\" is not a number", [](engine::Json& s) { s["Store"]["Money"] = "123456"; }},
+      {"a place name that is null", "\"PlaceName\" is missing", [](engine::Json& s) { s["PlaceName"] = nullptr; }},
+      {"a hero number as a text", "Units[1].Hero: \"Num\" is not a number",
+       [](engine::Json& s) { s["Units"][1]["Hero"]["Num"] = "1"; }},
+      {"stats that are no object", "Units[2]: \"Ability\" is not an object",
+       [](engine::Json& s) { s["Units"][2]["Ability"] = engine::Json::array(); }},
+      {"flags that are no list", "\"VarData\" is not a list", [](engine::Json& s) { s["VarData"] = true; }},
+      {"a roster that is no list", "\"Units\" is not a list", [](engine::Json& s) { s["Units"] = s["Units"][0]; }},
+      {"a consumable count as a text", "Store.Sundry.12 is not a number",
+       [](engine::Json& s) { s["Store"]["Sundry"]["12"] = "5"; }},
+      {"an assist item among the weapons", "where \"Weapon\" belongs",
+       [](engine::Json& s) { s["Store"]["Weapon"]["Weapon0"]["Type"] = "Assist"; }},
+      {"a weapon in the armour slot", "where \"Armor\" belongs",
+       [](engine::Json& s) { s["Units"][0]["ArmorDic"]["Type"] = "Weapon"; }},
+      {"an unknown kind of save", "\"SaveType\" is neither S nor R", [](engine::Json& s) { s["SaveType"] = "Q"; }},
+      {"a story save without the stage", "\"DramaLayerData\" is missing from a story save",
+       [](engine::Json& s) { s.erase("DramaLayerData"); }},
+      {"a story save without the barred list", "\"UnitsIDForceUnbattle\" is missing",
+       [](engine::Json& s) { s.erase("UnitsIDForceUnbattle"); }},
+  };
+  const std::string before = Snapshot();
+  for (const Case& c : cases) {
+    engine::Json save = story;
+    c.edit(save);
+    engine::LogCapture log;
+    EXPECT_FALSE(Load(save)) << c.fault;
+    EXPECT_TRUE(log.Contains(c.logged)) << c.fault;
+    EXPECT_EQ(Snapshot(), before) << c.fault;
+  }
+
+  engine::Json save = battle;
+  save.erase("GameLayerDic");
+  engine::LogCapture log;
+  EXPECT_FALSE(Load(save));
+  EXPECT_TRUE(log.Contains("\"GameLayerDic\" is missing from a battle save"));
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(DamagedRecordsTest, KeysASaveMayLackAreNotRequired) {
+  // Equipment slots are written only when filled; older saves lack the sortie limit; battle saves
+  // have no barred list (the kept battle save has none).
+  engine::Json save = story;
+  for (const char* slot : {"WeaponDic", "ArmorDic", "AssistDic"}) save["Units"][0].erase(slot);
+  save.erase("MaxBattlePlayerNum");
+  ASSERT_TRUE(Load(save));
+  EXPECT_EQ(hub().unitInfos[0]->weapon, nullptr);
+  EXPECT_EQ(hub().maxBattlePlayerNum, 3);
+  EXPECT_EQ(hub().unitsForceUnbattle.size(), 1u);
+  ASSERT_TRUE(Load(battle));
+  EXPECT_TRUE(hub().unitsForceUnbattle.empty());
+  EXPECT_EQ(hub().maxBattlePlayerNum, 8);
+}
+
+TEST_F(DamagedRecordsTest, StatusCounterRecordsNeedEveryKey) {
+  CharState state;
+  state.buffAll = -2;
+  state.isWeak = true;
+  const engine::Json good = state.DictionaryValue();
+  CharState back;
+  ASSERT_TRUE(SaveReader(good).Read(back));
+  EXPECT_EQ(back, state);
+  for (auto& [key, value] : good.items()) {
+    engine::Json record = good;
+    record.erase(key);
+    SaveReader reader(record, "CharStateData");
+    CharState read;
+    EXPECT_FALSE(reader.Read(read)) << key;
+    EXPECT_EQ(reader.FirstFault(), "CharStateData: \"" + key + "\" is missing");
   }
 }
