@@ -270,7 +270,10 @@ void DataCache::LoadTerrainMagics() {
   auto rows = ReadTableArray("TerrainMagicsData");
   if (!rows) return;
   std::map<int, std::vector<int>> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadIntList(row, "data");
+  for (const Json& row : *rows) {
+    TerrainMagicRow magic = RowMapper::Map<TerrainMagicRow>(row);
+    fresh[magic.num] = std::move(magic.data);
+  }
   terrainMagicsDic = std::move(fresh);
 }
 
@@ -279,9 +282,9 @@ void DataCache::LoadTerrainData() {
   if (!rows) return;
   std::map<int, std::vector<int>> battle, move;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    battle[num] = engine::ReadIntList(row, "battle");
-    move[num] = engine::ReadIntList(row, "move");
+    TerrainRow terrain = RowMapper::Map<TerrainRow>(row);
+    battle[terrain.num] = std::move(terrain.battle);
+    move[terrain.num] = std::move(terrain.move);
   }
   terrainBattleDic = std::move(battle);
   terrainMoveDic = std::move(move);
@@ -302,7 +305,10 @@ void DataCache::LoadMcallMusic() {
   auto rows = ReadTableArray("McallMusicData");
   if (!rows) return;
   std::map<int, int> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadInt(row, "seff");
+  for (const Json& row : *rows) {
+    CallSoundRow call = RowMapper::Map<CallSoundRow>(row);
+    fresh[call.num] = call.seff;
+  }
   mcallMusic = std::move(fresh);
 }
 
@@ -461,9 +467,9 @@ void DataCache::LoadCodeTable(const std::string& name, std::map<int, int>& table
   if (!rows) return;
   std::map<int, int> fresh;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    if (!fresh.emplace(num, engine::ReadInt(row, "dspt")).second)
-      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(num) + " twice");
+    CodeRow code = RowMapper::Map<CodeRow>(row);
+    if (!fresh.emplace(code.num, code.dspt).second)
+      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(code.num) + " twice");
   }
   table = std::move(fresh);
 }
