@@ -17,11 +17,10 @@
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
+#include "foundation/shell/VersionText.h"
 #include "foundation/ui/UIManager.h"
 
 namespace {
-
-constexpr const char* kVersionText = "ver.1.12";
 
 void PrepareEngine(engine::Engine& engine, const CommandLine& line, const char* programPath) {
   engine.folders() = engine::Folders::Resolve(line.dataDir, line.assetsDir, programPath);
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.version) {
-    std::puts(kVersionText);
+    std::puts(kGameVersionText);
     return 0;
   }
 

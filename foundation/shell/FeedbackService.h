@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/Settings.h"
 #include "foundation/shell/BackupBundle.h"
+#include "foundation/shell/VersionText.h"
 
 // Opens the tip box with a text (the UI framework's "Prefab/UI/TipsBoxUI").
 class TipsBoxOpener {
@@ -19,7 +20,7 @@ class TipsBoxOpener {
 
 class FeedbackService {
  public:
-  static constexpr const char* kVersionText = "ver.1.12";
+  static constexpr const char* kVersionText = kGameVersionText;
   static constexpr int kMinMessageChars = 5;
   static constexpr std::int64_t kUploadInterval = 3000;  // seconds between two uploads
   static constexpr size_t kMaxReplyChars = 500;

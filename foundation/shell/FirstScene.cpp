@@ -2,17 +2,42 @@
 #include "foundation/shell/FirstScene.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectLayout.h"
 
-GameLanch* BuildFirstScene(const LaunchServices& services) {
+namespace {
+
+engine::GameObject* StretchedRect(const char* name, engine::Transform& parent) {
+  engine::GameObject* object = engine::CreateGameObject(name, &parent);
+  object->transform().isRect = true;
+  engine::StretchToParent(object->transform().rect);
+  return object;
+}
+
+}  // namespace
+
+void BuildFirstSceneObjects() {
   engine::Scene& scene = engine::CurrentScene();
   scene.CreateGameObject("Main Camera");
   engine::GameObject* canvas = scene.CreateGameObject("Canvas");
-  engine::GameObject* displayArea = scene.CreateGameObject("DisplayArea", &canvas->transform());
-  for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"})
-    scene.CreateGameObject(overlay, &displayArea->transform())->SetActive(false);
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* displayArea = StretchedRect("DisplayArea", canvas->transform());
+  for (const char* root : {"Normal", "Pop", "Message"}) StretchedRect(root, displayArea->transform());
+  // Later siblings lie above: the overlays cover every panel, and their graphic draws nothing but
+  // takes every press.
+  for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"}) {
+    engine::GameObject* object = StretchedRect(overlay, displayArea->transform());
+    object->AddComponent<engine::Graphic>();
+    object->SetActive(false);
+  }
   scene.CreateGameObject("UICamera");
   scene.CreateGameObject("CallBack");
-  GameLanch* launcher = scene.CreateGameObject("GameLanch")->AddComponent<GameLanch>();
+}
+
+GameLanch* BuildFirstScene(const LaunchServices& services) {
+  BuildFirstSceneObjects();
+  GameLanch* launcher = engine::CurrentScene().CreateGameObject("GameLanch")->AddComponent<GameLanch>();
   launcher->services = services;
   return launcher;
 }

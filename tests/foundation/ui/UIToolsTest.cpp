@@ -49,6 +49,22 @@ TEST_F(UIToolsTest, FormattingFillsPlaceholdersAndLeavesSlipsAsWritten) {
   EXPECT_EQ(UITools::FormatText("}{0}{99999999999}", {"z"}), "}z{99999999999}");
 }
 
+TEST_F(UIToolsTest, CompositeFormatItemsAlignTextsAndIgnoreFormatStrings) {
+  struct Case {
+    const char* format;
+    const char* expected;
+  };
+  // As composite formatting treats text arguments: the alignment pads, a format string does
+  // nothing to a text, and a malformed item stays as written.
+  const std::vector<Case> cases = {
+      {"{0:D2}", "5"},        {"{0,3}", "  5"},     {"{0,-3}|", "5  |"},   {"{0,3:D2}", "  5"},
+      {"{0 , 4 }", "   5"},   {"[{1,2}]", "[ 甲]"}, {"{2,-3}|", "甲乙 |"}, {"{0,1}", "5"},
+      {"{0:}", "5"},          {"{0,}", "{0,}"},     {"{0,x}", "{0,x}"},    {"{ 0}", "{ 0}"},
+      {"{0:a{b}", "{0:a{b}"}, {"{3,3}", "{3,3}"},   {"{0,-}", "{0,-}"},    {"{0,99999999}", "{0,99999999}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UITools::FormatText(c.format, {"5", "甲", "甲乙"}), c.expected) << c.format;
+}
+
 TEST_F(UIToolsTest, ColourCodesAndMarkup) {
   EXPECT_EQ(UITools::ConvertToHex(Color(1, 0.5f, 0, 1)), "#FF7F00");
   EXPECT_EQ(UITools::SetYellow("x"), "<color=#FFEB04>x</color>");
