@@ -184,7 +184,7 @@ SaveFileParts CommonParts(const GameState& game) {
 // The whole file: the common keys, then those of its kind.
 std::string SaveText(const DataCache& hub, const SaveFileParts& parts) {
   engine::Json save = hub.SaveGameData();
-  save.update(SaveWriter::Write(FileKeys<const GameState, const SaveFileParts>{hub, parts}));
+  SaveWriter::WriteInto(save, FileKeys<const GameState, const SaveFileParts>{hub, parts});
   return engine::Dump(save);
 }
 

@@ -25,6 +25,14 @@ class SaveWriter {
     R::VisitSaveFields(record, writer);
     return std::move(writer.json_);
   }
+  // Appends the record's keys to an object that holds others already.
+  template <class R>
+  static void WriteInto(engine::Json& object, const R& record) {
+    SaveWriter writer;
+    writer.json_ = std::move(object);
+    R::VisitSaveFields(record, writer);
+    object = std::move(writer.json_);
+  }
 
   void operator()(const char* key, int value) { json_[key] = value; }
   void operator()(const char* key, int value, SaveKey) { json_[key] = value; }
