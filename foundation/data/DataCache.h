@@ -12,6 +12,7 @@
 
 #include "engine/Json.h"
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/ConfigValues.h"
 #include "foundation/data/EquipmentData.h"
 #include "foundation/data/GameState.h"
 #include "foundation/data/MapData.h"
@@ -26,8 +27,9 @@ class TipsBoxOpener;
 class InfoComponent;
 class GameLayerSaver;
 
-// The game state is a base so that callers keep its member names (DataCache::GetInstance().currentRDrama).
-class DataCache : public GameState {
+// The configuration and the game state are bases so that callers keep their member names
+// (DataCache::GetInstance().currentRDrama).
+class DataCache : public ConfigValues, public GameState {
  public:
   enum Language : int { none = 0, zh = 1, zhtw = 2, kr = 3, jp = 4 };
 
@@ -50,23 +52,8 @@ class DataCache : public GameState {
   DataCache(const DataCache&) = delete;
   DataCache& operator=(const DataCache&) = delete;
 
-  // ---- Configuration ----
-  int endSDID = 65;
-  int endRDID = 66;
-  int endTeamID = 38;
-  int maxLevel = 99;
-  int teamLev1 = 25;
-  int teamLev2 = 50;
-  int normalSAnim = 128;
-  int difficultVar = 302;
-  int eqLev1 = 20;
-  int eqLev2 = 40;
+  // ---- Configuration (the members of ConfigValues) ----
   int heroEqLev = 5;
-  // Lists that only the configuration table sets; absent until it does.
-  std::optional<std::vector<int>> rInstructsIgnored;
-  std::optional<std::vector<std::vector<int>>> weathers;
-  std::optional<std::vector<int>> randomMagics;
-  std::optional<std::vector<int>> playerLose;
 
   void LoadConfig();
   void LoadRInstructsIgnored(const std::string& valueText);

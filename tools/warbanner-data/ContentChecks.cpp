@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/ConfigValues.h"
 #include "foundation/data/EquipmentData.h"
 #include "foundation/data/RecordCodes.h"
 #include "foundation/data/TableRecords.h"
@@ -85,13 +86,24 @@ const std::vector<std::pair<std::string, int>> kCodeTables = {
 
 const std::vector<std::string> kLanguageFiles = {"lang/Language_zh.json", "lang/Language_zhtw.json"};
 
-const std::set<std::string> kConfigIntKeys = {"EndSDID",  "endRDID",     "EndTeamID",    "MaxLevel", "TeamLev1",
-                                              "TeamLev2", "NormalSAnim", "DifficultVar", "EqLev1",   "EqLev2"};
-const std::set<std::string> kConfigListKeys = {"RInstructsIgnored", "RandomMagics", "PlayerLose"};
+// The configuration keys the game reads, by the kind of value each holds.
+struct ConfigKeys {
+  void operator()(const char* name, int&) { numbers.insert(name); }
+  void operator()(const char* name, std::optional<std::vector<int>>&) { lists.insert(name); }
+  void operator()(const char* name, std::optional<std::vector<std::vector<int>>>&) { rows.insert(name); }
+
+  std::set<std::string> numbers, lists, rows;
+};
+const ConfigKeys kConfigKeys = [] {
+  ConfigValues values;
+  ConfigKeys keys;
+  values.VisitFields(keys);
+  return keys;
+}();
 
 constexpr int kBlocked = 255;
 constexpr int kTroopTypeCount = kTeamTypeCodeCount;
-constexpr int kNormalSAnim = 128;  // sets above it are heroes' own
+const int kNormalSAnim = ConfigValues{}.normalSAnim;  // sets above it are heroes' own
 constexpr int kWeatherRows = 6;
 constexpr int kWeatherTags = 5;
 constexpr int kWeatherTypes = 5;
@@ -166,7 +178,7 @@ class Checker {
   std::map<std::string, std::set<int>> languages_;           // file → text numbers
   std::map<std::string, std::map<int, std::string>> texts_;  // file → number → text
   std::vector<Row> magics_, sundries_, weapons_, armors_, assists_, teams_, heroes_, meffs_, seffs_, calls_;
-  int maxLevel_ = 99;
+  int maxLevel_ = ConfigValues{}.maxLevel;
   std::set<int> usedTroopTypes_;
   std::set<int> usedMagicTypes_;
 };
@@ -431,7 +443,7 @@ void Checker::CheckConfig() {
     }
     std::string name = key.get<std::string>();
     std::string text = value.get<std::string>();
-    if (kConfigIntKeys.count(name)) {
+    if (kConfigKeys.numbers.count(name)) {
       int parsed = 0;
       auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
       if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
@@ -442,7 +454,7 @@ void Checker::CheckConfig() {
       continue;
     }
     auto parsed = engine::ParseJson(text);
-    if (kConfigListKeys.count(name)) {
+    if (kConfigKeys.lists.count(name)) {
       if (!parsed || !IsIntList(*parsed)) {
         Fault(file, label, "value", "must be a JSON list of whole numbers");
       } else if (name == "RandomMagics") {
@@ -466,6 +478,12 @@ void Checker::CheckConfig() {
         Fault(file, label, "value",
               "must be 6 rows of 5 weather codes 0..4 (one row per draw, one column per weather setting)");
       }
+      continue;
+    }
+    if (kConfigKeys.rows.count(name)) {
+      bool ok = parsed && parsed->is_array();
+      for (size_t r = 0; ok && r < parsed->size(); ++r) ok = IsIntList((*parsed)[r]);
+      if (!ok) Fault(file, label, "value", "must be a JSON list of lists of whole numbers");
       continue;
     }
     Fault(file, label, "key", "\"" + name + "\" is not a configuration key (keys are case-sensitive)");
