@@ -401,7 +401,7 @@ std::vector<int> DataCache::magicEnableWithTerrainNum(int num) const {
 }
 
 int DataCache::MoveConsumeWithTeam(int teamNum, int terrainNum) const {
-  return EntryAt(terrainMoveDic, teamNum, terrainNum, 255);
+  return EntryAt(terrainMoveDic, teamNum, terrainNum, kMoveBlocked);
 }
 
 int DataCache::BuffValueWithTeam(int teamNum, int terrainNum) const {

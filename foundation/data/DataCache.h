@@ -38,6 +38,7 @@ class DataCache : public ConfigValues, public GameState {
   using TextLoader = std::function<std::optional<std::string>(const std::string& url, const std::string& format)>;
 
   static constexpr const char* dataPath = "Data/";
+  static constexpr int kMoveBlocked = 255;  // the movement cost of a tile a troop cannot enter
   static constexpr float meefAnimTime = 0.06f;
   static constexpr float seffAnimTime = 0.03f;
 
@@ -114,7 +115,7 @@ class DataCache : public ConfigValues, public GameState {
 
   bool IsEnableMagic(int magicType, int terrainNum) const;
   std::vector<int> magicEnableWithTerrainNum(int num) const;
-  // 255 (cannot enter) when the troop type or tile type has no entry.
+  // kMoveBlocked when the troop type or tile type has no entry.
   int MoveConsumeWithTeam(int teamNum, int terrainNum) const;
   // 100 (no modifier) when the troop type or tile type has no entry.
   int BuffValueWithTeam(int teamNum, int terrainNum) const;

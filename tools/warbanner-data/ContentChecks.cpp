@@ -12,6 +12,7 @@
 
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/ConfigValues.h"
+#include "foundation/data/DataCache.h"
 #include "foundation/data/EquipmentData.h"
 #include "foundation/data/RecordCodes.h"
 #include "foundation/data/TableRecords.h"
@@ -101,7 +102,7 @@ const ConfigKeys kConfigKeys = [] {
   return keys;
 }();
 
-constexpr int kBlocked = 255;
+constexpr int kBlocked = DataCache::kMoveBlocked;
 constexpr int kTroopTypeCount = kTeamTypeCodeCount;
 const int kNormalSAnim = ConfigValues{}.normalSAnim;  // sets above it are heroes' own
 constexpr int kWeatherRows = 6;
