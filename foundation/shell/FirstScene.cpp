@@ -1,6 +1,7 @@
 // The first scene's objects.
 #include "foundation/shell/FirstScene.h"
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -19,7 +20,10 @@ engine::GameObject* StretchedRect(const char* name, engine::Transform& parent) {
 
 void BuildFirstSceneObjects() {
   engine::Scene& scene = engine::CurrentScene();
-  scene.CreateGameObject("Main Camera");
+  // The world is drawn through the main camera; it stands behind the map plane as the battle expects.
+  engine::GameObject* mainCamera = scene.CreateGameObject("Main Camera");
+  mainCamera->AddComponent<engine::Camera>();
+  mainCamera->transform().SetLocalPosition({0, 0, -10});
   engine::GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   engine::GameObject* displayArea = StretchedRect("DisplayArea", canvas->transform());
@@ -31,7 +35,7 @@ void BuildFirstSceneObjects() {
     object->AddComponent<engine::Graphic>();
     object->SetActive(false);
   }
-  scene.CreateGameObject("UICamera");
+  scene.CreateGameObject("UICamera")->AddComponent<engine::Camera>();
   scene.CreateGameObject("CallBack");
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/ui/UITools.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -57,8 +58,9 @@ namespace {
 // after the index and around the alignment as composite formatting allows them.
 struct FormatItem {
   size_t index = 0;
-  int width = 0;   // negative: left-aligned
-  size_t end = 0;  // just past the closing brace
+  int width = 0;            // negative: left-aligned
+  std::string_view format;  // after the colon, e.g. "D2"
+  size_t end = 0;           // just past the closing brace
 };
 
 std::optional<FormatItem> ReadFormatItem(std::string_view format, size_t at) {
@@ -91,15 +93,43 @@ std::optional<FormatItem> ReadFormatItem(std::string_view format, size_t at) {
   if (i < format.size() && format[i] == ':') {
     // Texts take no format string (a number's "D2" or "F1" does nothing to a text), so it is
     // skipped; a brace inside it is malformed.
-    ++i;
+    const size_t from = ++i;
     while (i < format.size() && format[i] != '}') {
       if (format[i] == '{') return std::nullopt;
       ++i;
     }
+    item.format = format.substr(from, i - from);
   }
   if (i >= format.size() || format[i] != '}') return std::nullopt;
   item.end = i + 1;
   return item;
+}
+
+// Arguments arrive as texts, but the game's callers pass numbers as their decimal text: a whole
+// number takes the decimal ("D2": at least two digits) and fixed-point ("F1") formats as the number
+// would; anything else (other texts, other formats) is left as it is.
+std::string Formatted(const std::string& text, std::string_view spec) {
+  if (spec.size() < 1 || spec.size() > 3) return text;
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+  if (kind != 'D' && kind != 'F') return text;
+  int precision = kind == 'F' ? 2 : 0;
+  if (spec.size() > 1) {
+    precision = 0;
+    for (char c : spec.substr(1)) {
+      if (c < '0' || c > '9') return text;
+      precision = precision * 10 + (c - '0');
+    }
+  }
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 18 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return text;
+  std::string body = digits;
+  if (kind == 'D' && body.size() < static_cast<size_t>(precision))
+    body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
+  if (kind == 'F' && precision > 0) body += "." + std::string(static_cast<size_t>(precision), '0');
+  return negative ? "-" + body : body;
 }
 
 // The text padded with spaces to `width` characters: on the left for a positive width, on the
@@ -127,7 +157,7 @@ std::string UITools::FormatText(const std::string& format, const std::vector<std
     }
     if (c == '{')
       if (auto item = ReadFormatItem(format, i); item && item->index < args.size()) {
-        out += Aligned(args[item->index], item->width);
+        out += Aligned(Formatted(args[item->index], item->format), item->width);
         i = item->end;
         continue;
       }

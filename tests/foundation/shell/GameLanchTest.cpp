@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
@@ -107,6 +108,10 @@ TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
     EXPECT_FALSE(scene.Find(overlay)->activeSelf()) << overlay;
   }
   EXPECT_NE(scene.Find("GameLanch")->GetComponent<GameLanch>(), nullptr);
+  // The world and the UI each have their camera; the world's is the one the engine draws through.
+  ASSERT_NE(scene.Find("Main Camera")->GetComponent<engine::Camera>(), nullptr);
+  EXPECT_EQ(engine::MainCamera(), scene.Find("Main Camera")->GetComponent<engine::Camera>());
+  EXPECT_NE(scene.Find("UICamera")->GetComponent<engine::Camera>(), nullptr);
   EXPECT_TRUE(recorder.calls.empty());  // nothing starts before the first frame
 }
 
