@@ -68,7 +68,8 @@ class SaveReader {
   // `where` names the record in the fault texts ("Units[2]").
   explicit SaveReader(const engine::Json& object, std::string where = {}) : object_(object), where_(std::move(where)) {}
 
-  // Reads every field present; false when the object is none or a key it needs is wrong.
+  // Reads every field present; false when the object is none or a key it needs is wrong (in this
+  // or an earlier Read on the same reader).
   template <class R>
   bool Read(R&& record) {
     if (!object_.is_object())
@@ -81,7 +82,9 @@ class SaveReader {
   // What was wrong, one text per fault, each naming the record and key.
   const std::vector<std::string>& Faults() const { return faults_; }
   std::string FirstFault() const { return faults_.empty() ? std::string() : faults_.front(); }
+  // A fault of `key` in this record ("" for the record itself).
   void Note(const std::string& key, const std::string& what);
+  // A fault text that names its record already, and the faults of a nested reader.
   void Add(std::string fault) { faults_.push_back(std::move(fault)); }
   void Merge(const SaveReader& nested) { faults_.insert(faults_.end(), nested.faults_.begin(), nested.faults_.end()); }
   // The path of a record nested under `key` ("Units[2].Hero").
