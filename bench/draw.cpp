@@ -6,7 +6,7 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -136,6 +136,12 @@ SDL_Texture* LoadTexture(SDL_Renderer* sdl, const std::filesystem::path& file, b
   return texture;
 }
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // What the reference draws: one texture region into one screen rectangle (origin top-left).
 struct Copy {
   SDL_Texture* texture;
@@ -255,19 +261,17 @@ void BM_DrawBattleFrame(benchmark::State& state) {
       for (const Copy& copy : copies) SDL_RenderCopyF(sdl, copy.texture, &copy.source, &copy.dest);
     };
 
-    using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
-      // Interleaved, so both see the same machine load.
-      auto start = Clock::now();
+      // Interleaved and timed on this thread's clock, so a busy machine weighs on both alike.
+      double start = ThreadSeconds();
       renderer.Render(engine.scene());
-      auto middle = Clock::now();
+      double middle = ThreadSeconds();
       drawReference();
-      auto end = Clock::now();
-      double drawn = std::chrono::duration<double>(middle - start).count();
-      engineSeconds += drawn;
-      rawSeconds += std::chrono::duration<double>(end - middle).count();
-      state.SetIterationTime(drawn);
+      double end = ThreadSeconds();
+      engineSeconds += middle - start;
+      rawSeconds += end - middle;
+      state.SetIterationTime(middle - start);
     }
     state.counters["copies"] = static_cast<double>(copies.size());
     state.counters["raw_ms"] = rawSeconds * 1000 / static_cast<double>(state.iterations());

@@ -35,6 +35,7 @@ void Scene::RegisterComponent(Component* component) {
   component->creationIndex_ = nextCreationIndex_++;
   components_.push_back(component);
   pendingStart_.push_back(component);
+  renderLists_.HierarchyChanged();  // which image or mask an object holds first may change
 }
 
 void Scene::DestroySubtree(GameObject* object) {
@@ -57,10 +58,7 @@ void Scene::DestroySubtree(GameObject* object) {
   }
   for (GameObject* o : subtree)
     for (Component* c : snapshot(o))
-      if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-      }
+      if (c->enableCalled_) c->CallOnDisable();
   for (GameObject* o : subtree)
     for (Component* c : snapshot(o))
       if (c->awoken_) c->OnDestroy();
@@ -74,6 +72,7 @@ void Scene::Destroy(GameObject* object) {
     deadObjects_.push_back(std::move(*it));
     siblings.erase(it);
   }
+  renderLists_.HierarchyChanged();
   hasDeadComponents_ = true;
   DestroySubtree(object);
 }
@@ -90,10 +89,8 @@ void Scene::Destroy(Component* component) {
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
   }
-  if (component->enableCalled_) {
-    component->enableCalled_ = false;
-    component->OnDisable();
-  }
+  renderLists_.HierarchyChanged();
+  if (component->enableCalled_) component->CallOnDisable();
   if (component->awoken_) component->OnDestroy();
 }
 

@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   from.erase(it);
   self->parent_ = target;
   self->SiblingList().push_back(std::move(owned));
+  self->scene().renderLists().HierarchyChanged();
 
   if (keepWorld) {
     float parentRotation = newParent ? newParent->rotation() : 0.0f;
@@ -115,9 +116,11 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   if (from < 0) return;
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (to == from) return;
   auto owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(owned));
+  gameObject_->scene().renderLists().HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject_->SiblingList().size()) - 1); }
