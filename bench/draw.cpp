@@ -250,7 +250,8 @@ void BM_DrawBattleFrame(benchmark::State& state) {
       SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, rendered);
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       Vec3 at = text->transform().TransformPoint({0, 20, 0});
-      copies.push_back({texture, {0, 0, rendered->w, rendered->h},
+      copies.push_back({texture,
+                        {0, 0, rendered->w, rendered->h},
                         {at.x, 750 - at.y, static_cast<float>(rendered->w), static_cast<float>(rendered->h)}});
       labelTextures.push_back(texture);
       SDL_FreeSurface(rendered);

@@ -28,7 +28,28 @@ void EraseOne(std::vector<T*>& list, T* item) {
   if (it != list.end()) list.erase(it);
 }
 
+// Whether `object` is a canvas or lies below one (a canvas under a plain root is drawn too).
+bool InCanvasTree(const GameObject* object) {
+  for (const GameObject* at = object; at; at = at->parent())
+    if (at->GetComponent<Canvas>()) return true;
+  return false;
+}
+
+bool IsUiPart(Component* component) { return dynamic_cast<Graphic*>(component) || dynamic_cast<Mask*>(component); }
+
 }  // namespace
+
+void RenderLists::ParentChanged(GameObject& object, GameObject* oldParent) {
+  if (InCanvasTree(oldParent) || InCanvasTree(object.parent())) ++uiVersion_;
+}
+
+void RenderLists::SiblingOrderChanged(GameObject& object) {
+  if (InCanvasTree(object.parent())) ++uiVersion_;
+}
+
+void RenderLists::ComponentDestroyed(Component* component) {
+  if (IsUiPart(component)) ++uiVersion_;
+}
 
 void RenderLists::Enabled(Component* component) {
   if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
@@ -43,7 +64,7 @@ void RenderLists::Enabled(Component* component) {
   } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
     canvases_.push_back(canvas);
     ++uiVersion_;
-  } else if (dynamic_cast<Graphic*>(component) || dynamic_cast<Mask*>(component)) {
+  } else if (IsUiPart(component)) {
     ++uiVersion_;
   }
 }
@@ -61,7 +82,7 @@ void RenderLists::Disabled(Component* component) {
     EraseOne(canvases_, canvas);
     std::erase_if(canvasItems_, [&](const CanvasItems& entry) { return entry.canvas == canvas; });
     ++uiVersion_;
-  } else if (dynamic_cast<Graphic*>(component) || dynamic_cast<Mask*>(component)) {
+  } else if (IsUiPart(component)) {
     ++uiVersion_;
   }
 }
@@ -109,7 +130,8 @@ void AppendUiItems(GameObject& object, int clip, std::vector<UiDrawItem>& items)
   if (mask && mask->IsActiveAndEnabled()) {
     // A masking object draws its image only (when the mask shows it), inside its own clip.
     Image* image = object.GetComponent<Image>();
-    items.push_back({UiDrawItem::Kind::Mask, image && image->IsActiveAndEnabled() ? image : nullptr, mask, nullptr, clip});
+    items.push_back(
+        {UiDrawItem::Kind::Mask, image && image->IsActiveAndEnabled() ? image : nullptr, mask, nullptr, clip});
     clip = static_cast<int>(items.size()) - 1;
   } else {
     MeshGraphic* standIn = object.GetComponent<MeshGraphic>();

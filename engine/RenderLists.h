@@ -39,8 +39,12 @@ class RenderLists {
   // A component's OnEnable is about to run / its OnDisable is (also when it is destroyed).
   void Enabled(Component* component);
   void Disabled(Component* component);
-  // A parent, a sibling order or an object's component list changed: the UI lists rebuild.
-  void HierarchyChanged() { ++uiVersion_; }
+  // The hierarchy changed; the UI lists rebuild when it changed inside a canvas's tree.
+  void ParentChanged(GameObject& object, GameObject* oldParent);
+  void SiblingOrderChanged(GameObject& object);
+  // Destroying a component that is not enabled can still change which image, mesh or mask an
+  // object holds first.
+  void ComponentDestroyed(Component* component);
 
   // Enabled sprite renderers by sorting order, then creation order; sorted again only when an
   // order changed since the last call.

@@ -35,7 +35,6 @@ void Scene::RegisterComponent(Component* component) {
   component->creationIndex_ = nextCreationIndex_++;
   components_.push_back(component);
   pendingStart_.push_back(component);
-  renderLists_.HierarchyChanged();  // which image or mask an object holds first may change
 }
 
 void Scene::DestroySubtree(GameObject* object) {
@@ -72,7 +71,6 @@ void Scene::Destroy(GameObject* object) {
     deadObjects_.push_back(std::move(*it));
     siblings.erase(it);
   }
-  renderLists_.HierarchyChanged();
   hasDeadComponents_ = true;
   DestroySubtree(object);
 }
@@ -89,7 +87,7 @@ void Scene::Destroy(Component* component) {
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
   }
-  renderLists_.HierarchyChanged();
+  renderLists_.ComponentDestroyed(component);
   if (component->enableCalled_) component->CallOnDisable();
   if (component->awoken_) component->OnDestroy();
 }

@@ -279,12 +279,8 @@ void SdlRenderer::DrawCanvas(Canvas& canvas, RenderLists& lists) {
         if (!item.standIn || item.standIn->vertices.empty())
           DrawImage(static_cast<Image&>(*item.graphic), canvas, clip);
         break;
-      case UiDrawItem::Kind::Text:
-        DrawText(static_cast<Text&>(*item.graphic), canvas, clip);
-        break;
-      case UiDrawItem::Kind::Mesh:
-        DrawMesh(static_cast<MeshGraphic&>(*item.graphic), canvas, clip);
-        break;
+      case UiDrawItem::Kind::Text: DrawText(static_cast<Text&>(*item.graphic), canvas, clip); break;
+      case UiDrawItem::Kind::Mesh: DrawMesh(static_cast<MeshGraphic&>(*item.graphic), canvas, clip); break;
     }
   }
 }
@@ -447,8 +443,8 @@ bool SdlRenderer::CopyQuads(MeshGraphic& mesh, const Texture& texture, Canvas& c
     bool square = low.position.x == up.position.x && high.position.x == right.position.x &&
                   low.position.y == right.position.y && up.position.y == high.position.y &&
                   low.position.x <= high.position.x && low.position.y <= high.position.y;
-    bool squareUv = low.uv.x == up.uv.x && high.uv.x == right.uv.x && low.uv.y == right.uv.y &&
-                    up.uv.y == high.uv.y && low.uv.x <= high.uv.x && low.uv.y <= high.uv.y;
+    bool squareUv = low.uv.x == up.uv.x && high.uv.x == right.uv.x && low.uv.y == right.uv.y && up.uv.y == high.uv.y &&
+                    low.uv.x <= high.uv.x && low.uv.y <= high.uv.y;
     if (!square || !squareUv || !(up.color == low.color) || !(high.color == low.color) || !(right.color == low.color))
       return false;
   }
