@@ -453,7 +453,10 @@ bool SdlRenderer::CopyQuads(MeshGraphic& mesh, const Texture& texture, Canvas& c
     const MeshVertex &low = v[q], &high = v[q + 2];
     Vec3 a = mesh.transform().TransformPoint({low.position.x, low.position.y, 0});
     Vec3 b = mesh.transform().TransformPoint({high.position.x, high.position.y, 0});
-    Rect dest = CanvasToScreenRect(canvas, {a.x, a.y, b.x - a.x, b.y - a.y});
+    // Whole-pixel edges, so neighbouring quads meet without a seam.
+    Rect exact = CanvasToScreenRect(canvas, {a.x, a.y, b.x - a.x, b.y - a.y});
+    float left = std::round(exact.x), bottom = std::round(exact.y);
+    Rect dest{left, bottom, std::round(exact.x + exact.width) - left, std::round(exact.y + exact.height) - bottom};
     // Source rows run from the image's top.
     Rect source{region.x + low.uv.x * region.width, region.y + (1 - high.uv.y) * region.height,
                 (high.uv.x - low.uv.x) * region.width, (high.uv.y - low.uv.y) * region.height};
