@@ -36,7 +36,7 @@ class RenderLists {
   RenderLists(const RenderLists&) = delete;
   RenderLists& operator=(const RenderLists&) = delete;
 
-  // A component's OnEnable is about to run / its OnDisable is (also when it is destroyed).
+  // Called just before a component's OnEnable, and just before its OnDisable (destruction included).
   void Enabled(Component* component);
   void Disabled(Component* component);
   // The hierarchy changed; the UI lists rebuild when it changed inside a canvas's tree.
