@@ -3,6 +3,7 @@
 // one unit is scaleFactor pixels.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -27,6 +28,11 @@ class Canvas : public Component {
   Vec2 ScreenToCanvas(Vec2 screen) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
 
+  // Runs at the start of a layout whenever the screen's pixel size or safe area differs from the
+  // one the last layout saw (so also at the first): the game refits what depends on the screen
+  // (the safe-area insets) here.
+  std::function<void(Canvas&)> onScreenChanged;
+
   // Sizes the canvas to the screen and lays out everything below it.
   void Layout();
   // Layout, at most once per frame however many ask: the late updates of many images on one
@@ -39,8 +45,11 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  void FollowScreen();
   bool autoMatch_ = true;
   float match_ = 0;
+  Vec2 seenPixels_{-1, -1};
+  Rect seenSafeArea_;
   std::int64_t laidOutInFrame_ = -1;
 };
 
