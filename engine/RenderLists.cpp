@@ -73,7 +73,8 @@ void RenderLists::Disabled(Component* component) {
   if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
     // The slot is kept current by every change of the list, so leaving costs nothing.
     sprites_[sprite->drawSlot_] = nullptr;
-    spritesHaveGaps_ = true;
+    // Without a renderer nobody asks for the list: keep the gaps from piling up.
+    if (++spriteGaps_ > 64 && spriteGaps_ > sprites_.size() / 2) CloseSpriteGaps();
   } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
     EraseOne(spriteMasks_, mask);
   } else if (auto* camera = dynamic_cast<Camera*>(component)) {
@@ -87,19 +88,19 @@ void RenderLists::Disabled(Component* component) {
   }
 }
 
+void RenderLists::CloseSpriteGaps() {
+  std::erase(sprites_, nullptr);
+  spriteGaps_ = 0;
+  for (size_t i = 0; i < sprites_.size(); ++i) sprites_[i]->drawSlot_ = i;
+}
+
 const std::vector<SpriteRenderer*>& RenderLists::Sprites() {
-  bool moved = spritesHaveGaps_;
-  if (spritesHaveGaps_) {
-    std::erase(sprites_, nullptr);
-    spritesHaveGaps_ = false;
-  }
+  if (spriteGaps_ > 0) CloseSpriteGaps();
   // Sorting orders are plain fields: one look over the list tells whether any changed.
   if (!std::is_sorted(sprites_.begin(), sprites_.end(), DrawnBefore<SpriteRenderer>)) {
     std::sort(sprites_.begin(), sprites_.end(), DrawnBefore<SpriteRenderer>);
-    moved = true;
-  }
-  if (moved)
     for (size_t i = 0; i < sprites_.size(); ++i) sprites_[i]->drawSlot_ = i;
+  }
   return sprites_;
 }
 

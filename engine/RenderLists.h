@@ -2,6 +2,7 @@
 // drawing never scans the scene: world sprites in drawing order, sprite masks, cameras, canvases
 // and each canvas's graphics in sibling order.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,8 +65,10 @@ class RenderLists {
     std::vector<UiDrawItem> items;
   };
 
-  std::vector<SpriteRenderer*> sprites_;  // null where one left since the last sort
-  bool spritesHaveGaps_ = false;
+  void CloseSpriteGaps();
+
+  std::vector<SpriteRenderer*> sprites_;  // null where one left since the gaps were last closed
+  size_t spriteGaps_ = 0;
   std::vector<SpriteMask*> spriteMasks_;
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;

@@ -189,6 +189,18 @@ std::vector<T*> ScannedEnabled() {
   return found;
 }
 
+// Headless runs never ask for the list, so it tidies itself as renderers leave.
+TEST_F(RenderListsTest, ManyComingAndGoingBetweenDrawsKeepTheListRight) {
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 300; ++i) sprites.push_back(AddSprite("s" + std::to_string(i), i % 3));
+  for (int round = 0; round < 5; ++round)
+    for (int i = round; i < 300; i += 2) {
+      sprites[static_cast<size_t>(i)]->SetEnabled(false);
+      if (i % 3 == 0) sprites[static_cast<size_t>(i - round)]->SetEnabled(true);
+    }
+  EXPECT_EQ(Lists().Sprites(), ScannedSprites());
+}
+
 TEST_F(RenderListsTest, ARandomRunOfChangesDrawsWhatThePlainScanWould) {
   std::mt19937 random(20261229);
   auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
