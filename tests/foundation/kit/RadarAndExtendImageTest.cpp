@@ -212,7 +212,7 @@ TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
 
 // A bar stretched over a 100 × 40 frame on a canvas, with the fixture's sprite.
 TEST(ExtendImageOnCanvasTest, TheMeshIsRebuiltWhenItsFillSpriteOrSizeChangesAndOnlyThen) {
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   engine.screen().width = 1200;
   engine.screen().height = 750;
   GameObject* canvas = CreateGameObject("Canvas");
@@ -277,7 +277,7 @@ TEST(ExtendImageOnCanvasTest, TheMeshIsRebuiltWhenItsFillSpriteOrSizeChangesAndO
   }
   EXPECT_EQ(mesh->texture, otherSprite);
   EXPECT_EQ(mesh->vertices.front().color, Color(1, 0, 0, 1));
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
