@@ -46,8 +46,6 @@ std::optional<std::vector<EquipmentUnitPtr>> ReadEquipmentList(const engine::Jso
 
 engine::Json WriteEquipmentList(const std::vector<EquipmentUnitPtr>& units, const std::string& type) {
   engine::Json list = engine::Json::object();
-  // A growing object copies every record it holds (the keys are const, so nothing moves).
-  list.get_ref<engine::Json::object_t&>().reserve(units.size());
   for (size_t i = 0; i < units.size(); ++i) {
     engine::Json record = units[i]->DictionaryValue();
     record["Type"] = type;

@@ -87,9 +87,6 @@ void DataCache::SetGameLayerSaver(GameLayerSaver* saver) { gameLayerSaver = save
 
 engine::Json DataCache::SaveGameData() const {
   engine::Json save = engine::Json::object();
-  // Room for every key a save writes: a growing object copies the members it holds (their keys
-  // are const, so they cannot move), and the roster and the store are large.
-  save.get_ref<engine::Json::object_t&>().reserve(24);
   engine::Json units = engine::Json::array();
   int heroLevel = 0;
   for (const auto& info : unitInfos) {

@@ -64,7 +64,6 @@ int EquipmentUnit::ValueAbility() const {
 
 engine::Json EquipmentUnit::DictionaryValue() const {
   engine::Json json = engine::Json::object();
-  json.get_ref<engine::Json::object_t&>().reserve(5);  // with the "Type" the store adds
   json["Num"] = num;
   json["Exp"] = exp;
   json["Level"] = level;
