@@ -9,7 +9,9 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/data/SaveChecks.h"
 #include "foundation/shell/ResManager.h"
+#include "foundation/shell/SaveCodec.h"
 
 namespace {
 
@@ -17,12 +19,14 @@ GameLayerSaver* gameLayerSaver = nullptr;
 
 std::string PersistentFolder() { return engine::Engine::Get().folders().persistent.string(); }
 
-bool WriteSave(const std::string& fileName, const std::string& text) {
+// Writes the save with a fresh digest; the text written, or nothing when the write failed.
+std::optional<std::string> WriteSave(const std::string& fileName, const engine::Json& save) {
+  std::string text = SaveCodec::SealedText(save);
   if (!ResManager::Instance()->SaveFile(PersistentFolder(), fileName, text)) {
     engine::Log::Error("cannot write the save " + fileName);
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return text;
 }
 
 engine::Json HeroNumbers(const std::vector<std::shared_ptr<InfoComponent>>& infos) {
@@ -130,9 +134,9 @@ bool DataCache::SaveBattleGameDatasWithFileName(const std::string& fileName) {
   save["SaveType"] = "S";
   save["GameLayerDic"] = std::move(*gameLayer);
   save["MaxBattlePlayerNum"] = maxBattlePlayerNum;
-  std::string text = engine::Dump(save);
-  if (!WriteSave(fileName, text)) return false;
-  engine::Log::Info(fileName + " Save OK " + text);
+  std::optional<std::string> text = WriteSave(fileName, save);
+  if (!text) return false;
+  engine::Log::Info(fileName + " Save OK " + *text);
   return true;
 }
 
@@ -143,7 +147,7 @@ bool DataCache::SaveCouncilGamDatasWith(const engine::Json& dramaLayerDic, const
   save["UnitsIDForceUnbattle"] = HeroNumbers(unitsForceUnbattle);
   save["DramaLayerData"] = dramaLayerDic;
   save["MaxBattlePlayerNum"] = maxBattlePlayerNum;
-  return WriteSave(fileName, engine::Dump(save));
+  return WriteSave(fileName, save).has_value();
 }
 
 bool DataCache::SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic) {
@@ -158,13 +162,16 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
     return false;
   }
   std::optional<engine::Json> save = engine::ParseJson(*text);
+  if (!save && engine::NestsTooDeep(*text)) return Refuse(fileName, "nested too deep");
   if (!save || !save->is_object()) return Refuse(fileName, "not a JSON object");
+  if (SaveCodec::CheckDigest(*text, *save) == SaveCodec::Digest::Wrong) return Refuse(fileName, "wrong \"Digest\"");
 
   auto game = std::make_unique<LoadedGame>();
   const engine::Json& storeJson = engine::Member(*save, "Store");
   if (!storeJson.is_object()) return Refuse(fileName, "no \"Store\"");
   std::optional<BagContents> store = Bag::ReadStore(storeJson);
   if (!store) return Refuse(fileName, "unusable \"Store\"");
+  if (auto problem = SaveChecks::StoreProblem(*store)) return Refuse(fileName, *problem);
   game->store = std::move(*store);
 
   const engine::Json& flags = engine::Member(*save, "VarData");
@@ -194,6 +201,8 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
     if (!info) return Refuse(fileName, "unusable roster record");
     game->roster.push_back(std::move(info));
   }
+  if (auto problem = SaveChecks::RosterProblem(game->roster, game->store.nextEquipNum))
+    return Refuse(fileName, *problem);
   if (!ReadHeroList(*save, "BFIndex", game->roster, game->sortie)) return Refuse(fileName, "\"BFIndex\" is not a list");
   if (!ReadHeroList(*save, "UnitsIDForceUnbattle", game->roster, game->forceUnbattle))
     return Refuse(fileName, "\"UnitsIDForceUnbattle\" is not a list");

@@ -20,6 +20,9 @@ class EquipmentUnit {
 
   // The table that a "Type" text names: "Weapon", "Armor" or "Assist"; null otherwise.
   static const EquipmentData* LookUp(const std::string& type, int num);
+  // Whether the row is one of the table that `type` names: a list or slot holds only its own kind,
+  // since its writer names the table by the list, not by the row.
+  bool IsOfType(const std::string& type) const { return equipment && LookUp(type, equipment->num) == equipment; }
 
   void LevelUp();
   void LevelUpTo(int lev);

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/SaveTemporaries.h"
 
 bool GameLanch::camLerp = true;
 bool GameLanch::fixDialog = false;
@@ -44,6 +45,7 @@ void GameLanch::Start() {
     return;
   }
   engine::Engine& engine = engine::Engine::Get();
+  RemoveStaleSaveTemporaries(engine.folders().persistent);
   engine.targetFrameRate = 60;
   engine::Log::SetEnabled(false);
   // The tween manager grows as needed, so there is no pool of 1000 tweens and 500 sequences to size.
