@@ -272,8 +272,8 @@ bool Bag::Remove(std::vector<EquipmentUnitPtr>& list, const EquipmentUnitPtr& eu
   return true;
 }
 
-// `eu` may be the bag's own list entry, which the removal overwrites or frees: each sale holds its
-// own reference to the item before it removes it.
+// `entry` may be the bag's own list entry, which the removal overwrites or frees: each sale holds
+// its own reference to the item before it removes it.
 const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& entry) {
   EquipmentUnitPtr eu = entry;
   // Only an item really in the bag can be sold; anything else would mint money.

@@ -80,9 +80,9 @@ int EquipmentUnit::InitLevelWithUnitLevel(const EquipmentData& equipment, int un
   if (equipment.price < 0) return StatRules::Saturate(std::min<long long>(unitLv / perLevel + 1, kTreasureMaxLevel));
   long long r = unitLv;
   if (unitLv >= data.eqLev2)
-    r = r - data.eqLev2;
+    r -= data.eqLev2;
   else if (unitLv >= data.eqLev1)
-    r = r - data.eqLev1;
+    r -= data.eqLev1;
   return StatRules::Saturate(std::min<long long>(r / perLevel + 1 + (add ? 1 : 0), kShopMaxLevel));
 }
 
