@@ -38,6 +38,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       needValue(i, line.inputScript);
     } else if (arg == "--screenshot") {
       needValue(i, line.screenshot);
+    } else if (arg == "--dump-ui") {
+      needValue(i, line.dumpUi);
+    } else if (arg == "--seed") {
+      if (!needValue(i, value)) break;
+      std::uint64_t seed = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+        line.error = "--seed needs a whole number, not \"" + value + "\"";
+      else
+        line.seed = seed;
     } else {
       line.error = "unknown option " + arg;
     }
@@ -51,7 +61,9 @@ const char* UsageText() {
          "  --frames N            run N frames, then exit\n"
          "  --data-dir DIR        persistent data folder (saves, settings)\n"
          "  --assets-dir DIR      built-in resource folder\n"
-         "  --input-script FILE   replay a script of timed inputs\n"
+         "  --input-script FILE   replay a script of timed inputs (headless: until it ends)\n"
+         "  --dump-ui FILE        write the UI as JSON lines, at each script dump and at exit\n"
+         "  --seed N              seed the random streams (default: from the time)\n"
          "  --screenshot FILE     write frame N as a PNG (with --frames N), then exit\n"
          "  --version             print the version text\n"
          "  --help                print this text\n";

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ScriptedInput.h"
+#include "engine/ScriptedRun.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "foundation/kit/AudioEngine.h"
@@ -17,11 +18,10 @@
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ResManagerAssetSource.h"
+#include "foundation/shell/VersionText.h"
 #include "foundation/ui/UIManager.h"
 
 namespace {
-
-constexpr const char* kVersionText = "ver.1.12";
 
 void PrepareEngine(engine::Engine& engine, const CommandLine& line, const char* programPath) {
   engine.folders() = engine::Folders::Resolve(line.dataDir, line.assetsDir, programPath);
@@ -33,12 +33,36 @@ void PrepareEngine(engine::Engine& engine, const CommandLine& line, const char* 
   // Assets come through the resource service: archives in the persistent folder, then the
   // built-in store.
   engine.SetAssets(std::make_unique<ResManagerAssetSource>(ResManager::Instance()));
-  // Tests reset the engine to fixed seeds; a played game draws from the time.
-  std::random_device entropy;
-  auto seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ entropy();
+  // A played game draws from the time; --seed repeats a run.
+  std::uint64_t seed = 0;
+  if (line.seed) {
+    seed = *line.seed;
+  } else {
+    std::random_device entropy;
+    seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ entropy();
+  }
   engine.SetRandom(std::make_unique<engine::SeededRandom>(seed));
   engine.SetCosmeticRandom(std::make_unique<engine::SeededRandom>(seed * 6364136223846793005ULL + 1));
 }
+
+// Opens the title through the UI framework and names the open panels for the UI dump. Until a panel is opened the
+// framework may not exist yet, and asking it would make it.
+class AppPanels : public UIManagerPanels {
+ public:
+  void OpenUI(const std::string& path) override {
+    opened_ = true;
+    UIManagerPanels::OpenUI(path);
+  }
+  std::vector<std::string> OpenPaths() const {
+    std::vector<std::string> paths;
+    if (opened_)
+      for (UIBase* panel : UIManager::Instance().History()) paths.push_back(panel->path);
+    return paths;
+  }
+
+ private:
+  bool opened_ = false;
+};
 
 }  // namespace
 
@@ -53,7 +77,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.version) {
-    std::puts(kVersionText);
+    std::puts(kGameVersionText);
     return 0;
   }
 
@@ -74,34 +98,50 @@ int main(int argc, char** argv) {
     }
     engine.SetInputProvider(std::move(script));
   }
+  engine::ScriptedRun scripted;
+  if (!line.dumpUi.empty()) {
+    std::string error;
+    if (!scripted.OpenDump(line.dumpUi, error)) {
+      std::fprintf(stderr, "warbanner: %s\n", error.c_str());
+      return 2;
+    }
+  }
 
   // Audio, platform services and the UI framework register here as they arrive.
   DesktopPlatform platform;
   AudioEngineLaunch audio;
-  UIManagerPanels panels;
+  AppPanels panels;
   RegisterKitComponents();
   LaunchServices services;
   services.platform = &platform;
   services.audio = &audio;
   services.panels = &panels;
   BuildFirstScene(services);
+  scripted.panels = [&panels] { return panels.OpenPaths(); };
 
   int result = 0;
   if (!line.screenshot.empty()) {
     engine::ScreenshotOptions options;
     options.frames = line.frames < 0 ? 1 : line.frames;
     options.file = line.screenshot;
+    options.scripted = &scripted;
     result = engine::RunScreenshot(engine, options);
   } else if (line.headless) {
     engine::HeadlessOptions options;
-    options.frames = line.frames < 0 ? 1 : line.frames;
+    // A script runs to its end; without one, a headless run is one frame unless told otherwise.
+    options.frames = line.frames >= 0 ? line.frames : line.inputScript.empty() ? 1 : -1;
+    options.scripted = &scripted;
     engine::RunHeadless(engine, options);
   } else {
     engine::WindowOptions options;
     options.frames = line.frames;
     options.keepInput = !line.inputScript.empty();
+    options.scripted = &scripted;
     result = engine::RunWindow(engine, options);
   }
+  // The exit dump sees the last frame's scene; a failed script is a failed run.
+  int scriptResult = scripted.Finish(engine, !GameLanch::stopReason.empty());
+  if (result == 0) result = scriptResult;
 
   // Tear the scene down first: handlers that run then may still change settings.
   engine.Shutdown();

@@ -2,7 +2,10 @@
 
 add_library(warbanner_options INTERFACE)
 target_compile_options(warbanner_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
-target_include_directories(warbanner_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_include_directories(warbanner_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+# The version text, written once from project(VERSION).
+configure_file(${PROJECT_SOURCE_DIR}/foundation/shell/VersionText.h.in
+  ${PROJECT_BINARY_DIR}/generated/foundation/shell/VersionText.h @ONLY)
 if(WARBANNER_SANITIZE)
   target_compile_options(warbanner_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(warbanner_options INTERFACE -fsanitize=address,undefined)

@@ -13,6 +13,11 @@ namespace {
 const Time* currentTime = nullptr;
 }  // namespace
 
+RoutineId detail::NextRoutineId() {
+  static RoutineId next = 0;
+  return ++next;
+}
+
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;

@@ -28,7 +28,12 @@ struct WaitUntil {
 
 class Routine;
 
+// Names one routine for its whole life, also after the Routine object was handed to a scheduler;
+// never reused within a run.
+using RoutineId = std::uint64_t;
+
 namespace detail {
+RoutineId NextRoutineId();
 struct RoutineState {
   bool done = false;
   bool stopped = false;
@@ -50,6 +55,7 @@ class Routine {
     std::function<bool()> until;
     std::shared_ptr<detail::RoutineState> child;
     std::coroutine_handle<promise_type> pendingChild;  // started by the scheduler after the suspend
+    RoutineId id = detail::NextRoutineId();
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -66,6 +72,8 @@ class Routine {
   Routine() = default;
   explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  // This routine's id (0 for an empty Routine); take it before starting the routine.
+  RoutineId Id() const { return handle_ ? handle_.promise().id : 0; }
   Routine& operator=(Routine&& other) noexcept;
   Routine(const Routine&) = delete;
   ~Routine();

@@ -7,7 +7,10 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/FileIO.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
 
 namespace engine {
 namespace {
@@ -34,6 +37,24 @@ bool AtEnd(std::istringstream& in) {
   return !(in >> rest);
 }
 
+// The rest of the line without the blanks around it.
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in, rest);
+  size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string::npos) return "";
+  return rest.substr(start, rest.find_last_not_of(" \t") + 1 - start);
+}
+
+// The centre of the object's rectangle in screen pixels, after a fresh layout of its canvas.
+std::optional<Vec2> ScreenCentre(GameObject& object) {
+  Canvas* canvas = CanvasOf(object);
+  if (!canvas || !object.transform().isRect) return std::nullopt;
+  canvas->Layout();
+  Vec2 centre = LocalRect(object.transform()).Center();
+  return canvas->CanvasToScreen(object.transform().TransformPoint({centre.x, centre.y, 0}).XY());
+}
+
 }  // namespace
 
 std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::string& error) {
@@ -51,6 +72,7 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, std
     };
     std::istringstream in(line);
     Command command;
+    command.line = number;
     std::string name;
     if (!ReadNumber(in, command.time) || command.time < 0) return fail("starts with no time");
     if (command.time < last) return fail("goes back in time");
@@ -89,6 +111,13 @@ std::unique_ptr<ScriptedInput> ScriptedInput::Parse(const std::string& text, std
       size_t start = rest.find_first_not_of(' ');
       command.text = start == std::string::npos ? "" : rest.substr(start);
       ok = !command.text.empty();
+    } else if (name == "tap") {
+      command.kind = Kind::Tap;
+      command.text = Rest(in);
+      ok = !command.text.empty();
+    } else if (name == "dump") {
+      command.kind = Kind::Dump;
+      ok = AtEnd(in);
     } else if (name == "mobile") {
       command.kind = Kind::Mobile;
       std::string value;
@@ -156,8 +185,24 @@ void ScriptedInput::Apply(const Command& command, InputState& state, double now)
       mobile_ = command.flag;
       state.isMobile = command.flag;
       break;
+    case Kind::Tap: Tap(command, state); break;
+    case Kind::Dump: ++dumpRequests_; break;
     case Kind::Quit: quit_ = true; break;
   }
+}
+
+void ScriptedInput::Tap(const Command& command, InputState& state) {
+  auto fail = [&](const std::string& problem) {
+    failure_ = "script line " + std::to_string(command.line) + ": tap " + command.text + ": " + problem;
+  };
+  GameObject* object = Engine::Get().scene().Find(command.text);
+  if (!object) return fail("no such object");
+  if (!object->activeInHierarchy()) return fail("the object is inactive");
+  std::optional<Vec2> centre = ScreenCentre(*object);
+  if (!centre) return fail("the object has no on-screen rect");
+  position_ = *centre;
+  Press(state, 0);
+  releasePending_ = true;
 }
 
 void ScriptedInput::Poll(InputState& state, double engineTime) {
@@ -185,7 +230,10 @@ void ScriptedInput::Poll(InputState& state, double engineTime) {
       drag_.arrived = share >= 1.0;
     }
   }
-  while (next_ < commands_.size() && commands_[next_].time <= now + 1e-9) Apply(commands_[next_++], state, now);
+  while (failure_.empty() && next_ < commands_.size() && commands_[next_].time <= now + 1e-9) {
+    line_ = commands_[next_].line;
+    Apply(commands_[next_++], state, now);
+  }
   state.mouseDelta = position_ - previous;
   state.mousePosition = position_;
   MirrorTouches(state, previous);

@@ -60,7 +60,17 @@ void Canvas::Awake() {
   Engine::Get().events().AddCanvas(this);
 }
 
+void Canvas::FollowScreen() {
+  const Screen& screen = Engine::Get().screen();
+  Vec2 pixels = ScreenPixels();
+  if (pixels == seenPixels_ && screen.safeArea == seenSafeArea_) return;
+  seenPixels_ = pixels;
+  seenSafeArea_ = screen.safeArea;
+  if (onScreenChanged) onScreenChanged(*this);
+}
+
 void Canvas::Layout() {
+  FollowScreen();
   Transform& root = transform();
   Vec2 size = Size();
   root.isRect = true;

@@ -2,6 +2,8 @@
 // wholly visible. Canvas units are the UI's world space, origin at the screen's lower-left corner;
 // one unit is scaleFactor pixels.
 #pragma once
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -25,6 +27,11 @@ class Canvas : public Component {
   Vec2 ScreenToCanvas(Vec2 screen) const;
   Vec2 CanvasToScreen(Vec2 canvas) const;
 
+  // Runs at the start of a layout whenever the screen's pixel size or safe area differs from the
+  // one the last layout saw (so also at the first): the game refits what depends on the screen
+  // (the safe-area insets) here.
+  std::function<void(Canvas&)> onScreenChanged;
+
   // Sizes the canvas to the screen and lays out everything below it.
   void Layout();
   // The topmost raycast target under a canvas point (draw order: depth first, later siblings
@@ -34,8 +41,11 @@ class Canvas : public Component {
   void Awake() override;
 
  private:
+  void FollowScreen();
   bool autoMatch_ = true;
   float match_ = 0;
+  Vec2 seenPixels_{-1, -1};
+  Rect seenSafeArea_;
 };
 
 // The root canvas holding `object`, or null.

@@ -138,10 +138,18 @@ std::optional<Json> DataCache::ReadTable(const std::string& name) {
   return json;
 }
 
+// Valid JSON of the wrong shape is as unusable as unreadable text: dropping it would start the game
+// with an empty table.
 std::optional<Json> DataCache::ReadTableArray(const std::string& name) {
   auto json = ReadTable(name);
-  if (json && !json->is_array()) {
-    Log::Error(std::string("data table ") + dataPath + name + " is not a list of rows");
+  if (!json) return json;
+  const std::string url = std::string(dataPath) + name;
+  const bool rowsAreObjects =
+      json->is_array() && std::all_of(json->begin(), json->end(), [](const Json& row) { return row.is_object(); });
+  if (!rowsAreObjects) {
+    Log::Error("data table " + url +
+               (json->is_array() ? " has a row that is not an object" : " is not a list of rows"));
+    unreadableTexts.push_back(url);
     return std::nullopt;
   }
   return json;
@@ -423,8 +431,9 @@ void DataCache::LoadLanguage() {
   auto table = ReadTable("Language_" + LanguageSuffix(nowLanguage));
   if (!table) return;
   if (!table->is_object()) {
-    Log::Error(std::string("language table ") + dataPath + "Language_" + LanguageSuffix(nowLanguage) +
-               " is not an object");
+    const std::string url = std::string(dataPath) + "Language_" + LanguageSuffix(nowLanguage);
+    Log::Error("language table " + url + " is not an object");
+    unreadableTexts.push_back(url);
     return;
   }
   languageDic.clear();
@@ -503,15 +512,20 @@ std::string DataCache::StringByEquipmentEffectType(int eec) const {
 }
 
 std::string DataCache::JoinNames(const std::vector<int>& codes, const std::map<int, int>& names, int type) const {
+  // Separators go between names only: a code without a name leaves no empty slot (";;").
   std::string text;
-  for (size_t i = 0; i < codes.size(); ++i) {
-    if (i > 0) text += type != 0 ? ";" : "\n";
-    auto found = names.find(codes[i]);
+  bool first = true;
+  for (int code : codes) {
+    auto found = names.find(code);
     if (found == names.end()) {
-      Log::Error("code " + std::to_string(codes[i]) + " has no name");
+      Log::Error("code " + std::to_string(code) + " has no name");
       continue;
     }
-    text += TextOf(languageDic, found->second);
+    std::string name = TextOf(languageDic, found->second);
+    if (name.empty()) continue;
+    if (!first) text += type != 0 ? ";" : "\n";
+    text += name;
+    first = false;
   }
   return text;
 }

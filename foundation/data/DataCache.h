@@ -204,7 +204,7 @@ class DataCache {
   // Restores the save slots of this device's support save bundle.
   void LoadFeedSave();
   // The tip box that shows a support reply (the UI framework's, not owned); without one the
-  // reply is only stored.
+  // reply waits in the object store.
   void SetTipsBoxOpener(TipsBoxOpener* tips) { tipsBox_ = tips; }
 
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).

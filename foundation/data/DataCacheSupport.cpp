@@ -1,24 +1,10 @@
 // The data hub's support channel: thin forwarding to FeedbackService over the running game.
-#include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/shell/FeedbackService.h"
 
-namespace {
-
-class NoTipsBox : public TipsBoxOpener {
- public:
-  void OpenTipsBox(const std::string&) override { engine::Log::Info("support reply stored; no tip box to show it"); }
-};
-
-}  // namespace
-
 void DataCache::CheckFeedBack(bool needCheck) {
-  NoTipsBox none;
-  if (auto reply = FeedbackService::ForRunningGame(tipsBox_ ? *tipsBox_ : none).CheckFeedBack(needCheck))
-    sinfo = *reply;
+  // Without a tip box the reply stays in the store until one can show it.
+  if (auto reply = FeedbackService::ForRunningGame(tipsBox_).CheckFeedBack(needCheck)) sinfo = *reply;
 }
 
-void DataCache::LoadFeedSave() {
-  NoTipsBox none;
-  FeedbackService::ForRunningGame(none).LoadFeedSave();
-}
+void DataCache::LoadFeedSave() { FeedbackService::ForRunningGame(nullptr).LoadFeedSave(); }

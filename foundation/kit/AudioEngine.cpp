@@ -34,8 +34,8 @@ void AudioEngine::InitAudioController() {
   if (audioController) return;
   auto made = engine::Engine::Get().templates().TryInstantiate(AudioConfig::AudioControllerPath);
   if (!made.root) {
-    engine::Log::Error("audioControllerPrefab not found !!!!!!!!!!!!!");
-    if (!made.error.empty()) engine::Log::Error(made.error);
+    // One line says it; the loader's reason, when it has one, goes on the same line.
+    engine::Log::Error("audioControllerPrefab not found !!!!!!!!!!!!!" + (made.error.empty() ? "" : ": " + made.error));
     return;
   }
   audioController = made.root;

@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 
 void FrameAnimator::Init(engine::GameObject* target) {
-  if (!target) return;
-  if (auto* renderer = target->GetComponent<engine::SpriteRenderer>()) return Init(renderer);
-  if (auto* img = target->GetComponent<engine::Image>()) return Init(img);
+  // A missing target binds nothing but still makes the animation endless.
+  if (target) {
+    if (auto* renderer = target->GetComponent<engine::SpriteRenderer>()) return Init(renderer);
+    if (auto* img = target->GetComponent<engine::Image>()) return Init(img);
+  }
   loop = -1;
   nowLoop = -1;
 }

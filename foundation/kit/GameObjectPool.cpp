@@ -23,6 +23,10 @@ GameObjectPool::GameObjectPool(PoolTemplate prefab, unsigned initialCapacity,
   }
 }
 
+int GameObjectPool::LiveCount(const std::vector<Ref<GameObject>>& list) {
+  return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Ref<GameObject>& r) { return bool(r); }));
+}
+
 void GameObjectPool::Place(GameObject* object, engine::Vec3 position, float rotation) {
   object->transform().SetPosition(position);
   object->transform().SetLocalRotation(rotation);

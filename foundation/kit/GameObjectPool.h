@@ -18,8 +18,9 @@ class GameObjectPool {
                  std::function<void(engine::GameObject*)> initAction = nullptr);
 
   const PoolTemplate& prefab() const { return _prefab; }
-  int numActive() const { return static_cast<int>(all.size()) - static_cast<int>(available.size()); }
-  int numAvailable() const { return static_cast<int>(available.size()); }
+  // Only live instances count: one the scene destroyed is neither handed out nor back.
+  int numActive() const { return LiveCount(all) - LiveCount(available); }
+  int numAvailable() const { return LiveCount(available); }
 
   engine::GameObject* Init(engine::Vec3 position, float rotation);
   // A reused instance keeps its parent and stays inactive: the caller activates it.
@@ -33,6 +34,7 @@ class GameObjectPool {
 
  private:
   static void Place(engine::GameObject* object, engine::Vec3 position, float rotation);
+  static int LiveCount(const std::vector<engine::Ref<engine::GameObject>>& list);
   PoolTemplate _prefab;
   std::vector<engine::Ref<engine::GameObject>> available;  // a stack: the last given back is first out
   std::vector<engine::Ref<engine::GameObject>> all;

@@ -35,3 +35,7 @@ bool AliyunOss::Put(const std::string& name, const std::string& info) {
 }
 
 std::string AliyunOss::GetObj(const std::string& name) { return OssPc::GetObj(bucketName, folderName + name); }
+
+std::string AliyunOss::GetObj(const std::string& name, const std::function<bool(const std::string&)>& take) {
+  return OssPc::GetObj(bucketName, folderName + name, take);
+}

@@ -2,6 +2,7 @@
 // text objects under the folder prefix.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class AliyunOss {
@@ -20,4 +21,6 @@ class AliyunOss {
 
   static bool Put(const std::string& name, const std::string& info);
   static std::string GetObj(const std::string& name);
+  // Read once only when `take` accepts the content (see OssPc::GetObj).
+  static std::string GetObj(const std::string& name, const std::function<bool(const std::string&)>& take);
 };

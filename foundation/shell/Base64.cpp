@@ -42,7 +42,12 @@ std::string Base64::Encode(std::string_view bytes) {
   return text;
 }
 
-std::optional<std::string> Base64::Decode(std::string_view text) {
+std::optional<std::string> Base64::Decode(std::string_view wrapped) {
+  std::string text;
+  text.reserve(wrapped.size());
+  for (char c : wrapped) {
+    if (c != '\n' && c != '\r') text += c;
+  }
   if (text.size() % 4 != 0) return std::nullopt;
   size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;

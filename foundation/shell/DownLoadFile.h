@@ -27,8 +27,8 @@ class DownLoadFile {
   std::atomic<bool> isStop{false};
   std::atomic<bool> isTimeOut{false};
 
-  // Called on the worker thread when a download in the down line fails; the resource service
-  // raises its (atomic) isDownLoadAssetBundleError here.
+  // Called on the worker thread when a download in the down line fails. FPointDown, when none is
+  // set, makes it raise the resource service's isDownLoadAssetBundleError.
   std::function<void()> onDownLineError;
   // Connect time-out of both requests, the probe's whole time-out, and how long the download
   // may go without a byte.
@@ -53,6 +53,9 @@ class DownLoadFile {
   static std::string GetFileHash(const std::string& filePath);
 
  private:
+  // How one probe and transfer ended.
+  enum class Pass { Complete, Stopped, Failed, StartOver };
+  Pass DownLoadOnce(std::string& error);
   void Report();
 
   std::thread worker_;

@@ -14,15 +14,31 @@ constexpr const char* kHasFeedback = "has_feedback";
 constexpr const char* kSupportInfo = "sinfo";
 constexpr const char* kFeedbackTime = "feedback_time";
 
-// Length of the valid UTF-8 sequence at `at`, or 0.
+// Length of the well-formed UTF-8 sequence at `at`, or 0. The second byte's range rules out
+// overlong forms, surrogates and code points past U+10FFFF.
 size_t Utf8SequenceLength(std::string_view text, size_t at) {
   auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   unsigned char lead = byte(at);
-  size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (size_t i = 1; i < length; ++i)
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  if (length == 2 && lead < 0xC2) return 0;  // overlong
   return length;
 }
 
@@ -46,7 +62,7 @@ std::optional<std::int64_t> StoredSeconds(const std::string& text) {
 }  // namespace
 
 FeedbackService::FeedbackService(engine::Settings& settings, std::string deviceId, engine::WallClock& clock,
-                                 TipsBoxOpener& tips, BackupBundle::SaveReader readSave,
+                                 TipsBoxOpener* tips, BackupBundle::SaveReader readSave,
                                  BackupBundle::SaveWriter writeSave)
     : settings_(settings),
       deviceId_(std::move(deviceId)),
@@ -55,7 +71,7 @@ FeedbackService::FeedbackService(engine::Settings& settings, std::string deviceI
       readSave_(std::move(readSave)),
       writeSave_(std::move(writeSave)) {}
 
-FeedbackService FeedbackService::ForRunningGame(TipsBoxOpener& tips) {
+FeedbackService FeedbackService::ForRunningGame(TipsBoxOpener* tips) {
   engine::Engine& running = engine::Engine::Get();
   std::string folder = running.folders().persistent.string();
   return FeedbackService(
@@ -68,14 +84,23 @@ FeedbackService FeedbackService::ForRunningGame(TipsBoxOpener& tips) {
 
 std::optional<std::string> FeedbackService::CheckFeedBack(bool needCheck) {
   if (needCheck && !settings_.HasKey(kHasFeedback)) return std::nullopt;
-  std::string text = AliyunOss::GetObj(deviceId_);
-  if (text.empty()) return std::nullopt;
+  if (!tips_) {
+    engine::Log::Info("support reply not fetched: no tip box to show it yet");
+    return std::nullopt;
+  }
+  std::optional<std::string> shown;
+  AliyunOss::GetObj(deviceId_, [&](const std::string& text) {
+    if (text.empty()) return false;
+    std::string reply = ReplyForDisplay(text.substr(0, text.find('_')));
+    if (!tips_->OpenTipsBox(reply)) return false;
+    shown = std::move(reply);
+    return true;
+  });
+  if (!shown) return std::nullopt;
   settings_.DeleteKey(kHasFeedback);
-  std::string reply = ReplyForDisplay(text.substr(0, text.find('_')));
-  settings_.SetString(kSupportInfo, reply);
+  settings_.SetString(kSupportInfo, *shown);
   settings_.Save();
-  tips_.OpenTipsBox(reply);
-  return reply;
+  return shown;
 }
 
 int FeedbackService::LoadFeedSave() {

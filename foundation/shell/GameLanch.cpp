@@ -65,7 +65,9 @@ void GameLanch::Start() {
   if (!hub.unreadableTexts.empty()) {
     std::string names;
     for (const std::string& url : hub.unreadableTexts) names += (names.empty() ? "" : ", ") + url;
-    StopStartUp("data text " + names + " cannot be read (missing, not deciphered with the data key, or not JSON)");
+    StopStartUp("data text " + names +
+                " cannot be read (missing, not deciphered with the data key, not JSON, or not shaped as its "
+                "table)");
     return;
   }
 

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Settings.h"
 #include "foundation/shell/LaunchServices.h"
+#include "foundation/shell/VersionText.h"
 
 // The display settings as stored: only 1 switches a flag on; the speed is 1 or 2.
 struct DisplaySettings {
@@ -21,7 +22,7 @@ DisplaySettings ReadDisplaySettings(const engine::Settings& settings);
 
 class GameLanch : public engine::Component {
  public:
-  static constexpr const char* VER = "ver.1.12";
+  static constexpr const char* VER = kGameVersionText;
   // The data key text of data and save files; a setting, never a literal here.
   static std::string KEY();
 

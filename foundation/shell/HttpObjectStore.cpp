@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/CurlSession.h"
@@ -81,9 +82,18 @@ std::string HttpObjectStore::ObjectUrl(const std::string& bucket, const std::str
 
 namespace {
 
-Answer Transfer(const std::string& url, const std::string& credentialHeader, int connectTimeoutMs, int totalTimeoutMs,
-                const std::string_view* upload) {
+using Clock = std::chrono::steady_clock;
+
+// One request, given up at `deadline` (a budget that may be shared with the request before it).
+Answer Transfer(const std::string& url, const std::string& credentialHeader, int connectTimeoutMs,
+                Clock::time_point deadline, const std::string_view* upload) {
   Answer answer;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  if (left <= 0) {
+    answer.code = CURLE_OPERATION_TIMEDOUT;
+    answer.error = "out of time before the request";
+    return answer;
+  }
   CurlSession session;
   if (!session) {
     answer.code = CURLE_FAILED_INIT;
@@ -95,8 +105,8 @@ Answer Transfer(const std::string& url, const std::string& credentialHeader, int
   headers = curl_slist_append(headers, credentialHeader.c_str());
   headers = curl_slist_append(headers, "Expect:");
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeoutMs));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min<long long>(connectTimeoutMs, left)));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, CollectHeader);
@@ -130,21 +140,53 @@ StoreStatus ServiceError(const Answer& answer, const std::string& host) {
 
 }  // namespace
 
-StoreStatus HttpObjectStore::Put(const std::string& bucket, const std::string& key, std::string_view content) {
+Clock::time_point HttpObjectStore::Deadline() const {
+  return Clock::now() + std::chrono::milliseconds(totalTimeoutMs_);
+}
+
+StoreStatus HttpObjectStore::PutUntil(const std::string& bucket, const std::string& key, std::string_view content,
+                                      Clock::time_point deadline) {
   if (!IsSafeBucketName(bucket) || !IsSafeObjectKey(key))
     return StoreStatus::Other("unusable bucket name or object key");
-  Answer answer = Transfer(ObjectUrl(bucket, key), credentialHeader_, connectTimeoutMs_, totalTimeoutMs_, &content);
+  Answer answer = Transfer(ObjectUrl(bucket, key), credentialHeader_, connectTimeoutMs_, deadline, &content);
   if (answer.code != CURLE_OK) return StoreStatus::Other(answer.error);
   if (answer.status < 200 || answer.status >= 300) return ServiceError(answer, host_);
   return StoreStatus::Ok();
 }
 
+StoreFetch HttpObjectStore::GetUntil(const std::string& bucket, const std::string& key, Clock::time_point deadline) {
+  StoreFetch fetch;
+  if (!IsSafeBucketName(bucket) || !IsSafeObjectKey(key)) {
+    fetch.status = StoreStatus::Other("unusable bucket name or object key");
+    return fetch;
+  }
+  Answer answer = Transfer(ObjectUrl(bucket, key), credentialHeader_, connectTimeoutMs_, deadline, nullptr);
+  if (answer.code != CURLE_OK) {
+    fetch.status = StoreStatus::Other(answer.error);
+    fetch.tooLarge = answer.tooLarge && answer.status == 200;
+  } else if (answer.status == 404) {
+    fetch.status = StoreStatus::Ok();
+  } else if (answer.status != 200) {
+    fetch.status = ServiceError(answer, host_);
+  } else {
+    fetch.found = true;
+    fetch.content = std::move(answer.body);
+  }
+  return fetch;
+}
+
+StoreStatus HttpObjectStore::Put(const std::string& bucket, const std::string& key, std::string_view content) {
+  return PutUntil(bucket, key, content, Deadline());
+}
+
 StoreFetch HttpObjectStore::Get(const std::string& bucket, const std::string& key) {
-  if (!IsSafeBucketName(bucket) || !IsSafeObjectKey(key))
-    return {StoreStatus::Other("unusable bucket name or object key"), false, ""};
-  Answer answer = Transfer(ObjectUrl(bucket, key), credentialHeader_, connectTimeoutMs_, totalTimeoutMs_, nullptr);
-  if (answer.code != CURLE_OK) return {StoreStatus::Other(answer.error), false, ""};
-  if (answer.status == 404) return {StoreStatus::Ok(), false, ""};
-  if (answer.status != 200) return {ServiceError(answer, host_), false, ""};
-  return {StoreStatus::Ok(), true, std::move(answer.body)};
+  return GetUntil(bucket, key, Deadline());
+}
+
+StoreTake HttpObjectStore::GetThenEmpty(const std::string& bucket, const std::string& key,
+                                        const std::function<bool(const std::string&)>& take) {
+  // The player waits for both requests, so they share one time-out.
+  Clock::time_point deadline = Deadline();
+  return ReadOnce([&] { return GetUntil(bucket, key, deadline); }, [&] { return PutUntil(bucket, key, "", deadline); },
+                  take);
 }

@@ -27,7 +27,8 @@ StoreFetch LocalFolderStore::Get(const std::string& bucket, const std::string& k
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return {StoreStatus::Ok(), false, ""};
   auto size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxObjectBytes) return {StoreStatus::Other("the object is too large or unreadable"), false, ""};
+  if (error) return {StoreStatus::Other("the object is unreadable"), false, ""};
+  if (size > kMaxObjectBytes) return {StoreStatus::Other("the object is too large"), false, "", true};
   auto bytes = engine::ReadFile(path);
   if (!bytes) return {StoreStatus::Other("cannot read the object"), false, ""};
   return {StoreStatus::Ok(), true, std::move(*bytes)};

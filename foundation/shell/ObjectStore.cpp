@@ -33,6 +33,24 @@ bool IsSafeBucketName(std::string_view bucket) {
   return bucket.size() <= 128 && bucket.find('/') == std::string_view::npos && IsSafeObjectKey(bucket);
 }
 
+StoreTake ReadOnce(const std::function<StoreFetch()>& get, const std::function<StoreStatus()>& empty,
+                   const std::function<bool(const std::string&)>& take) {
+  StoreTake result;
+  result.fetch = get();
+  bool emptyIt =
+      result.fetch.tooLarge || (result.fetch.status.ok() && result.fetch.found && take(result.fetch.content));
+  if (emptyIt) {
+    result.emptied = true;
+    result.emptyStatus = empty();
+  }
+  return result;
+}
+
+StoreTake ObjectStore::GetThenEmpty(const std::string& bucket, const std::string& key,
+                                    const std::function<bool(const std::string&)>& take) {
+  return ReadOnce([&] { return Get(bucket, key); }, [&] { return Put(bucket, key, ""); }, take);
+}
+
 StoreStatus DisabledObjectStore::Put(const std::string&, const std::string&, std::string_view) {
   return StoreStatus::Other("the object store is disabled (no settings)");
 }

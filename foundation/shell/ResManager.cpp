@@ -6,6 +6,7 @@
 #include "foundation/shell/AssetBundleConfig.h"
 #include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/FileHelper.h"
 #include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/TextAsset.h"
 
@@ -132,6 +133,7 @@ std::shared_ptr<void> ResManager::LoadBuiltin(const std::string& key, std::type_
 
 std::optional<std::string> ResManager::LoadBytes(const std::string& url) {
   std::string key = engine::LowerCase(url);
+  if (auto picture = webImages_.find(key); picture != webImages_.end()) return picture->second;
   if (isLoadAssetBundle) {
     std::string name;
     if (AssetArchive* archive = ArchiveFor(key, name)) {
@@ -252,6 +254,23 @@ std::vector<std::string> ResManager::GetNoClearAssetBundle() const {
 }
 
 // ---- Data texts and save files ----
+
+std::string ResManager::LoadXmlData(const std::string& path) {
+  // Named as the data text overrides are: the folder joined with the path as it is.
+  std::string file = mFileWriteBaseUrl + path + ".xml";
+  if (!IsFile(file)) file.clear();
+  engine::Log::Info("LoadXmlData : " + file);
+  if (file.empty()) {
+    engine::Log::Info("LoadResources : " + path);
+    auto asset = LoadResources<TextAsset>(path);
+    if (!asset) {
+      engine::Log::Error("xml text " + path + " is missing");
+      return "";
+    }
+    return asset->text;
+  }
+  return Util::FileHelper::ReadFile(file).value_or("");
+}
 
 std::optional<std::string> ResManager::LoadText(const std::string& url, const std::string& format) {
   std::optional<std::string> cipher;

@@ -2,6 +2,7 @@
 // then packaged) and the built-in store, with a cache; data texts and save files. A scene
 // singleton, reached through ResManager::Instance().
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -15,9 +16,14 @@
 #include "engine/AssetSource.h"
 #include "engine/Json.h"
 #include "engine/Platform.h"
+#include "engine/Scheduler.h"
 #include "foundation/kit/SceneSingleton.h"
 #include "foundation/shell/AssetArchive.h"
 #include "foundation/shell/AssetManifest.h"
+
+namespace engine {
+class Image;
+}
 
 // What a decoder gets to turn stored bytes into an asset.
 struct AssetBytes {
@@ -43,6 +49,10 @@ class ResManager : public SceneSingleton<ResManager> {
   explicit ResManager(const engine::Folders& folders);
   ~ResManager() override;
 
+  // Raised when a download in the down line fails (from the downloader's worker thread, hence
+  // atomic); nothing reads it yet.
+  std::atomic<bool> isDownLoadAssetBundleError{false};
+
   // Decoders per asset type. `kind`, when not empty, must match the kind an archive's meta entry
   // gives the entry (a sprite entry never decodes as a template). TextAsset is registered from
   // the start.
@@ -63,6 +73,23 @@ class ResManager : public SceneSingleton<ResManager> {
   std::shared_ptr<T> LoadResources(const std::string& path) {
     return std::static_pointer_cast<T>(LoadBuiltin(engine::LowerCase(path), std::type_index(typeid(T))));
   }
+  template <class T>
+  std::shared_ptr<T> LoadFromResources(const std::string& path) {
+    return LoadResources<T>(path);
+  }
+  // The text of the file mFileWriteBaseUrl + `path` + ".xml" when it exists, else of the
+  // built-in text asset at `path`; "" when neither can be read. The text is returned unparsed.
+  std::string LoadXmlData(const std::string& path);
+
+  // Bounds of a picture fetched from the web.
+  static constexpr long kWebConnectTimeoutMs = 3000;
+  static constexpr long kWebTimeoutMs = 10000;
+  static constexpr size_t kWebImageMaxBytes = size_t{16} << 20;
+  // A routine: fetches the PNG or JPEG picture at `url` without blocking the frame and gives
+  // `image` a new sprite over (0, 0, width, height) of it with its pivot at (0, 0). A failure is
+  // logged and leaves the image as it was. The picture is served to the renderer under a
+  // "webimage/" path; one picture per address is kept. Run it on the service itself.
+  engine::Routine LoadImageFromUrl(std::string url, engine::Ref<engine::Image> image, int width, int height);
   // The stored bytes of the asset at `url`, found by the same rules as Load and not cached (the
   // engine's own loaders decode them).
   std::optional<std::string> LoadBytes(const std::string& url);
@@ -135,4 +162,8 @@ class ResManager : public SceneSingleton<ResManager> {
   std::map<std::string, std::string> allAssetBundle;
   std::optional<AssetManifest> manifest;
   std::vector<std::string> dataTextFailures_;
+  // Fetched pictures by their "webimage/" path, and the path each address was last served under.
+  std::map<std::string, std::string> webImages_;
+  std::map<std::string, std::string> webImagePathOf_;
+  int webImageCount_ = 0;
 };

@@ -95,7 +95,11 @@ Outcome Inflate(std::istream& source, size_t maxOutput) {
       out.write(reinterpret_cast<char*>(output), static_cast<std::streamsize>(produced));
     } while (stream.avail_out == 0 && code != Z_STREAM_END);
   }
+  // The result is this one stream's bytes: a second stream or stray bytes after it are damage, not
+  // data to drop in silence.
+  const bool trailing = stream.avail_in > 0 || source.peek() != std::char_traits<char>::eof();
   inflateEnd(&stream);
+  if (trailing) return Fail("bytes after the end of the zlib stream");
   out.seekg(0);
   return Outcome{std::move(out), ""};
 }

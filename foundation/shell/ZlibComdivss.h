@@ -16,8 +16,9 @@ class ZlibComdivss {
 
   // Default compression level; the output starts with the bytes 78 9C.
   static std::optional<std::string> compressBytes(std::string_view bytes);
-  // Needs one complete zlib stream (header, deflate data, Adler-32) inflating to at most
-  // `maxOutput` bytes; a truncated, damaged or oversized stream gives nothing.
+  // Needs exactly one complete zlib stream (header, deflate data, Adler-32) inflating to at most
+  // `maxOutput` bytes; a truncated, damaged or oversized stream, or anything after its end, gives
+  // nothing.
   static std::optional<std::string> DecomdivssBytes(std::string_view bytes, size_t maxOutput = kDefaultMaxOutput);
 
   // The same over streams; the result is rewound to its start. No log of their own.

@@ -32,6 +32,33 @@ CanvasFit FitCanvas(Vec2 reference, Vec2 screen, engine::Rect safeArea) {
   return fit;
 }
 
+// The canvas follows the screen, so the whole reference box stays visible: its automatic match is
+// this same rule and changes with the screen at once (a fixed one would be stale for whatever
+// reads the scale between a resize and the next layout); a resized window or a changed safe area
+// refits the display area's horizontal insets here.
+void FitCanvasToScreen(engine::Canvas& canvas, Transform* displayArea) {
+  if (!displayArea) return;
+  const engine::Screen& screen = engine::Engine::Get().screen();
+  Vec2 pixels{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  CanvasFit fit = FitCanvas(canvas.referenceResolution, pixels, screen.safeArea);
+  engine::SetOffsetMin(displayArea->rect, {fit.insetLeft, 0});
+  engine::SetOffsetMax(displayArea->rect, {-fit.insetRight, 0});
+}
+
+namespace {
+
+// Panels fill their roots and the roots the display area; a plain object would give everything
+// below it an empty rectangle, so it is made a stretched rect.
+void EnsureStretchedRect(Transform& transform) {
+  if (transform.isRect) return;
+  engine::Log::Error("UIManager: \"" + transform.gameObject()->name() +
+                     "\" is no rect, which would size every panel below it 0 x 0; it is stretched over its parent");
+  transform.isRect = true;
+  engine::StretchToParent(transform.rect);
+}
+
+}  // namespace
+
 UIManager::UIManager() {
   InitRoot();
   InitMessageManager();
@@ -39,7 +66,10 @@ UIManager::UIManager() {
 
 GameObject* UIManager::FindOrCreateRoot(const std::string& name) {
   Transform& area = displayArea->transform();
-  if (Transform* found = area.Find(name)) return found->gameObject();
+  if (Transform* found = area.Find(name)) {
+    EnsureStretchedRect(*found);
+    return found->gameObject();
+  }
   GameObject* created = engine::CreateGameObject(name, &area);
   created->transform().isRect = true;
   engine::StretchToParent(created->transform().rect);
@@ -76,23 +106,25 @@ void UIManager::InitRoot() {
     engine::StretchToParent(made->transform().rect);
     area = &made->transform();
   }
+  EnsureStretchedRect(*area);
   displayArea = area->gameObject();
 
-  CanvasFit fit = FitCanvas(reference, pixels, screen.safeArea);
-  if (fit.inset) {
-    engine::SetOffsetMin(area->rect, {fit.insetLeft, 0});
-    engine::SetOffsetMax(area->rect, {-fit.insetRight, 0});
-  }
-  scaler->SetMatch(fit.match);
+  // Fitted now, so sizes read right at once, and again at every layout that sees a new screen.
+  FitCanvasToScreen(*scaler, area);
+  scaler->onScreenChanged = [area = Ref<GameObject>(area->gameObject())](engine::Canvas& fitted) {
+    FitCanvasToScreen(fitted, area ? &area->transform() : nullptr);
+  };
 
   root = FindOrCreateRoot("Normal");
   pop = FindOrCreateRoot("Pop");
   message = FindOrCreateRoot("Message");
 
   if (GameObject* camera = engine.scene().Find("UICamera")) uiCamera = camera->GetComponent<engine::Camera>();
+  // The overlays cover every root, also roots made just now.
   auto overlay = [&](const char* name) -> GameObject* {
     Transform* found = area->Find(name);
     if (!found) return nullptr;
+    found->SetAsLastSibling();
     found->gameObject()->SetActive(false);
     return found->gameObject();
   };
@@ -322,7 +354,8 @@ void UIManager::ShowMessage(const std::string& info) {
 }
 
 engine::Vec3 UIManager::GetRandomPosInScreen() const {
-  engine::Random& random = engine::Engine::Get().random();
+  // A place on screen is presentation: it must never shift a gameplay roll.
+  engine::Random& random = engine::Engine::Get().cosmeticRandom();
   Vec2 reference = canvas ? canvas->referenceResolution : Vec2{1200, 750};
   float x = random.Range(-0.4f * reference.x, 0.4f * reference.x);
   float y = random.Range(-0.4f * reference.y, 0.4f * reference.y);

@@ -29,6 +29,9 @@ struct CanvasFit {
   float insetRight = 0;
 };
 CanvasFit FitCanvas(engine::Vec2 referenceResolution, engine::Vec2 screenPixels, engine::Rect safeArea);
+// Applies the fit for the engine's current screen: the display area's horizontal offsets (0
+// without an inset); the canvas keeps its automatic match, which follows the same rule.
+void FitCanvasToScreen(engine::Canvas& canvas, engine::Transform* displayArea);
 
 class UIManager : public Singleton<UIManager> {
  public:

@@ -2,9 +2,12 @@
 #include "foundation/ui/UITools.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -12,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -48,6 +52,98 @@ std::string UITools::GetText(int key, const std::vector<std::string>& strList) {
   return FormatText(GetText(key), strList);
 }
 
+namespace {
+
+// One format item "{index[,alignment][:format]}" read from `at` (the opening brace), spaces allowed
+// after the index and around the alignment as composite formatting allows them.
+struct FormatItem {
+  size_t index = 0;
+  int width = 0;            // negative: left-aligned
+  std::string_view format;  // after the colon, e.g. "D2"
+  size_t end = 0;           // just past the closing brace
+};
+
+std::optional<FormatItem> ReadFormatItem(std::string_view format, size_t at) {
+  constexpr size_t kLimit = 1000000;  // larger indices and widths are refused, as in composite formatting
+  FormatItem item;
+  size_t i = at + 1;
+  auto digit = [&] { return i < format.size() && format[i] >= '0' && format[i] <= '9'; };
+  auto skipSpaces = [&] {
+    while (i < format.size() && format[i] == ' ') ++i;
+  };
+  if (!digit()) return std::nullopt;
+  while (digit()) {
+    item.index = item.index * 10 + static_cast<size_t>(format[i++] - '0');
+    if (item.index >= kLimit) return std::nullopt;
+  }
+  skipSpaces();
+  if (i < format.size() && format[i] == ',') {
+    ++i;
+    skipSpaces();
+    bool left = i < format.size() && format[i] == '-';
+    if (left) ++i;
+    if (!digit()) return std::nullopt;
+    while (digit()) {
+      item.width = item.width * 10 + (format[i++] - '0');
+      if (item.width >= static_cast<int>(kLimit)) return std::nullopt;
+    }
+    if (left) item.width = -item.width;
+    skipSpaces();
+  }
+  if (i < format.size() && format[i] == ':') {
+    // Texts take no format string (a number's "D2" or "F1" does nothing to a text), so it is
+    // skipped; a brace inside it is malformed.
+    const size_t from = ++i;
+    while (i < format.size() && format[i] != '}') {
+      if (format[i] == '{') return std::nullopt;
+      ++i;
+    }
+    item.format = format.substr(from, i - from);
+  }
+  if (i >= format.size() || format[i] != '}') return std::nullopt;
+  item.end = i + 1;
+  return item;
+}
+
+// Arguments arrive as texts, but the game's callers pass numbers as their decimal text: a whole
+// number takes the decimal ("D2": at least two digits) and fixed-point ("F1") formats as the number
+// would; anything else (other texts, other formats) is left as it is.
+std::string Formatted(const std::string& text, std::string_view spec) {
+  if (spec.size() < 1 || spec.size() > 3) return text;
+  const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+  if (kind != 'D' && kind != 'F') return text;
+  int precision = kind == 'F' ? 2 : 0;
+  if (spec.size() > 1) {
+    precision = 0;
+    for (char c : spec.substr(1)) {
+      if (c < '0' || c > '9') return text;
+      precision = precision * 10 + (c - '0');
+    }
+  }
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 18 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return text;
+  std::string body = digits;
+  if (kind == 'D' && body.size() < static_cast<size_t>(precision))
+    body.insert(0, static_cast<size_t>(precision) - body.size(), '0');
+  if (kind == 'F' && precision > 0) body += "." + std::string(static_cast<size_t>(precision), '0');
+  return negative ? "-" + body : body;
+}
+
+// The text padded with spaces to `width` characters: on the left for a positive width, on the
+// right for a negative one.
+std::string Aligned(const std::string& text, int width) {
+  size_t wanted = static_cast<size_t>(width < 0 ? -width : width);
+  size_t length = engine::CodePointCount(text);
+  if (length >= wanted) return text;
+  std::string padding(wanted - length, ' ');
+  return width < 0 ? text + padding : padding + text;
+}
+
+}  // namespace
+
 std::string UITools::FormatText(const std::string& format, const std::vector<std::string>& args) {
   std::string out;
   out.reserve(format.size());
@@ -59,19 +155,12 @@ std::string UITools::FormatText(const std::string& format, const std::vector<std
       i += 2;
       continue;
     }
-    if (c == '{') {
-      size_t close = format.find('}', i + 1);
-      if (close != std::string::npos && close > i + 1 && close - i - 1 <= 9) {
-        std::string_view digits(format.data() + i + 1, close - i - 1);
-        size_t index = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (ec == std::errc() && end == digits.data() + digits.size() && index < args.size()) {
-          out += args[index];
-          i = close + 1;
-          continue;
-        }
+    if (c == '{')
+      if (auto item = ReadFormatItem(format, i); item && item->index < args.size()) {
+        out += Aligned(Formatted(args[item->index], item->format), item->width);
+        i = item->end;
+        continue;
       }
-    }
     out += c;
     ++i;
   }

@@ -25,8 +25,10 @@ class UITools {
   // The entry used as a composite format: "{0}", "{1}", … take the arguments in order.
   static std::string GetText(int key, const std::vector<std::string>& strList);
   static std::string GetQualityStr(int quality) { return GetText(quality + 1000399); }
-  // Fills "{n}" placeholders; one whose argument is missing, or a lone brace, stays as written
-  // (a slip in a language table never breaks a screen). "{{" and "}}" are literal braces.
+  // Composite formatting over texts: "{n}", "{n,width}" (right-aligned; "{n,-width}" left) and
+  // "{n:format}", whose format string a text ignores. An item whose argument is missing, a
+  // malformed item or a lone brace stays as written (a slip in a language table never breaks a
+  // screen). "{{" and "}}" are literal braces.
   static std::string FormatText(const std::string& format, const std::vector<std::string>& args);
 
   // ---- Markup ----

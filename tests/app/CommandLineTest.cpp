@@ -16,8 +16,9 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  CommandLine line = Parse({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a",
-                            "--input-script", "s.txt", "--screenshot", "shot.png", "--version", "--help"});
+  CommandLine line =
+      Parse({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--assets-dir", "/tmp/a", "--input-script",
+             "s.txt", "--screenshot", "shot.png", "--dump-ui", "ui.jsonl", "--seed", "42", "--version", "--help"});
   EXPECT_EQ(line.error, "");
   EXPECT_TRUE(line.headless);
   EXPECT_TRUE(line.version);
@@ -27,11 +28,17 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(line.assetsDir, "/tmp/a");
   EXPECT_EQ(line.inputScript, "s.txt");
   EXPECT_EQ(line.screenshot, "shot.png");
+  EXPECT_EQ(line.dumpUi, "ui.jsonl");
+  EXPECT_EQ(line.seed, 42u);
 
   CommandLine empty = Parse({});
   EXPECT_EQ(empty.error, "");
   EXPECT_FALSE(empty.headless);
   EXPECT_EQ(empty.frames, -1);
+  EXPECT_EQ(empty.dumpUi, "");
+  EXPECT_FALSE(empty.seed) << "without --seed the game seeds from the time";
+  EXPECT_EQ(Parse({"--seed", "0"}).seed, 0u);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).seed, 18446744073709551615u);
   EXPECT_TRUE(Parse({"-h"}).help);
   EXPECT_EQ(Parse({"--frames", "0"}).frames, 0);
 }
@@ -49,6 +56,12 @@ TEST(CommandLineTest, RefusesBadLinesWithAClearError) {
       {{"--frames", "99999999999"}, "--frames needs a count, not \"99999999999\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--dump-ui"}, "--dump-ui needs a value"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number, not \"-1\""},
+      {{"--seed", "1.5"}, "--seed needs a whole number, not \"1.5\""},
+      {{"--seed", ""}, "--seed needs a whole number, not \"\""},
+      {{"--seed", "18446744073709551616"}, "--seed needs a whole number, not \"18446744073709551616\""},
       {{"--fullscreen"}, "unknown option --fullscreen"},
       {{"--headless", "extra"}, "unknown option extra"},
   };

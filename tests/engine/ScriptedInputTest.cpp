@@ -23,13 +23,16 @@ TEST(ScriptedInput, MalformedLinesAreRefusedWithTheirNumber) {
   } cases[] = {
       {"0 click 1 2\nsoon click 1 2\n", "line 2: starts with no time"},
       {"1 move 0 0\n0.5 move 1 1\n", "line 2: goes back in time"},
-      {"# comment\n\n0 tap 1 2\n", "line 3: unknown command \"tap\""},
+      {"# comment\n\n0 tickle 1 2\n", "line 3: unknown command \"tickle\""},
       {"0 click 1\n", "line 1: malformed \"click\" command"},
       {"0 press 1 2 7\n", "line 1: names no mouse button"},
       {"0 drag 0 0 10 10\n", "line 1: malformed \"drag\" command"},
       {"0 mobile maybe\n", "line 1: malformed \"mobile\" command"},
       {"0 text\n", "line 1: malformed \"text\" command"},
       {"0 quit now\n", "line 1: malformed \"quit\" command"},
+      {"0 tap\n", "line 1: malformed \"tap\" command"},
+      {"0 tap \t \n", "line 1: malformed \"tap\" command"},
+      {"0 dump ui.json\n", "line 1: malformed \"dump\" command"},
       // A time that is no number would never come due and the script would never finish.
       {"nan click 1 2\n", "line 1: starts with no time"},
       {"0 click inf 2\n", "line 1: malformed \"click\" command"},

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ScriptedInput.h"
+#include "engine/ScriptedRun.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,39 @@ TEST(WindowTest, ScriptedClickReachesAButton) {
   options.keepInput = true;
   ASSERT_EQ(RunWindow(engine, options), 0);
   EXPECT_EQ(clicks, 1);
+  Engine::Reset();
+}
+
+// The window runner replays a script's tap and writes the dump it asks for.
+TEST(WindowTest, ScriptedTapAndDumpInAWindow) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  Engine& engine = Engine::Reset();
+  GameObject* canvas = CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* button = CreateGameObject("Button", &canvas->transform());
+  button->transform().isRect = true;
+  button->transform().rect.sizeDelta = {200, 100};
+  button->AddComponent<Image>();
+  int clicks = 0;
+  button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  std::string error;
+  auto script = ScriptedInput::Parse("0.1 tap Canvas/Button\n0.3 dump\n", error);
+  ASSERT_TRUE(script) << error;
+  engine.SetInputProvider(std::move(script));
+  ScriptedRun run;
+  ASSERT_TRUE(run.OpenDump(folder / "ui.jsonl", error)) << error;
+  WindowOptions options;
+  options.frames = 40;  // at least 0.65 s on the real clock
+  options.keepInput = true;
+  options.scripted = &run;
+  ASSERT_EQ(RunWindow(engine, options), 0);
+  EXPECT_EQ(clicks, 1);
+  std::ifstream dumps(folder / "ui.jsonl");
+  std::string line;
+  ASSERT_TRUE(std::getline(dumps, line));
+  EXPECT_NE(line.find(R"("buttons":[{"path":"Canvas/Button","interactable":true}])"), std::string::npos) << line;
+  EXPECT_FALSE(std::getline(dumps, line)) << "one dump, and the exit dump is the caller's";
   Engine::Reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScriptedRun.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlClipboard.h"
 #include "engine/backend/sdl/SdlInput.h"
@@ -73,6 +74,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
       if (sdlInput) sdlInput->SetWindowSize(pixelWidth, pixelHeight);
       engine.RunFrame();
       ++run;
+      if (options.scripted) options.scripted->AfterFrame(engine);
       Uint64 spent = SDL_GetPerformanceCounter() - start;
       if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
     }
@@ -110,6 +112,7 @@ int RunScreenshot(Engine& engine, const ScreenshotOptions& options) {
     for (int i = 0; i < frames; ++i) {
       if (i == frames - 1) engine.SetRenderer(&renderer);
       engine.RunFrame();
+      if (options.scripted) options.scripted->AfterFrame(engine);
     }
     engine.SetRenderer(nullptr);
   }

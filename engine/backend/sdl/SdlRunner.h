@@ -6,12 +6,14 @@
 namespace engine {
 
 class Engine;
+class ScriptedRun;
 
 struct WindowOptions {
   int width = 1280;
   int height = 800;
-  int frames = -1;         // -1: until the window closes
-  bool keepInput = false;  // the engine already has an input provider (a script): keep it
+  int frames = -1;                  // -1: until the window closes
+  bool keepInput = false;           // the engine already has an input provider (a script): keep it
+  ScriptedRun* scripted = nullptr;  // told after every frame (the UI dumps a script asks for)
 };
 
 // Returns the process exit code.
@@ -22,6 +24,7 @@ struct ScreenshotOptions {
   int height = 800;
   int frames = 1;
   std::string file;
+  ScriptedRun* scripted = nullptr;  // told after every frame; frame N is drawn whatever the script asks
 };
 
 // Runs the frames on the manual clock, renders the last one into a software surface and writes

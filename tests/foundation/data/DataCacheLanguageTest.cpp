@@ -92,8 +92,10 @@ TEST_F(LanguageTest, DramaTexts) {
 }
 
 TEST_F(LanguageTest, CodeTablesAndDisplayTexts) {
-  texts->Set("Data/Language_zhtw", R"({"600": "Sword", "601": "Bow", "610": "Chest", "620": "Heal\\nmore"})");
-  texts->Set("Data/ConstantWeaponType", R"([{"num": 0, "dspt": 600}, {"num": 4, "dspt": 601}])");
+  texts->Set("Data/Language_zhtw",
+             R"({"600": "Sword", "601": "Bow", "602": "", "610": "Chest", "620": "Heal\\nmore"})");
+  texts->Set("Data/ConstantWeaponType",
+             R"([{"num": 0, "dspt": 600}, {"num": 4, "dspt": 601}, {"num": 5, "dspt": 602}])");
   texts->Set("Data/ConstantArmorType", R"([{"num": 0, "dspt": 610}, {"dspt": 611}])");
   texts->Set("Data/ConstantEquipEffectCode", R"([{"num": 46, "dspt": 620}, {"num": 47, "dspt": 999}])");
   DataCache& hub = Hub();
@@ -101,6 +103,9 @@ TEST_F(LanguageTest, CodeTablesAndDisplayTexts) {
   EXPECT_EQ(hub.StringByWeaponType({0, 4}, 1), "Sword;Bow");
   EXPECT_EQ(hub.StringByWeaponType({0, 4}, 0), "Sword\nBow");
   EXPECT_EQ(hub.StringByWeaponType({}, 1), "");
+  // Codes without a name (7) or with an empty one (5) leave no empty slot between separators.
+  EXPECT_EQ(hub.StringByWeaponType({7, 0, 5, 4, 7}, 1), "Sword;Bow");
+  EXPECT_EQ(hub.StringByWeaponType({5, 7}, 0), "");
   EXPECT_EQ(hub.StringByArmorType({0}, 0), "Chest");
   EXPECT_EQ(hub.constantArmorType.size(), 1u);  // a missing "num" reads 0 and repeats code 0
   EXPECT_EQ(hub.StringByEquipmentEffectType(0), " ");

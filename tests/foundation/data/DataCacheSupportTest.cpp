@@ -20,8 +20,12 @@ namespace {
 
 class RecordingTips : public TipsBoxOpener {
  public:
-  void OpenTipsBox(const std::string& text) override { shown.push_back(text); }
+  bool OpenTipsBox(const std::string& text) override {
+    shown.push_back(text);
+    return takes;
+  }
   std::vector<std::string> shown;
+  bool takes = true;
 };
 
 class DataCacheSupportTest : public DataHubTest {
@@ -56,6 +60,16 @@ TEST_F(DataCacheSupportTest, CheckFeedBackStoresAndShowsTheReply) {
   EXPECT_EQ(tips.shown, std::vector<std::string>{"see you"});
   EXPECT_FALSE(engine::Engine::Get().settings().HasKey("has_feedback"));
   EXPECT_EQ(engine::ReadFile(Object("dev9")).value_or("?"), "");
+}
+
+TEST_F(DataCacheSupportTest, WithoutATipBoxTheReplyStaysInTheStore) {
+  engine::Engine::Get().settings().SetInt("has_feedback", 1);
+  ASSERT_TRUE(AliyunOss::Put("dev9", "see you_2"));
+  Hub().CheckFeedBack(true);
+  Hub().CheckFeedBack(false);
+  EXPECT_EQ(Hub().sinfo, "");
+  EXPECT_TRUE(engine::Engine::Get().settings().HasKey("has_feedback"));
+  EXPECT_EQ(engine::ReadFile(Object("dev9")).value_or("?"), "see you_2");
 }
 
 TEST_F(DataCacheSupportTest, LoadFeedSaveWritesEncryptedSlots) {

@@ -3,8 +3,10 @@
 
 #include <climits>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/HeroInfoData.h"
+#include "foundation/data/Test.h"
 #include "tests/foundation/data/MemoryTexts.h"
 
 namespace {
@@ -95,6 +97,16 @@ TEST_F(TablesTest, LoadingTwiceGivesNoDuplicatesAndKeepsFileOrder) {
   std::vector<int> magicOrder;
   for (const MagicData& magic : hub.magicDic) magicOrder.push_back(magic.num);
   EXPECT_EQ(magicOrder, (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(TablesTest, TestSceneComponentLoadsTheBaseTablesWhenItStarts) {
+  DataCache& hub = Hub();
+  engine::GameObject* scene = engine::CurrentScene().CreateGameObject("TestScene");
+  scene->AddComponent<::Test>();      // the game's, not the test framework's
+  EXPECT_TRUE(hub.magicDic.empty());  // not before its first frame
+  engine::Engine::Get().RunFrames(1);
+  EXPECT_EQ(hub.magicDic.size(), 3u);
+  EXPECT_EQ(hub.heroDic.size(), 2u);
 }
 
 TEST_F(TablesTest, NumberUsedTwiceKeepsTheFirstRowAndSaysSo) {

@@ -163,6 +163,7 @@ TEST_F(AudioEngineTest, AMissingControllerTemplateIsLoggedAndLaterCallsPlayNothi
   LogCapture log;
   AudioEngine& audio = Started();
   EXPECT_TRUE(log.Contains("audioControllerPrefab not found !!!!!!!!!!!!!"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.All();
   audio.PlayMusic("title");
   EXPECT_EQ(audio.PlayEffect("Se12", nullptr, 1), nullptr);
   audio.SoundVolumCtrl(0.3f);

@@ -266,6 +266,19 @@ TEST_F(FrameAnimatorTest, ImageTargetsTakeTheSpriteAndItsNativeSize) {
   EXPECT_EQ(onBoth->image.Get(), nullptr);
 }
 
+TEST_F(FrameAnimatorTest, InitMakesTheAnimationEndlessWhateverTheTarget) {
+  GameObject* plain = CreateGameObject("plain");
+  for (GameObject* target : {plain, static_cast<GameObject*>(nullptr)}) {
+    auto* animator = (target ? target : object)->AddComponent<FrameAnimator>();
+    animator->SetLoop(2);
+    animator->Init(target);
+    EXPECT_EQ(animator->loop, -1) << (target ? "plain object" : "no target");
+    EXPECT_EQ(animator->nowLoop, -1);
+    EXPECT_EQ(animator->spriteRenderer.Get(), nullptr);
+    EXPECT_EQ(animator->image.Get(), nullptr);
+  }
+}
+
 TEST_F(FrameAnimatorTest, AFinishHandlerThatPlaysOrStopsIsLeftInCharge) {
   // Chaining the next animation at the end of a finite one.
   animator->SetLoop(1);

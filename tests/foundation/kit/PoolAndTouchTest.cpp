@@ -70,6 +70,25 @@ TEST_F(PoolTest, LastInFirstOutAndGivingBackTwiceIsIgnored) {
   EXPECT_FALSE(CurrentScene().Find("Mark0")->activeSelf());
 }
 
+TEST_F(PoolTest, InstancesTheSceneDestroyedAreNoLongerCounted) {
+  GameObjectPool pool(prefab, 0);
+  GameObject* out = pool.Spawn({}, 0, nullptr);
+  GameObject* back = pool.Spawn({}, 0, nullptr);
+  pool.Spawn({}, 0, nullptr);
+  pool.Destroy(back);
+  EXPECT_EQ(pool.numActive(), 2);
+  EXPECT_EQ(pool.numAvailable(), 1);
+  // A scene switch or an owner takes instances with it, handed out or given back.
+  Destroy(out);
+  Destroy(back);
+  EXPECT_EQ(pool.numActive(), 1);
+  EXPECT_EQ(pool.numAvailable(), 0);
+  EXPECT_EQ(pool.numActive() + pool.numAvailable(), static_cast<int>(pool.GetAllObj().size()));
+  GameObject* fresh = pool.Spawn({}, 0, nullptr);
+  EXPECT_NE(fresh, nullptr);
+  EXPECT_EQ(pool.numActive(), 2);
+}
+
 TEST_F(PoolTest, InstancesComeFromAnObjectTemplate) {
   MemoryAssets::Install().Add("Prefab/Mark", R"({"name": "Mark", "children": [{"name": "Dot"}]})");
   GameObject* parent = CreateGameObject("Marks");

@@ -111,3 +111,25 @@ TEST_F(SingletonTest, CoroutineToolsRunsAndStopsRoutinesOfPlainObjects) {
   EXPECT_EQ(stopped, std::vector<int>{1});
   EXPECT_EQ(ObjectsNamed("CoroutineTools"), 1);
 }
+
+TEST_F(SingletonTest, CoroutineToolsStopsARoutineByItsId) {
+  std::vector<int> kept, stopped;
+  engine::Routine first = Ticks(stopped);
+  const engine::RoutineId firstId = first.Id();
+  CoroutineTools::Instance()->DoCoroutine(std::move(first));
+  engine::Routine second = Ticks(kept);
+  const engine::RoutineId secondId = second.Id();
+  CoroutineTools::Instance()->DoCoroutine(std::move(second));
+  ASSERT_NE(firstId, secondId);
+  CoroutineTools::Instance()->DelCoroutine(firstId);
+  CoroutineTools::Instance()->DelCoroutine(engine::RoutineId{999999});  // never ran here: ignored
+  engine::Engine::Get().RunFrames(120);
+  EXPECT_EQ(stopped, std::vector<int>{1});
+  EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
+  // An ended routine's id stops nothing, also not a later routine.
+  CoroutineTools::Instance()->DelCoroutine(secondId);
+  std::vector<int> later;
+  engine::RoutineHandle handle = CoroutineTools::Instance()->DoCoroutine(Ticks(later));
+  CoroutineTools::Instance()->DelCoroutine(secondId);
+  EXPECT_TRUE(handle.IsRunning());
+}

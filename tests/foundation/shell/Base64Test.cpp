@@ -29,8 +29,18 @@ TEST(Base64, RoundTripsEveryByteValue) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-  for (const char* bad :
-       {"Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm9v\n", "Zm 9v", "Zm9*", "Zh==", "Zm9=Zm9v", "Zm8"}) {
+  for (const char* bad : {"Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm9v\t", "Zm 9v", "Zm9v ", "Zm9*",
+                          "Zh==", "Zm9=Zm9v", "Zm8", "Zm9\n"}) {
     EXPECT_FALSE(Base64::Decode(bad)) << bad;
   }
+}
+
+TEST(Base64, LineWrappedTextDecodes) {
+  // As `base64` and `openssl base64` write it: lines of 76 or 64 characters and a final line break.
+  const std::string bytes(200, 'w');
+  const std::string text = Base64::Encode(bytes);
+  std::string wrapped;
+  for (size_t i = 0; i < text.size(); i += 64) wrapped += text.substr(i, 64) + "\n";
+  EXPECT_EQ(Base64::Decode(wrapped), bytes);
+  EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\r\n"), "foobar");
 }

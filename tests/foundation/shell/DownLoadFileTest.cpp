@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "foundation/shell/DownLoadFile.h"
 #include "foundation/shell/GameVersion.h"
+#include "foundation/shell/ResManager.h"
 #include "tests/fixtures/TempFolder.h"
 
 namespace {
@@ -19,35 +20,53 @@ std::string Content(size_t size) {
   return bytes;
 }
 
-// Serves one file at /file: HEAD and GET, byte ranges "bytes=N-" answered with 206 unless the
-// server is told to ignore them.
+// Serves one file at /file: HEAD and GET, byte ranges "bytes=N-" and "bytes=N-M" answered with
+// 206 unless the server is told to ignore them, and the faults of real servers on request.
 struct FileServer {
   std::string content = Content(300000);
   bool ignoreRange = false;
-  bool sendLength = true;
+  bool sendLength = true;  // false: no Content-Length and no total in Content-Range
   bool holdDownload = false;
+  bool refuseHead = false;
+  bool rangeFromZero = false;     // a 206 that starts at 0 whatever was asked
+  size_t announced = 0;           // when not 0, the length HEAD claims...
+  int wrongAnnouncements = 1000;  // ...this many times
   int status = 200;
 
   LocalHttpServer::Response Handle(const LocalHttpServer::Request& request) {
     LocalHttpServer::Response response;
     response.sendLength = sendLength;
-    if (status != 200) {
-      response.status = status;
+    if (status != 200 || (refuseHead && request.method == "HEAD")) {
+      response.status = status != 200 ? status : 405;
       response.body = "no";
+      return response;
+    }
+    if (request.method == "HEAD" && announced != 0 && wrongAnnouncements > 0) {
+      --wrongAnnouncements;
+      response.body = std::string(announced, 'x');  // only its length is sent
       return response;
     }
     if (request.method == "GET" && holdDownload) response.neverAnswer = true;
     std::string range = request.Header("range");
-    if (!range.empty() && !ignoreRange) {
-      size_t from = std::stoul(range.substr(6));
-      response.status = 206;
-      response.headers.push_back({"Content-Range", "bytes " + std::to_string(from) + "-" +
-                                                       std::to_string(content.size() - 1) + "/" +
-                                                       std::to_string(content.size())});
-      response.body = content.substr(from);
-    } else {
+    if (range.empty() || ignoreRange) {
       response.body = content;
+      return response;
     }
+    size_t from = std::stoul(range.substr(6));
+    size_t dash = range.find('-');
+    size_t to = dash + 1 < range.size() ? std::stoul(range.substr(dash + 1)) : content.size() - 1;
+    std::string total = sendLength ? std::to_string(content.size()) : "*";
+    if (from >= content.size()) {
+      response.status = 416;
+      response.headers.push_back({"Content-Range", "bytes */" + total});
+      return response;
+    }
+    if (rangeFromZero) from = 0;
+    to = std::min(to, content.size() - 1);
+    response.status = 206;
+    response.headers.push_back(
+        {"Content-Range", "bytes " + std::to_string(from) + "-" + std::to_string(to) + "/" + total});
+    response.body = content.substr(from, to - from + 1);
     return response;
   }
 };
@@ -141,7 +160,94 @@ TEST_F(DownLoadFileTest, UnknownLengthNeverCountsAsComplete) {
   Download(download);
   EXPECT_TRUE(download.isSuccess);
   EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
-  EXPECT_EQ(RequestLines(), (std::vector<std::string>{"HEAD", "GET"}));  // no resume either
+  // The probe's ranged GET learns no length either, so no resume.
+  EXPECT_EQ(RequestLines(), (std::vector<std::string>{"HEAD", "GET bytes=0-0", "GET"}));
+}
+
+TEST_F(DownLoadFileTest, ServerRefusingHeadIsProbedWithARangedGet) {
+  struct Case {
+    const char* name;
+    size_t held;
+    bool ignoreRange;
+    std::vector<std::string> requests;
+  };
+  std::vector<Case> cases = {
+      {"fresh file", 0, false, {"HEAD", "GET bytes=0-0", "GET"}},
+      {"partial file", 1000, false, {"HEAD", "GET bytes=0-0", "GET bytes=1000-"}},
+      {"complete file", 300000, false, {"HEAD", "GET bytes=0-0"}},
+      // The length then comes from Content-Length; the whole body is not read by the probe.
+      {"range ignored", 1000, true, {"HEAD", "GET bytes=0-0", "GET bytes=1000-"}},
+  };
+  files.refuseHead = true;
+  for (auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove(target);
+    if (test.held > 0) {
+      ASSERT_TRUE(engine::WriteFileAtomic(target, files.content.substr(0, test.held)));
+    }
+    files.ignoreRange = test.ignoreRange;
+    size_t before = server.Requests().size();
+    DownLoadFile download;
+    Download(download);
+    EXPECT_TRUE(download.isSuccess);
+    EXPECT_EQ(download.maxSize, 300000);
+    EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
+    auto lines = RequestLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(before), lines.end()), test.requests);
+  }
+}
+
+TEST_F(DownLoadFileTest, A206FromAnotherOffsetStartsOver) {
+  ASSERT_TRUE(engine::WriteFileAtomic(target, files.content.substr(0, 1000)));
+  files.rangeFromZero = true;
+  DownLoadFile download;
+  Download(download);
+  EXPECT_TRUE(download.isSuccess);
+  EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
+  EXPECT_EQ(RequestLines(), (std::vector<std::string>{"HEAD", "GET bytes=1000-", "HEAD", "GET"}));
+}
+
+TEST_F(DownLoadFileTest, DeliveredLengthOtherThanAnnouncedIsNeverComplete) {
+  struct Case {
+    const char* name;
+    size_t announced;
+    int wrongAnnouncements;
+    bool success;
+  };
+  std::vector<Case> cases = {
+      {"longer than announced", 200000, 1000, false},
+      {"shorter than announced", 400000, 1000, false},
+      {"changed on the server after the probe", 200000, 1, true},
+  };
+  for (auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove(target);
+    files.announced = test.announced;
+    files.wrongAnnouncements = test.wrongAnnouncements;
+    // A second try must not take a file left by the first for complete.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      DownLoadFile download;
+      Download(download);
+      EXPECT_EQ(download.isSuccess, test.success) << "try " << attempt;
+      if (test.success)
+        EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
+      else
+        EXPECT_FALSE(std::filesystem::exists(target)) << "try " << attempt;
+    }
+  }
+}
+
+TEST_F(DownLoadFileTest, FailureInTheDownLineMarksTheResourceService) {
+  files.status = 404;
+  for (bool inDownLine : {false, true}) {
+    SCOPED_TRACE(inDownLine);
+    ResManager::Instance()->isDownLoadAssetBundleError = false;
+    DownLoadFile download;
+    download.isInDownLine = inDownLine;
+    Download(download);
+    EXPECT_FALSE(download.isSuccess);
+    EXPECT_EQ(ResManager::Instance()->isDownLoadAssetBundleError, inDownLine);
+  }
 }
 
 TEST_F(DownLoadFileTest, ErrorAnswerFailsAndKeepsTheFile) {

@@ -45,8 +45,12 @@ class RecordingStore : public ObjectStore {
 
 class RecordingTips : public TipsBoxOpener {
  public:
-  void OpenTipsBox(const std::string& text) override { shown.push_back(text); }
+  bool OpenTipsBox(const std::string& text) override {
+    shown.push_back(text);
+    return takes;
+  }
   std::vector<std::string> shown;
+  bool takes = true;
 };
 
 engine::Json Save(const std::string& fileName) {
@@ -65,9 +69,10 @@ class FeedbackServiceTest : public ::testing::Test {
   }
   void TearDown() override { AliyunOss::Reset(); }
 
-  FeedbackService Service() {
+  FeedbackService Service() { return Service(&tips); }
+  FeedbackService Service(TipsBoxOpener* opener) {
     return FeedbackService(
-        settings, "dev1", clock, tips,
+        settings, "dev1", clock, opener,
         [this](const std::string& name) -> std::optional<std::string> {
           auto it = files.find(name);
           if (it == files.end()) return std::nullopt;
@@ -150,6 +155,79 @@ TEST_F(FeedbackServiceTest, ReplyIsReadOnceAndShownAsPlainText) {
   EXPECT_EQ(FeedbackService::ReplyForDisplay("a\xFF"), "a\xEF\xBF\xBD");
 }
 
+TEST_F(FeedbackServiceTest, ReplyWaitsUntilATipBoxTakesIt) {
+  settings.SetInt("has_feedback", 1);
+  Object("dev1") = "thanks_1";
+  auto expectWaiting = [&] {
+    EXPECT_TRUE(settings.HasKey("has_feedback"));
+    EXPECT_FALSE(settings.HasKey("sinfo"));
+    EXPECT_EQ(Object("dev1"), "thanks_1");
+  };
+  // No tip box yet: the store is not even asked.
+  EXPECT_FALSE(Service(nullptr).CheckFeedBack(true));
+  EXPECT_FALSE(Service(nullptr).CheckFeedBack(false));
+  EXPECT_EQ(store.gets, 0);
+  expectWaiting();
+  // A tip box that cannot open: read, but left where it is.
+  tips.takes = false;
+  EXPECT_FALSE(Service().CheckFeedBack(true));
+  EXPECT_EQ(store.gets, 1);
+  EXPECT_EQ(store.puts, 0);
+  EXPECT_EQ(tips.shown, std::vector<std::string>{"thanks"});
+  expectWaiting();
+  // Taken at last.
+  tips.takes = true;
+  EXPECT_EQ(Service().CheckFeedBack(true), "thanks");
+  EXPECT_FALSE(settings.HasKey("has_feedback"));
+  EXPECT_EQ(settings.GetString("sinfo"), "thanks");
+  EXPECT_EQ(Object("dev1"), "");
+}
+
+TEST_F(FeedbackServiceTest, EveryIllFormedUtf8SequenceIsReplaced) {
+  auto bad = [](int bytes) {
+    std::string replaced;
+    for (int i = 0; i < bytes; ++i) replaced += "\xEF\xBF\xBD";
+    return replaced;
+  };
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+  };
+  std::vector<Case> cases = {
+      {"high surrogate", "\xED\xA0\x80", bad(3)},
+      {"low surrogate", "\xED\xBF\xBF", bad(3)},
+      {"lead F5", "\xF5\x80\x80\x80", bad(4)},
+      {"lead F6", "\xF6\x80\x80\x80", bad(4)},
+      {"lead F7", "\xF7\xBF\xBF\xBF", bad(4)},
+      {"lead F8", "\xF8\x88\x80\x80\x80", bad(5)},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", bad(4)},
+      {"overlong 2-byte", "\xC1\xBF", bad(2)},
+      {"overlong 3-byte", "\xE0\x80\xAF", bad(3)},
+      {"overlong 3-byte U+07FF", "\xE0\x9F\xBF", bad(3)},
+      {"overlong 4-byte", "\xF0\x80\x80\xAF", bad(4)},
+      {"overlong 4-byte U+FFFF", "\xF0\x8F\xBF\xBF", bad(4)},
+      {"cut short", "\xE5\xA5", bad(2)},
+      {"lone continuation", "\x80", bad(1)},
+      {"U+0800", "\xE0\xA0\x80", "\xE0\xA0\x80"},
+      {"U+D7FF", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+      {"U+E000", "\xEE\x80\x80", "\xEE\x80\x80"},
+      {"U+10000", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},
+      {"U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+  };
+  for (auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(FeedbackService::ReplyForDisplay("a" + test.in + "b"), "a" + test.out + "b");
+  }
+  // What the tip box shows is what is stored.
+  settings.SetInt("has_feedback", 1);
+  Object("dev1") = "hi \xED\xA0\x80\xF0\x80\x80\xAF!_x";
+  std::string expected = "hi " + bad(7) + "!";
+  EXPECT_EQ(Service().CheckFeedBack(true), expected);
+  EXPECT_EQ(tips.shown, std::vector<std::string>{expected});
+  EXPECT_EQ(settings.GetString("sinfo"), expected);
+}
+
 TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
   engine::Json data =
       engine::Json::array({Save("SaveData12"), Save("SaveData2"), Save("SaveData1/../x"), Save("SaveData28"),
@@ -213,7 +291,7 @@ TEST_F(FeedbackServiceTest, UploadKeepsTheIntervalAcrossARestart) {
   restarted.Open(folder / "settings.json");
   auto again = [&](engine::Settings& with) {
     return FeedbackService(
-               with, "dev1", clock, tips, [](const std::string&) { return std::nullopt; },
+               with, "dev1", clock, &tips, [](const std::string&) { return std::nullopt; },
                [](const std::string&, const std::string&) { return true; })
         .Upload("hello again");
   };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
@@ -107,6 +108,10 @@ TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
     EXPECT_FALSE(scene.Find(overlay)->activeSelf()) << overlay;
   }
   EXPECT_NE(scene.Find("GameLanch")->GetComponent<GameLanch>(), nullptr);
+  // The world and the UI each have their camera; the world's is the one the engine draws through.
+  ASSERT_NE(scene.Find("Main Camera")->GetComponent<engine::Camera>(), nullptr);
+  EXPECT_EQ(engine::MainCamera(), scene.Find("Main Camera")->GetComponent<engine::Camera>());
+  EXPECT_NE(scene.Find("UICamera")->GetComponent<engine::Camera>(), nullptr);
   EXPECT_TRUE(recorder.calls.empty());  // nothing starts before the first frame
 }
 
@@ -226,6 +231,37 @@ TEST_F(LauncherTest, TableThatIsNotJsonStopsStartUp) {
   engine::Engine::Get().RunFrame();
   EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
   EXPECT_NE(GameLanch::stopReason.find("Data/ShopData"), std::string::npos) << GameLanch::stopReason;
+}
+
+TEST_F(LauncherTest, TableOfTheWrongShapeStopsStartUpNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Data/HeroData", R"({"num": 0})"},          // an object where rows are expected
+      {"Data/TeamData", R"([{"num": 1}, 2])"},     // a row that is no object
+      {"Data/ConfigData", R"("EndSDID")"},         // a bare text
+      {"Data/ConstantTileType", R"([[0, 700]])"},  // rows as lists
+      {"Data/Language_zh", R"(["text"])"},         // a language table that is no object
+      {"Data/Language_zhtw", R"(["text"])"},
+  };
+  for (const auto& [file, text] : cases) {
+    SCOPED_TRACE(file);
+    engine::Engine::Reset();
+    GameLanch::ResetStatics();
+    recorder.calls.clear();
+    // The first run picks simplified Chinese only on a simplified-Chinese system.
+    engine::Engine::Get().systemLanguage = std::string(file) == "Data/Language_zhtw"
+                                               ? engine::SystemLanguage::ChineseTraditional
+                                               : engine::SystemLanguage::ChineseSimplified;
+    const std::string wrong = file, content = text;
+    DataCache::ResetInstance([this, wrong, content](const std::string& url, const std::string& format) {
+      return url == wrong ? std::optional<std::string>(content) : recorder.Loader()(url, format);
+    });
+    BuildFirstScene(All());
+    engine::LogCapture log;
+    engine::Engine::Get().RunFrame();
+    EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
+    EXPECT_NE(GameLanch::stopReason.find(file), std::string::npos) << GameLanch::stopReason;
+    EXPECT_TRUE(log.Contains(std::string("start-up stopped: data text ") + file)) << log.All();
+  }
 }
 
 TEST(GameLanchStatics, VersionAndKey) {

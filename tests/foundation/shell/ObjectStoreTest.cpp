@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 #include "LocalHttpServer.h"
 #include "engine/FileIO.h"
@@ -210,6 +211,51 @@ TEST_F(ObjectStoreTest, HttpServerThatNeverAnswersTimesOut) {
   EXPECT_LT(elapsed, std::chrono::seconds(5));
   EXPECT_TRUE(log.Contains("Failed with error info: "));
   ExpectNoCredentialIn(log);
+}
+
+TEST_F(ObjectStoreTest, ObjectOverTheCapIsEmptiedUnread) {
+  std::string huge(ObjectStore::kMaxObjectBytes + 1, 'x');
+  {
+    SCOPED_TRACE("local folder");
+    AliyunOss::Init(folder.Path());
+    ASSERT_TRUE(engine::WriteFileAtomic(folder / "objectstore/support/qox/dev1", huge));
+    engine::LogCapture log;
+    EXPECT_EQ(AliyunOss::GetObj("dev1"), "");
+    EXPECT_EQ(engine::ReadFile(folder / "objectstore/support/qox/dev1").value_or("?"), "");
+    EXPECT_TRUE(log.Contains("emptied unread")) << log.All();
+  }
+  {
+    SCOPED_TRACE("http");
+    MemoryBucket bucket;
+    LocalHttpServer server([&](const auto& request) { return bucket.Handle(request); });
+    WriteConfig(HttpConfig(server.Url()));
+    AliyunOss::Init(folder.Path());
+    bucket.Set("/saves/qox/dev1", huge);
+    engine::LogCapture log;
+    EXPECT_EQ(AliyunOss::GetObj("dev1"), "");
+    EXPECT_EQ(bucket.Object("/saves/qox/dev1").value_or("?"), "");
+    EXPECT_TRUE(log.Contains("emptied unread")) << log.All();
+  }
+}
+
+TEST_F(ObjectStoreTest, ReadAndEmptyingShareOneTimeOut) {
+  // The read arrives late, and the emptying put is never answered.
+  LocalHttpServer server([](const LocalHttpServer::Request& request) {
+    if (request.method == "PUT") return LocalHttpServer::Response{200, {}, "", true, true};
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    return LocalHttpServer::Response{200, {}, "reply", true, false};
+  });
+  engine::Json config = HttpConfig(server.Url());
+  config["timeout_ms"] = 1000;
+  WriteConfig(config);
+  AliyunOss::Init(folder.Path());
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(AliyunOss::GetObj("dev1"), "reply");
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  // Two time-outs in a row would take 600 + 1000 ms.
+  EXPECT_LT(elapsed, std::chrono::milliseconds(1400));
+  ASSERT_EQ(server.Requests().size(), 2u);
+  EXPECT_EQ(server.Requests()[1].method, "PUT");
 }
 
 TEST_F(ObjectStoreTest, NothingListeningFailsQuickly) {

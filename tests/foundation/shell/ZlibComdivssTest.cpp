@@ -58,6 +58,8 @@ TEST(ZlibComdivss, BadInputLogsTheFailureAndGivesNothing) {
       {"header only", packed.substr(0, 2), ZlibComdivss::kDefaultMaxOutput},
       {"empty input", "", ZlibComdivss::kDefaultMaxOutput},
       {"over the cap", packed, 71999},
+      {"bytes after the stream", packed + "x", ZlibComdivss::kDefaultMaxOutput},
+      {"a second stream after the first", packed + packed, ZlibComdivss::kDefaultMaxOutput},
       {"damaged checksum", packed.substr(0, packed.size() - 1) + static_cast<char>(packed.back() ^ 1),
        ZlibComdivss::kDefaultMaxOutput},
   };

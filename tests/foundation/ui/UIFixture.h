@@ -1,5 +1,5 @@
-// Test fixture for the UI framework: a scene with the canvas, its display area and overlays,
-// panel templates in memory, and panel and row classes that record what runs.
+// Test fixture for the UI framework: the program's own first scene (canvas, display area, roots
+// and overlays), panel templates in memory, and panel and row classes that record what runs.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UIManager.h"
 #include "tests/foundation/MemoryAssets.h"
@@ -79,7 +80,7 @@ class UIFixture : public ::testing::Test {
     assets->Add("Prefab/UI/Row", R"({"name": "X", "rect": {}})");
     assets->Add("Prefab/UI/UIMessageBox", MessageBoxTemplate(messageClipSeconds));
     SetScreen(1200, 750, 1200);
-    BuildCanvas();
+    BuildFirstSceneObjects();
   }
   void TearDown() override {
     UIManager::ResetForTests();
@@ -103,19 +104,6 @@ class UIFixture : public ::testing::Test {
     screen.height = height;
     screen.safeArea = {(static_cast<float>(width) - safeWidth) / 2, 0, safeWidth, static_cast<float>(height)};
   }
-  void BuildCanvas() {
-    engine::GameObject* canvasObject = engine::CreateGameObject("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    engine::GameObject* area = engine::CreateGameObject("DisplayArea", &canvasObject->transform());
-    area->transform().isRect = true;
-    area->transform().rect.anchorMin = {0, 0};
-    area->transform().rect.anchorMax = {1, 1};
-    area->transform().rect.sizeDelta = {0, 0};
-    for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"})
-      engine::CreateGameObject(overlay, &area->transform());
-    engine::CreateGameObject("Normal", &area->transform());
-  }
-
   UIManager& Manager() { return UIManager::Instance(); }
   RecordingPanel* Open(const std::string& name, const UIArgs& args = {}) {
     return dynamic_cast<RecordingPanel*>(Manager().OpenUI("Prefab/UI/" + name, args));

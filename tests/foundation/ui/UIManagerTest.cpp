@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -303,22 +304,37 @@ TEST_F(UIManagerTest, OverlaysAndTheAskBox) {
   EXPECT_TRUE(box->lastArgs[2].IsNull());
 }
 
-TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayArea) {
+TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayAreaBelowTheOverlays) {
+  for (const char* name : {"Pop", "Message"}) Destroy(CurrentScene().Find(std::string("Canvas/DisplayArea/") + name));
+  ASSERT_EQ(CurrentScene().Find("Canvas/DisplayArea/Pop"), nullptr);
   Transform& area = Manager().displayArea->transform();
   EXPECT_EQ(area.Find("Normal"), Manager().rootRect());
   ASSERT_NE(area.Find("Pop"), nullptr);
   ASSERT_NE(area.Find("Message"), nullptr);
   EXPECT_NE(Manager().uiMessageBoxManager.Get(), nullptr);
+  int lowestOverlay = area.childCount();
+  for (GameObject* overlay : {Manager().lockTouch.Get(), Manager().lockTouch2.Get(), Manager().loading.Get()}) {
+    ASSERT_NE(overlay, nullptr);
+    lowestOverlay = std::min(lowestOverlay, overlay->transform().GetSiblingIndex());
+  }
+  for (const char* name : {"Normal", "Pop", "Message"})
+    EXPECT_LT(area.Find(name)->GetSiblingIndex(), lowestOverlay) << name;
 }
 
-TEST_F(UIManagerTest, RandomPointsLieWithinFourTenthsOfTheReferenceBox) {
-  auto random = std::make_unique<ScriptedRandom>();
-  random->PushValue(0);
-  random->PushValue(1);
-  Engine::Get().SetRandom(std::move(random));
+TEST_F(UIManagerTest, RandomPointsLieWithinFourTenthsOfTheReferenceBoxAndLeaveGameplayRollsAlone) {
+  auto cosmetic = std::make_unique<ScriptedRandom>();
+  cosmetic->PushValue(0);
+  cosmetic->PushValue(1);
+  ScriptedRandom& cosmeticStream = *cosmetic;
+  Engine::Get().SetCosmeticRandom(std::move(cosmetic));
+  auto gameplay = std::make_unique<ScriptedRandom>();
+  ScriptedRandom& gameplayStream = *gameplay;
+  Engine::Get().SetRandom(std::move(gameplay));
   Vec3 point = Manager().GetRandomPosInScreen();
   EXPECT_FLOAT_EQ(point.x, -480);
   EXPECT_FLOAT_EQ(point.y, 300);
+  EXPECT_EQ(cosmeticStream.Draws(), 2);
+  EXPECT_EQ(gameplayStream.Draws(), 0);
 }
 
 TEST_F(UIManagerTest, WithoutACanvasInTheSceneOneIsMadeAndPanelsStillOpen) {

@@ -49,6 +49,25 @@ TEST_F(UIToolsTest, FormattingFillsPlaceholdersAndLeavesSlipsAsWritten) {
   EXPECT_EQ(UITools::FormatText("}{0}{99999999999}", {"z"}), "}z{99999999999}");
 }
 
+TEST_F(UIToolsTest, CompositeFormatItemsAlignAndFormatWholeNumbers) {
+  struct Case {
+    const char* format;
+    const char* expected;
+  };
+  // As composite formatting does: the alignment pads, a whole number takes "D" and "F" formats, a
+  // format string does nothing to other texts, and a malformed item stays as written.
+  const std::vector<Case> cases = {
+      {"{0:D2}", "05"},       {"{0,3}", "  5"},     {"{0,-3}|", "5  |"},   {"{0,4:D2}", "  05"},
+      {"{3:D3}", "-007"},     {"{4:d2}", "12"},     {"{0:F1}", "5.0"},     {"{0:F}", "5.00"},
+      {"{1:D2}", "甲"},       {"{5:D2}", "2.5"},    {"{0:X2}", "5"},       {"{0:D2x}", "5"},
+      {"{0 , 4 }", "   5"},   {"[{1,2}]", "[ 甲]"}, {"{2,-3}|", "甲乙 |"}, {"{0,1}", "5"},
+      {"{0:}", "5"},          {"{0,}", "{0,}"},     {"{0,x}", "{0,x}"},    {"{ 0}", "{ 0}"},
+      {"{0:a{b}", "{0:a{b}"}, {"{9,3}", "{9,3}"},   {"{0,-}", "{0,-}"},    {"{0,99999999}", "{0,99999999}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UITools::FormatText(c.format, {"5", "甲", "甲乙", "-7", "12", "2.5"}), c.expected) << c.format;
+}
+
 TEST_F(UIToolsTest, ColourCodesAndMarkup) {
   EXPECT_EQ(UITools::ConvertToHex(Color(1, 0.5f, 0, 1)), "#FF7F00");
   EXPECT_EQ(UITools::SetYellow("x"), "<color=#FFEB04>x</color>");
