@@ -31,14 +31,9 @@ std::optional<std::string> RosterProblem(const std::vector<std::shared_ptr<InfoC
   for (const auto& info : roster) {
     std::string whose = "hero " + std::to_string(info->hero.num);
     if (!heroes.insert(info->hero.num).second) return "two records of " + whose;
-    const std::pair<const EquipmentUnitPtr*, const char*> slots[] = {
-        {&info->weapon, "Weapon"}, {&info->armor, "Armor"}, {&info->assist, "Assist"}};
-    for (const auto& [slot, type] : slots) {
+    for (const EquipmentUnitPtr* slot : {&info->weapon, &info->armor, &info->assist}) {
       const EquipmentUnitPtr& eu = *slot;
       if (!eu) continue;
-      // The slot's writer names the table by the slot, so another kind would come back as a
-      // different item.
-      if (!eu->IsOfType(type)) return whose + " wears an item of another kind in its " + type + " slot";
       if (eu->num >= nextEquipNum)
         return "\"NextEquipNum\" " + std::to_string(nextEquipNum) + " at or below unit number " +
                std::to_string(eu->num) + " worn by " + whose;

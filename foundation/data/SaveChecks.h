@@ -16,8 +16,9 @@ namespace SaveChecks {
 // one consumable, negative money or ambition, a next unit number at or below one in the bag.
 std::optional<std::string> StoreProblem(const BagContents& store);
 
-// Why no game could have written this roster, or nothing: no record, two records of one hero,
-// a slot holding an item of another kind, a worn unit number at or above `nextEquipNum`.
+// Why no game could have written this roster, or nothing: no record, two records of one hero, a
+// worn unit number at or above `nextEquipNum`. (The record reader refuses an item of another kind
+// than its list or slot.)
 std::optional<std::string> RosterProblem(const std::vector<std::shared_ptr<InfoComponent>>& roster, int nextEquipNum);
 
 }  // namespace SaveChecks
