@@ -7,6 +7,7 @@
 #include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/LaunchServices.h"
+#include "foundation/shell/SaveTemporaries.h"
 
 bool GameLanch::camLerp = true;
 bool GameLanch::fixDialog = false;
@@ -46,6 +47,7 @@ void GameLanch::Start() {
     return;
   }
   engine::Engine& engine = engine::Engine::Get();
+  RemoveStaleSaveTemporaries(engine.folders().persistent);
   const GameHooks& services = GameHooks::Current();
   engine.targetFrameRate = 60;
   engine::Log::SetEnabled(false);

@@ -114,7 +114,8 @@ TEST_F(SavesTest, StorySaveTopLevelAndCipher) {
   engine::Json save = ReadSave("SaveData12");
 
   std::vector<std::string> expect = kCommonKeys;
-  for (const char* key : {"FileName", "SaveType", "UnitsIDForceUnbattle", "DramaLayerData", "MaxBattlePlayerNum"})
+  for (const char* key :
+       {"FileName", "SaveType", "UnitsIDForceUnbattle", "DramaLayerData", "MaxBattlePlayerNum", "Digest"})
     expect.push_back(key);
   EXPECT_EQ(Keys(save), expect);
   EXPECT_EQ(save["Level"], 14);
@@ -154,7 +155,8 @@ TEST_F(SavesTest, BattleSaveTopLevel) {
   EXPECT_EQ(gameLayer.calls, 1);
   engine::Json save = ReadSave("SaveData2");
   std::vector<std::string> expect = kCommonKeys;
-  for (const char* key : {"FileName", "SaveType", "GameLayerDic", "MaxBattlePlayerNum"}) expect.push_back(key);
+  for (const char* key : {"FileName", "SaveType", "GameLayerDic", "MaxBattlePlayerNum", "Digest"})
+    expect.push_back(key);
   EXPECT_EQ(Keys(save), expect);
   EXPECT_EQ(save["SaveType"], "S");
   EXPECT_EQ(save["FileName"], "SaveData2");
@@ -195,6 +197,7 @@ TEST_F(SavesTest, DamagedSavesLeaveTheRunningGameUntouched) {
   const engine::Json good = ReadSave("SaveData10");
   auto edited = [&](auto change) {
     engine::Json save = good;
+    save.erase("Digest");  // edited by hand
     change(save);
     return engine::Dump(save);
   };
@@ -227,6 +230,7 @@ TEST_F(SavesTest, DamagedSavesLeaveTheRunningGameUntouched) {
 TEST_F(SavesTest, LoadCases) {
   ASSERT_TRUE(hub().SaveCouncilGamDatasWith(engine::Json::object(), "SaveData10"));
   engine::Json save = ReadSave("SaveData10");
+  save.erase("Digest");  // edited by hand
 
   // The stored difficulty decides the mirror flag; an unknown sortie hero, and an entry that is no
   // number, is skipped (not read as hero 0).

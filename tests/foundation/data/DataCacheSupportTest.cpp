@@ -12,6 +12,7 @@
 #include "foundation/shell/LocalFolderStore.h"
 #include "foundation/shell/OssPc.h"
 #include "foundation/shell/ResManager.h"
+#include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/Sdk.h"
 #include "foundation/shell/ZlibComdivss.h"
 #include "tests/fixtures/TempFolder.h"
@@ -76,7 +77,7 @@ TEST_F(DataCacheSupportTest, LoadFeedSaveWritesEncryptedSlots) {
   EXPECT_NE(bytes->substr(0, 1), "{");  // enciphered
   auto text = ResManager::Instance()->LoadFile(folder.Path().string(), "SaveData2");
   ASSERT_TRUE(text);
-  EXPECT_EQ(engine::ParseJson(*text).value(), save);
+  EXPECT_EQ(*text, SaveCodec::SealedText(save));  // the content, digested afresh
 }
 
 TEST_F(DataCacheSupportTest, DesktopPlatformBindsTheBridgeOnCallBack) {

@@ -10,6 +10,7 @@
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/FeedbackService.h"
 #include "foundation/shell/OssPc.h"
+#include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/ZlibComdivss.h"
 #include "tests/fixtures/TempFolder.h"
 
@@ -239,7 +240,7 @@ TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
   std::vector<std::string> written;
   for (auto& [name, json] : files) written.push_back(name);
   EXPECT_EQ(written, (std::vector<std::string>{"SaveData12", "SaveData2"}));
-  EXPECT_EQ(engine::ParseJson(files["SaveData12"]).value(), Save("SaveData12"));
+  EXPECT_EQ(files["SaveData12"], SaveCodec::SealedText(Save("SaveData12")));  // the content, digested afresh
   EXPECT_EQ(Object("dev1_save"), "");
   EXPECT_GE(log.Count(engine::LogLevel::Warning), 10);
 }
