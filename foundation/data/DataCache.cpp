@@ -157,59 +157,60 @@ std::optional<Json> DataCache::ReadTableArray(const std::string& name) {
 
 // ---- Configuration ----
 
+namespace {
+
+// Sets the configuration value that an entry's key names from the entry's text.
+class ConfigEntry {
+ public:
+  ConfigEntry(std::string key, std::string value) : key_(std::move(key)), value_(std::move(value)) {}
+
+  void operator()(const char* name, int& field) const {
+    if (key_ != name) return;
+    if (auto number = ParseDecimal(value_))
+      field = *number;
+    else
+      Log::Error("configuration " + key_ + " is not a whole number: " + value_);
+  }
+  void operator()(const char* name, std::optional<std::vector<int>>& field) const {
+    if (key_ != name) return;
+    if (auto list = ParseIntList(value_))
+      field = std::move(*list);
+    else
+      Log::Error("configuration " + key_ + " is not a list of numbers: " + value_);
+  }
+  void operator()(const char* name, std::optional<std::vector<std::vector<int>>>& field) const {
+    if (key_ != name) return;
+    if (auto rows = ParseIntRows(value_))
+      field = std::move(*rows);
+    else
+      Log::Error("configuration " + key_ + " is not a list of number lists: " + value_);
+  }
+
+ private:
+  std::string key_;
+  std::string value_;
+};
+
+}  // namespace
+
 void DataCache::LoadConfig() {
   auto table = ReadTableArray("ConfigData");
   if (!table) return;
-  const std::pair<const char*, int*> numbers[] = {
-      {"EndSDID", &endSDID},   {"endRDID", &endRDID},   {"EndTeamID", &endTeamID},     {"MaxLevel", &maxLevel},
-      {"TeamLev1", &teamLev1}, {"TeamLev2", &teamLev2}, {"NormalSAnim", &normalSAnim}, {"DifficultVar", &difficultVar},
-      {"EqLev1", &eqLev1},     {"EqLev2", &eqLev2},
-  };
+  // Keys the game does not read are left alone.
   for (const Json& entry : *table) {
-    std::string key = engine::ReadText(entry, "key");
-    std::string value = engine::ReadText(entry, "value");
-    bool known = false;
-    for (const auto& [name, field] : numbers) {
-      if (key != name) continue;
-      known = true;
-      if (auto number = ParseDecimal(value)) {
-        *field = *number;
-      } else {
-        Log::Error("configuration " + key + " is not a whole number: " + value);
-      }
-    }
-    if (known) continue;
-    if (key == "RInstructsIgnored") {
-      LoadRInstructsIgnored(value);
-    } else if (key == "WeatherData") {
-      LoadWeathers(value);
-    } else if (key == "RandomMagics" || key == "PlayerLose") {
-      auto list = ParseIntList(value);
-      if (!list) {
-        Log::Error("configuration " + key + " is not a list of numbers: " + value);
-        continue;
-      }
-      (key == "RandomMagics" ? randomMagics : playerLose) = std::move(*list);
-    }
+    const ConfigEntry config(engine::ReadText(entry, "key"), engine::ReadText(entry, "value"));
+    ConfigValues::VisitFields(config);
   }
 }
 
 void DataCache::LoadRInstructsIgnored(const std::string& valueText) {
-  auto list = ParseIntList(valueText);
-  if (!list) {
-    Log::Error("configuration RInstructsIgnored is not a list of numbers: " + valueText);
-    return;
-  }
-  rInstructsIgnored = std::move(*list);
+  const ConfigEntry config("RInstructsIgnored", valueText);
+  ConfigValues::VisitFields(config);
 }
 
 void DataCache::LoadWeathers(const std::string& valueText) {
-  auto rows = ParseIntRows(valueText);
-  if (!rows) {
-    Log::Error("configuration WeatherData is not a list of number lists: " + valueText);
-    return;
-  }
-  weathers = std::move(*rows);
+  const ConfigEntry config("WeatherData", valueText);
+  ConfigValues::VisitFields(config);
 }
 
 // ---- Base tables ----
@@ -278,7 +279,10 @@ void DataCache::LoadTerrainMagics() {
   auto rows = ReadTableArray("TerrainMagicsData");
   if (!rows) return;
   std::map<int, std::vector<int>> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadIntList(row, "data");
+  for (const Json& row : *rows) {
+    TerrainMagicRow magic = RowMapper::Map<TerrainMagicRow>(row);
+    fresh[magic.num] = std::move(magic.data);
+  }
   terrainMagicsDic = std::move(fresh);
 }
 
@@ -287,9 +291,9 @@ void DataCache::LoadTerrainData() {
   if (!rows) return;
   std::map<int, std::vector<int>> battle, move;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    battle[num] = engine::ReadIntList(row, "battle");
-    move[num] = engine::ReadIntList(row, "move");
+    TerrainRow terrain = RowMapper::Map<TerrainRow>(row);
+    battle[terrain.num] = std::move(terrain.battle);
+    move[terrain.num] = std::move(terrain.move);
   }
   terrainBattleDic = std::move(battle);
   terrainMoveDic = std::move(move);
@@ -310,7 +314,10 @@ void DataCache::LoadMcallMusic() {
   auto rows = ReadTableArray("McallMusicData");
   if (!rows) return;
   std::map<int, int> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadInt(row, "seff");
+  for (const Json& row : *rows) {
+    CallSoundRow call = RowMapper::Map<CallSoundRow>(row);
+    fresh[call.num] = call.seff;
+  }
   mcallMusic = std::move(fresh);
 }
 
@@ -394,7 +401,7 @@ std::vector<int> DataCache::magicEnableWithTerrainNum(int num) const {
 }
 
 int DataCache::MoveConsumeWithTeam(int teamNum, int terrainNum) const {
-  return EntryAt(terrainMoveDic, teamNum, terrainNum, 255);
+  return EntryAt(terrainMoveDic, teamNum, terrainNum, kMoveBlocked);
 }
 
 int DataCache::BuffValueWithTeam(int teamNum, int terrainNum) const {
@@ -470,9 +477,9 @@ void DataCache::LoadCodeTable(const std::string& name, std::map<int, int>& table
   if (!rows) return;
   std::map<int, int> fresh;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    if (!fresh.emplace(num, engine::ReadInt(row, "dspt")).second)
-      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(num) + " twice");
+    CodeRow code = RowMapper::Map<CodeRow>(row);
+    if (!fresh.emplace(code.num, code.dspt).second)
+      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(code.num) + " twice");
   }
   table = std::move(fresh);
 }
