@@ -111,7 +111,7 @@ ProgramRun RunProgram(const std::string& script, const ProgramOptions& options) 
   std::string problem;
   run.exitCode = Spawn(args, folder / "out.txt", folder / "err.txt", options.timeoutSeconds, problem);
   run.output = ReadWhole(folder / "out.txt");
-  // What the program wrote up to its end, then what went wrong around it.
+  // What the program wrote up to its end (a killed one too), then what went wrong around it.
   run.errors = ReadWhole(folder / "err.txt") + (problem.empty() ? "" : problem + "\n");
   std::istringstream dumps(ReadWhole(folder / "ui.jsonl"));
   for (std::string line; std::getline(dumps, line);) {

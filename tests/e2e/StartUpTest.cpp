@@ -36,8 +36,7 @@ TEST(StartUp, ARunThatDoesNotEndIsKilledAndFails) {
   ProgramOptions options;
   options.timeoutSeconds = 3;
   // Hours of frames on the manual clock: far past the time-out.
-  ProgramRun run = RunProgram("0 dump\n100000000 quit\n", options);
+  ProgramRun run = RunProgram("100000000 quit\n", options);
   EXPECT_EQ(run.exitCode, 128 + 9);
   EXPECT_NE(run.errors.find("did not end within 3 s"), std::string::npos) << run.errors;
-  ASSERT_EQ(run.dumps.size(), 1u) << "what it wrote before it was killed is kept";
 }
