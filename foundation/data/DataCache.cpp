@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DramaScriptParser.h"
+#include "foundation/data/LanguageTable.h"
 #include "foundation/data/RowMapper.h"
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/ResManager.h"
@@ -122,19 +123,23 @@ std::optional<std::string> DataCache::LoadText(const std::string& url, const std
   return loader_(url, format);
 }
 
-std::optional<Json> DataCache::ReadTable(const std::string& name) {
+void DataCache::RefuseTable(const std::string& name, const std::string& why) {
   std::string url = std::string(dataPath) + name;
-  auto text = LoadText(url, "json");
-  if (!text) {
-    Log::Error("data table " + url + " cannot be read");
-    unreadableTexts.push_back(url);
-    return std::nullopt;
-  }
+  Log::Error("data table " + url + " " + why);
+  unreadableTexts.push_back(url);
+}
+
+std::optional<std::string> DataCache::ReadTableText(const std::string& name) {
+  auto text = LoadText(std::string(dataPath) + name, "json");
+  if (!text) RefuseTable(name, "cannot be read");
+  return text;
+}
+
+std::optional<Json> DataCache::ReadTable(const std::string& name) {
+  auto text = ReadTableText(name);
+  if (!text) return std::nullopt;
   auto json = engine::ParseJson(*text);
-  if (!json) {
-    Log::Error("data table " + url + " is not valid JSON");
-    unreadableTexts.push_back(url);
-  }
+  if (!json) RefuseTable(name, "is not valid JSON");
   return json;
 }
 
@@ -435,16 +440,21 @@ void DataCache::SetLanguage(Language l) {
 
 // A table that cannot be read keeps the texts already shown rather than leaving bare numbers.
 void DataCache::LoadLanguage() {
-  auto table = ReadTable("Language_" + LanguageSuffix(nowLanguage));
-  if (!table) return;
-  if (!table->is_object()) {
-    const std::string url = std::string(dataPath) + "Language_" + LanguageSuffix(nowLanguage);
+  std::string name = "Language_" + LanguageSuffix(nowLanguage);
+  auto text = ReadTableText(name);
+  if (!text) return;
+  LanguageTable table = ReadLanguageTable(*text);
+  if (!table.isJson) {
+    RefuseTable(name, "is not valid JSON");
+    return;
+  }
+  if (!table.isObject) {
+    const std::string url = std::string(dataPath) + name;
     Log::Error("language table " + url + " is not an object");
     unreadableTexts.push_back(url);
     return;
   }
-  languageDic.clear();
-  for (const auto& [number, text] : table->items()) languageDic[number] = engine::ToText(text);
+  languageDic = std::move(table.texts);
 }
 
 std::string DataCache::GetDramaLanguage(int key) const {

@@ -203,6 +203,9 @@ class DataCache : public ConfigValues, public GameState {
   std::vector<std::string> unreadableTexts;
 
  private:
+  // Logs why the data table `name` cannot be used and lists it in unreadableTexts.
+  void RefuseTable(const std::string& name, const std::string& why);
+  std::optional<std::string> ReadTableText(const std::string& name);
   std::optional<engine::Json> ReadTable(const std::string& name);
   std::optional<engine::Json> ReadTableArray(const std::string& name);
   template <class Row>
