@@ -153,6 +153,17 @@ TEST_F(DownLoadFileTest, CompleteFileIsNotFetchedAgain) {
   EXPECT_EQ(RequestLines(), std::vector<std::string>{"HEAD"});
 }
 
+TEST_F(DownLoadFileTest, AHeldFileLongerThanTheServersIsFetchedAgain) {
+  // Left by an older, longer version of the file: its first bytes may even match.
+  ASSERT_TRUE(engine::WriteFileAtomic(target, files.content + "tail"));
+  DownLoadFile download;
+  Download(download);
+  EXPECT_TRUE(download.isSuccess);
+  EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
+  EXPECT_EQ(download.curFileSize, 300000);
+  EXPECT_EQ(RequestLines(), (std::vector<std::string>{"HEAD", "GET"}));
+}
+
 TEST_F(DownLoadFileTest, UnknownLengthNeverCountsAsComplete) {
   files.sendLength = false;
   files.content = Content(60000);

@@ -34,9 +34,9 @@ class RealHttpServerTest : public ::testing::Test {
   }
   void TearDown() override { ResetGameForTests(); }
 
-  // Requests answered since `from`.
-  std::vector<std::string> RequestsSince(size_t from) const {
-    auto lines = server.Requests();
+  // The `count` requests answered since `from`.
+  std::vector<std::string> RequestsSince(size_t from, size_t count) const {
+    auto lines = server.Requests(from + count);
     return std::vector<std::string>(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end());
   }
   void UseStore() {
@@ -95,7 +95,7 @@ TEST_F(RealHttpServerTest, DownloaderFetchesAndResumes) {
     EXPECT_EQ(download.maxSize, static_cast<std::int64_t>(content.size()));
     EXPECT_EQ(download.curFileSize, static_cast<std::int64_t>(content.size()));
     EXPECT_TRUE(engine::ReadFile(target) == content);
-    EXPECT_EQ(RequestsSince(before), test.requests);
+    EXPECT_EQ(RequestsSince(before, test.requests.size()), test.requests);
   }
 }
 
