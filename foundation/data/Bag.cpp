@@ -172,6 +172,14 @@ bool Bag::BuySundryWith(const EquipmentData* sundry, int num) {
   return true;
 }
 
+namespace {
+
+// What a sale adds to the purse: a treasure's price is negative and a loaded level may be
+// anything, but a sale never takes money.
+std::int64_t Proceeds(int price, int times) { return std::max<std::int64_t>(std::int64_t{price} * times, 0); }
+
+}  // namespace
+
 bool Bag::Remove(std::vector<EquipmentUnitPtr>& list, const EquipmentUnitPtr& eu) {
   auto it = std::find(list.begin(), list.end(), eu);
   if (it == list.end()) return false;
@@ -185,7 +193,7 @@ const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& entry) {
   EquipmentUnitPtr eu = entry;
   // Only an item really in the bag can be sold; anything else would mint money.
   if (!eu || !eu->equipment || !Remove(weaponUnits, eu)) return nullptr;
-  AddMoney(static_cast<std::int64_t>(eu->equipment->price) * eu->level);
+  AddMoney(Proceeds(eu->equipment->price, eu->level));
   if (eu->level < 3) return nullptr;
   switch (eu->equipment->type) {
     case WTLance:
@@ -207,7 +215,7 @@ const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& entry) {
 const EquipmentData* Bag::SellArmor(const EquipmentUnitPtr& entry) {
   EquipmentUnitPtr eu = entry;
   if (!eu || !eu->equipment || !Remove(armorUnits, eu)) return nullptr;
-  AddMoney(static_cast<std::int64_t>(eu->equipment->price) * eu->level);
+  AddMoney(Proceeds(eu->equipment->price, eu->level));
   if (eu->level < 3) return nullptr;
   bool chest = eu->equipment->type == ATChest || eu->equipment->type == ATSPChest;
   return AddFairyFruitWithType(chest ? FairyFruitTypeCommand : FairyFruitTypeAgile);
@@ -216,7 +224,7 @@ const EquipmentData* Bag::SellArmor(const EquipmentUnitPtr& entry) {
 void Bag::SellAssist(const EquipmentUnitPtr& entry) {
   EquipmentUnitPtr eu = entry;
   if (!eu || !eu->equipment || !Remove(assistUnits, eu)) return;
-  AddMoney(eu->equipment->price);
+  AddMoney(Proceeds(eu->equipment->price, 1));
 }
 
 void Bag::SellSundryUnit(const SundryUnitPtr& entry, int sum) {
@@ -224,7 +232,7 @@ void Bag::SellSundryUnit(const SundryUnitPtr& entry, int sum) {
   auto it = std::find(sundriesUnits.begin(), sundriesUnits.end(), su);
   if (it == sundriesUnits.end() || sum < 1) return;
   sum = std::min(sum, su->sum);
-  AddMoney(static_cast<std::int64_t>(sum) * su->sundry->price);
+  AddMoney(Proceeds(su->sundry->price, sum));
   su->SubBy(sum);
   if (su->sum <= 0) sundriesUnits.erase(it);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/Log.h"
@@ -154,6 +155,48 @@ TEST_F(BagTest, SellingAssistConsumablesAndStrangers) {
   bag().SellSundryUnit(stack, 5);  // capped at the stack
   EXPECT_EQ(bag().money, 320);
   EXPECT_TRUE(bag().sundriesUnits.empty());
+}
+
+// A treasure's price is negative and a loaded level may be anything: a sale still never takes
+// money, so a purse that was never negative stays so (a save with negative money is refused).
+TEST_F(BagTest, ASaleNeverTakesMoney) {
+  const int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  bag().money = 50;
+  struct Case {
+    const char* name;
+    std::function<void()> sell;
+  };
+  const Case cases[] = {
+      {"a treasure weapon",
+       [&] {
+         auto eu = Unit(hub().WeaponWithNum(kTreasureSword), kMax);
+         bag().AddWeapon(eu);
+         bag().SellWeapon(eu);
+       }},
+      {"a shop weapon of the lowest level",
+       [&] {
+         auto eu = Unit(hub().WeaponWithNum(kLance), kMin);
+         bag().AddWeapon(eu);
+         bag().SellWeapon(eu);
+       }},
+      {"a treasure armour",
+       [&] {
+         auto eu = Unit(hub().ArmorWithNum(kTreasureChest), 2);
+         bag().AddArmor(eu);
+         bag().SellArmor(eu);
+       }},
+      {"a treasure assist item",
+       [&] {
+         auto eu = Unit(hub().AssistWithNum(kTreasureCharm));
+         bag().AddAssist(eu);
+         bag().SellAssist(eu);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.sell();
+    EXPECT_EQ(bag().money, 50);
+  }
 }
 
 TEST_F(BagTest, UsingConsumables) {

@@ -243,7 +243,10 @@ TEST_P(SaveRoundTrip, EveryAcceptedSaveSavesAndLoadsAgainToTheSameState) {
     ASSERT_TRUE(hub().LoadSaveWithDataFile("SaveData14")) << log.All();
     engine::Json again = Image();
     EXPECT_EQ(again, image) << engine::Dump(engine::Json::diff(image, again));
+    // Play on the accepted game goes on being saved and loaded.
     PlayALittle();
+    ASSERT_TRUE(hub().SaveCouncilGamDatasWith(stage, "SaveData14"));
+    EXPECT_TRUE(hub().LoadSaveWithDataFile("SaveData14")) << log.All();
   }
   EXPECT_GT(accepted, 5);  // the property is not vacuous: many edits read back harmlessly
 }
