@@ -1,9 +1,20 @@
 // Load checks of a save.
 #include "foundation/data/SaveChecks.h"
 
+#include <limits>
 #include <set>
 
 #include "foundation/data/InfoComponent.h"
+
+namespace {
+
+// The counter gives each new unit its number and moves on, but stops at the int limit, where the
+// units acquired since share its number.
+bool NumberIsAhead(int unitNum, int nextEquipNum) {
+  return unitNum >= nextEquipNum && nextEquipNum < std::numeric_limits<int>::max();
+}
+
+}  // namespace
 
 namespace SaveChecks {
 
@@ -19,7 +30,7 @@ std::optional<std::string> StoreProblem(const BagContents& store) {
   }
   for (const auto* list : {&store.weapons, &store.armors, &store.assists})
     for (const EquipmentUnitPtr& eu : *list)
-      if (eu->num >= store.nextEquipNum)
+      if (NumberIsAhead(eu->num, store.nextEquipNum))
         return "\"NextEquipNum\" " + std::to_string(store.nextEquipNum) + " at or below unit number " +
                std::to_string(eu->num);
   return std::nullopt;
@@ -34,7 +45,7 @@ std::optional<std::string> RosterProblem(const std::vector<std::shared_ptr<InfoC
     for (const EquipmentUnitPtr* slot : {&info->weapon, &info->armor, &info->assist}) {
       const EquipmentUnitPtr& eu = *slot;
       if (!eu) continue;
-      if (eu->num >= nextEquipNum)
+      if (NumberIsAhead(eu->num, nextEquipNum))
         return "\"NextEquipNum\" " + std::to_string(nextEquipNum) + " at or below unit number " +
                std::to_string(eu->num) + " worn by " + whose;
     }

@@ -13,7 +13,8 @@ class InfoComponent;
 namespace SaveChecks {
 
 // Why no game could have written this inventory, or nothing: a count of 0 or less, two stacks of
-// one consumable, negative money or ambition, a next unit number at or below one in the bag.
+// one consumable, negative money or ambition, a next unit number at or below one in the bag (unless
+// the counter stands at the int limit, where it stops).
 std::optional<std::string> StoreProblem(const BagContents& store);
 
 // Why no game could have written this roster, or nothing: no record, two records of one hero, a

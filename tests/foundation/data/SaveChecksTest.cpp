@@ -296,6 +296,23 @@ TEST_F(SaveChecksTest, WhatNoGameWritesIsRefused) {
   EXPECT_TRUE(hub().LoadSaveWithDataFile("SaveData13"));
 }
 
+// The unit counter stops at the int limit, so the items acquired there share its number: the
+// game's own saves of such a game load again.
+TEST_F(SaveChecksTest, ASaveAtTheLastUnitNumberStaysLoadable) {
+  base["Store"]["NextEquipNum"] = INT_MAX;
+  base.erase("Digest");
+  WriteEnciphered("SaveData13", base);
+  ASSERT_TRUE(hub().LoadSaveWithDataFile("SaveData13"));
+  ASSERT_TRUE(Bag::GetInstance().BuyWeaponWith(hub().WeaponWithNum(kSword), 2));
+  hub().unitInfos[0]->weapon = Bag::GetInstance().weaponUnits.back();
+  Bag::GetInstance().weaponUnits.pop_back();
+  const engine::Json image = Image();
+  ASSERT_TRUE(hub().SaveCouncilGamDatasWith(stage, "SaveData14"));
+  engine::LogCapture log;
+  ASSERT_TRUE(hub().LoadSaveWithDataFile("SaveData14")) << log.All();
+  EXPECT_EQ(Image(), image);
+}
+
 TEST_F(SaveChecksTest, TooDeepADocumentIsNamedAsSuch) {
   std::string text = R"({"Units":)" + std::string(300, '[') + std::string(300, ']') + "}";
   WriteRaw("SaveData13", *SaveCodec::Encode(text, DataKey()));
