@@ -1,13 +1,14 @@
 // The occupancy index over the registry lists.
 #include "battle/rules/BattleUnits.h"
 
-#include <cmath>
-
 int TileIndexOfUnit(const BattleGrid& grid, const UnitEntry& unit) {
-  engine::Vec2 nearest(std::round(unit.coord.x), std::round(unit.coord.y));
-  if (!IsSameCoord(nearest, unit.coord)) return -1;
-  const TileData* tile = GetTileData(grid, nearest);
-  return tile ? grid.IndexOf(*tile) : -1;
+  float fx = unit.coord.x, fy = unit.coord.y;
+  // Outside these bounds no tile is near, and the conversion below stays in the int range.
+  if (!(fx > -1 && fy > -1 && fx < grid.width + 1.0f && fy < grid.height + 1.0f)) return -1;
+  int x = static_cast<int>(fx + 0.5f), y = static_cast<int>(fy + 0.5f);
+  if (!grid.Contains(x, y)) return -1;
+  if (!IsSameCoord({static_cast<float>(x), static_cast<float>(y)}, unit.coord)) return -1;
+  return y * grid.width + x;
 }
 
 UnitOccupancy::Slot& UnitOccupancy::Touch(int tile) {
@@ -25,12 +26,15 @@ void UnitOccupancy::Rebuild(const BattleGrid& grid, const BattleUnits& units) {
     slots_.assign(grid.tiles.size(), Slot{});
     stamp_ = 1;
   }
-  auto place = [&](const std::vector<UnitEntry>& list, const UnitEntry* Slot::*member, int sideBit) {
-    for (const UnitEntry& unit : list) {
-      int tile = TileIndexOfUnit(grid, unit);
+  player_ = &units.playerUnits;
+  friend_ = &units.friendUnits;
+  enemy_ = &units.enemyUnits;
+  auto place = [&](const std::vector<UnitEntry>& list, uint16_t Slot::*member, int sideBit) {
+    for (size_t i = 0; i < list.size() && i < 65535; ++i) {
+      int tile = TileIndexOfUnit(grid, list[i]);
       if (tile < 0) continue;
       Slot& slot = Touch(tile);
-      if (!(slot.*member)) slot.*member = &unit;
+      if (!(slot.*member)) slot.*member = static_cast<uint16_t>(i + 1);
       int x = tile % grid.width, y = tile / grid.width;
       if (y + 1 < grid.height) Touch(tile + grid.width).nextToSide |= sideBit;
       if (x + 1 < grid.width) Touch(tile + 1).nextToSide |= sideBit;
@@ -46,23 +50,23 @@ void UnitOccupancy::Rebuild(const BattleGrid& grid, const BattleUnits& units) {
 const UnitEntry* UnitOccupancy::AnyUnit(int tile) const {
   const Slot* slot = At(tile);
   if (!slot) return nullptr;
-  if (slot->player) return slot->player;
-  return slot->enemy ? slot->enemy : slot->friendUnit;
+  if (slot->player) return Player(*slot);
+  return slot->enemy ? Enemy(*slot) : Friend(*slot);
 }
 
 const UnitEntry* UnitOccupancy::EnemyOf(int tile, int owner) const {
   const Slot* slot = At(tile);
   if (!slot) return nullptr;
-  if (owner == OwnerPlayer || owner == OwnerFriend) return slot->enemy;
-  if (owner == OwnerEnemy) return slot->player ? slot->player : slot->friendUnit;
+  if (owner == OwnerPlayer || owner == OwnerFriend) return Enemy(*slot);
+  if (owner == OwnerEnemy) return slot->player ? Player(*slot) : Friend(*slot);
   return nullptr;
 }
 
 const UnitEntry* UnitOccupancy::CampOf(int tile, int owner) const {
   const Slot* slot = At(tile);
   if (!slot) return nullptr;
-  if (owner == OwnerPlayer || owner == OwnerFriend) return slot->player ? slot->player : slot->friendUnit;
-  if (owner == OwnerEnemy) return slot->enemy;
+  if (owner == OwnerPlayer || owner == OwnerFriend) return slot->player ? Player(*slot) : Friend(*slot);
+  if (owner == OwnerEnemy) return Enemy(*slot);
   return nullptr;
 }
 
@@ -72,4 +76,19 @@ bool UnitOccupancy::IsNextToEnemyOf(int tile, int owner) const {
   if (owner == OwnerPlayer || owner == OwnerFriend) return slot->nextToSide & (1 << OwnerEnemy);
   if (owner == OwnerEnemy) return slot->nextToSide & ((1 << OwnerPlayer) | (1 << OwnerFriend));
   return false;
+}
+
+UnitOccupancy::FloodView UnitOccupancy::ViewFor(int tile, int owner) const {
+  const Slot* slot = At(tile);
+  if (!slot) return {};
+  FloodView view;
+  if (owner == OwnerPlayer || owner == OwnerFriend) {
+    view.enemy = Enemy(*slot);
+    view.nextToEnemy = slot->nextToSide & (1 << OwnerEnemy);
+  } else if (owner == OwnerEnemy) {
+    view.enemy = slot->player ? Player(*slot) : Friend(*slot);
+    view.nextToEnemy = slot->nextToSide & ((1 << OwnerPlayer) | (1 << OwnerFriend));
+  }
+  view.anyUnit = slot->player || slot->friendUnit || slot->enemy;
+  return view;
 }

@@ -23,7 +23,8 @@ struct BattleUnits {
 };
 
 // Who stands on each tile: the first unit of each list whose coordinate is the tile's. Rebuilt for
-// every search from the lists; a rebuild costs the number of units, not the map size.
+// every search from the lists, which must outlive it unchanged; a rebuild costs the number of
+// units, not the map size. Each list holds at most 65535 units.
 class UnitOccupancy {
  public:
   void Rebuild(const BattleGrid& grid, const BattleUnits& units);
@@ -37,19 +38,37 @@ class UnitOccupancy {
   // Whether a unit hostile to owner stands on one of the tile's four neighbours.
   bool IsNextToEnemyOf(int tile, int owner) const;
 
+  // The three questions a flood asks of each tile it meets, read at once.
+  struct FloodView {
+    const UnitEntry* enemy = nullptr;
+    bool nextToEnemy = false;
+    bool anyUnit = false;
+  };
+  FloodView ViewFor(int tile, int owner) const;
+
  private:
+  // Kept small: a rebuild touches five slots per unit spread over the whole map.
   struct Slot {
     uint32_t stamp = 0;
-    const UnitEntry* player = nullptr;
-    const UnitEntry* friendUnit = nullptr;
-    const UnitEntry* enemy = nullptr;
+    uint16_t player = 0;  // list position + 1 of the first unit of each list here; 0 for none
+    uint16_t friendUnit = 0;
+    uint16_t enemy = 0;
     uint8_t nextToSide = 0;  // bit per side that has a unit on a neighbour
   };
   const Slot* At(int tile) const { return slots_[tile].stamp == stamp_ ? &slots_[tile] : nullptr; }
   Slot& Touch(int tile);
+  static const UnitEntry* Entry(const std::vector<UnitEntry>* list, uint16_t position) {
+    return position ? &(*list)[position - 1] : nullptr;
+  }
+  const UnitEntry* Player(const Slot& slot) const { return Entry(player_, slot.player); }
+  const UnitEntry* Friend(const Slot& slot) const { return Entry(friend_, slot.friendUnit); }
+  const UnitEntry* Enemy(const Slot& slot) const { return Entry(enemy_, slot.enemy); }
 
   std::vector<Slot> slots_;
   uint32_t stamp_ = 0;
+  const std::vector<UnitEntry>* player_ = nullptr;
+  const std::vector<UnitEntry>* friend_ = nullptr;
+  const std::vector<UnitEntry>* enemy_ = nullptr;
 };
 
 // The tile index a unit stands on, or -1 when its coordinate is no tile of the map.

@@ -142,13 +142,14 @@ FloodResult ComputerPossibleMovementWithRange(BattleGrid& grid, const BattleUnit
     int current = scratch.queue[i];
     ForEachNeighbour(grid, current, [&](int next) {
       if (scratch.IsClosed(next)) return;
-      if (occupancy.EnemyOf(next, mover.owner)) return;
+      UnitOccupancy::FloodView view = occupancy.ViewFor(next, mover.owner);
+      if (view.enemy) return;
       TileData& n = grid.tiles[next];
       grid.NoteMovementMark(next);
-      if (occupancy.IsNextToEnemyOf(next, mover.owner)) n.isZOC = true;
+      if (view.nextToEnemy) n.isZOC = true;
       int cost = mover.costs.Of(n.tileType);
       if (cost == MoveCosts::kImpassable) return;
-      if (!occupancy.AnyUnit(next)) result.movable.push_back(&n);
+      if (!view.anyUnit) result.movable.push_back(&n);
       result.tiles.push_back(&n);
       n.parentTile = &grid.tiles[current];
       int g = scratch.g[current] + (ignoreCost ? 1 : cost);

@@ -119,11 +119,13 @@ bool RingOf(int markType, int& low, int& high) {
   }
 }
 
-RangeTargets ComputePossibleAttackRangeWithType(BattleGrid& grid, const BattleUnits& units, const UnitEntry& caster,
-                                                int markType, bool isForUs, TileData& origin, MoveScratch& scratch) {
+namespace {
+
+// The range computation over an occupancy index already built for this search.
+RangeTargets ComputeWithOccupancy(BattleGrid& grid, const UnitEntry& caster, int markType, bool isForUs,
+                                  TileData& origin, MoveScratch& scratch) {
   RangeTargets targets;
   ClearActionParents(grid);
-  scratch.occupancy.Rebuild(grid, units);
   const UnitOccupancy& occupancy = scratch.occupancy;
   const int o = grid.IndexOf(origin);
   int low = 0, high = 0;
@@ -163,6 +165,14 @@ RangeTargets ComputePossibleAttackRangeWithType(BattleGrid& grid, const BattleUn
     default: break;
   }
   return targets;
+}
+
+}  // namespace
+
+RangeTargets ComputePossibleAttackRangeWithType(BattleGrid& grid, const BattleUnits& units, const UnitEntry& caster,
+                                                int markType, bool isForUs, TileData& origin, MoveScratch& scratch) {
+  scratch.occupancy.Rebuild(grid, units);
+  return ComputeWithOccupancy(grid, caster, markType, isForUs, origin, scratch);
 }
 
 std::vector<TileData*> MarkPossibleTargetFrom(BattleGrid& grid, int low, int high, TileData& origin,
@@ -218,9 +228,9 @@ std::vector<const UnitEntry*> EnemysInCommonAttackMoveRange(BattleGrid& grid, co
                                                             const std::vector<TileData*>& movable,
                                                             MoveScratch& scratch) {
   std::vector<const UnitEntry*> found;
+  scratch.occupancy.Rebuild(grid, units);
   for (TileData* tile : movable) {
-    RangeTargets targets =
-        ComputePossibleAttackRangeWithType(grid, units, caster, attackMarkType, false, *tile, scratch);
+    RangeTargets targets = ComputeWithOccupancy(grid, caster, attackMarkType, false, *tile, scratch);
     for (const UnitEntry* unit : targets.units) AddUnitOnce(found, unit);
   }
   return found;

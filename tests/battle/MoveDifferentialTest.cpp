@@ -68,7 +68,9 @@ void ExpectSameTiles(const Game& game, const char* after) {
 void ExpectSamePath(const Game& game, const std::optional<std::vector<TileData*>>& fast,
                     const std::optional<std::vector<TileData*>>& reference, const char* form) {
   ASSERT_EQ(fast.has_value(), reference.has_value()) << form;
-  if (fast) EXPECT_EQ(Indices(game.fastGrid, *fast), Indices(game.referenceGrid, *reference)) << form;
+  if (fast) {
+    EXPECT_EQ(Indices(game.fastGrid, *fast), Indices(game.referenceGrid, *reference)) << form;
+  }
   ExpectSameTiles(game, form);
 }
 
