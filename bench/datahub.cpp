@@ -1,11 +1,12 @@
-// Start-up to the title request on the built demo content, headless: the data hub's construction
-// and every base table, split into deciphering, parsing and mapping, and compared with raw
-// OpenSSL deciphering plus a plain JSON parse of the same bytes measured in the same run.
+// Start-up to the title request on the built demo content, headless, and the data hub's
+// construction with every base table split into deciphering, parsing and mapping; both compared
+// with raw OpenSSL deciphering plus a plain JSON parse of the same bytes measured in the same run.
 // The content is found in WARBANNER_ASSETS_DIR, else ../app/resources next to this program.
 #include <benchmark/benchmark.h>
 
 #include <openssl/evp.h>
 #include "bench/RawReference.h"
+#include "bench/Samples.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/LanguageTable.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/ResManager.h"
@@ -25,7 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = Samples::Clock;
 
 fs::path ContentFolder() {
   if (const char* dir = std::getenv("WARBANNER_ASSETS_DIR"); dir && *dir) return dir;
@@ -79,11 +81,16 @@ void BuildHub(ResManager& res) {
   benchmark::DoNotOptimize(hub.heroDic.size());
 }
 
-// Reading and deciphering the same texts through the resource service, optionally parsed.
+// Reading and deciphering the same texts through the resource service, optionally parsed as the
+// hub parses them (a language table straight into its texts, every other table into a document).
 void DecipherAll(ResManager& res, bool parse) {
   for (const auto& [url, format] : Texts().texts) {
     auto text = res.LoadText(url, format);
-    if (parse) benchmark::DoNotOptimize(engine::ParseJson(*text));
+    if (parse && url.rfind("Data/Language_", 0) == 0) {
+      benchmark::DoNotOptimize(ReadLanguageTable(*text));
+    } else if (parse) {
+      benchmark::DoNotOptimize(engine::ParseJson(*text));
+    }
     benchmark::DoNotOptimize(text);
   }
 }
@@ -98,23 +105,32 @@ void RawReference() {
   EVP_CIPHER_CTX_free(context);
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-// The launcher's whole start-up: first scene, first frame, title requested.
+// The launcher's whole start-up (a fresh engine, the first scene, the first frame, the title
+// requested) and the raw reference in every iteration. The previous game is torn down outside the
+// timed part: a start-up has none.
 void BM_StartUpToTitle(benchmark::State& state) {
   Texts();
+  Samples startUp, raw;
   for (auto _ : state) {
+    auto t0 = Clock::now();
     engine::Engine& engine = engine::Engine::Reset();
     engine.folders() = BenchFolders();
     DataCache::ResetInstance();
     BuildFirstScene({});
     engine.RunFrame();
     benchmark::DoNotOptimize(DataCache::GetInstance().heroDic.size());
+    auto t1 = Clock::now();
+    RawReference();
+    auto t2 = Clock::now();
+    DataCache::ResetInstance();
+    engine::Engine::Reset();
+    startUp.Add(t0, t1);
+    raw.Add(t1, t2);
   }
-  DataCache::ResetInstance();
   engine::Log::SetEnabled(true);
+  state.counters["startup_ms"] = startUp.MedianMs();
+  state.counters["raw_ms"] = raw.MedianMs();
+  state.counters["ratio"] = MedianRatio(startUp, raw);
   state.counters["files"] = static_cast<double>(Texts().texts.size());
 }
 
@@ -124,7 +140,7 @@ void BM_DataHubRatioToRaw(benchmark::State& state) {
   Texts();
   engine::Engine::Reset();
   ResManager res(BenchFolders());
-  double hub = 0, decipher = 0, decipherParse = 0, raw = 0;
+  Samples hub, decipher, decipherParse, raw;
   for (auto _ : state) {
     auto t0 = Clock::now();
     BuildHub(res);
@@ -135,23 +151,24 @@ void BM_DataHubRatioToRaw(benchmark::State& state) {
     auto t3 = Clock::now();
     RawReference();
     auto t4 = Clock::now();
-    hub += Seconds(t0, t1);
-    decipher += Seconds(t1, t2);
-    decipherParse += Seconds(t2, t3);
-    raw += Seconds(t3, t4);
+    hub.Add(t0, t1);
+    decipher.Add(t1, t2);
+    decipherParse.Add(t2, t3);
+    raw.Add(t3, t4);
   }
   DataCache::ResetInstance();
-  double n = static_cast<double>(state.iterations());
-  state.counters["hub_ms"] = hub / n * 1000;
-  state.counters["raw_ms"] = raw / n * 1000;
-  state.counters["ratio"] = raw > 0 ? hub / raw : 0;
-  state.counters["decipher_share"] = hub > 0 ? decipher / hub : 0;
-  state.counters["parse_share"] = hub > 0 ? (decipherParse - decipher) / hub : 0;
-  state.counters["map_share"] = hub > 0 ? (hub - decipherParse) / hub : 0;
+  double hubMs = hub.MedianMs();
+  state.counters["hub_ms"] = hubMs;
+  state.counters["raw_ms"] = raw.MedianMs();
+  state.counters["ratio"] = MedianRatio(hub, raw);
+  state.counters["decipher_share"] = MedianRatio(decipher, hub);
+  state.counters["parse_share"] = hubMs > 0 ? (decipherParse.MedianMs() - decipher.MedianMs()) / hubMs : 0;
+  state.counters["map_share"] = hubMs > 0 ? (hubMs - decipherParse.MedianMs()) / hubMs : 0;
   state.counters["kilobytes"] = static_cast<double>(Texts().cipherBytes) / 1024;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DataHubRatioToRaw)->Unit(benchmark::kMillisecond);
+// Long enough for a few hundred iterations, so the medians settle.
+BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DataHubRatioToRaw)->Unit(benchmark::kMillisecond)->MinTime(2);

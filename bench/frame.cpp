@@ -1,11 +1,15 @@
 // One frame of the loop: an empty scene against 5,000 objects, half of them with an updating
-// component, and 1,000 running tweens. The loaded frame also reports its ratio to the empty one.
+// component, 1,000 running tweens and a canvas of 60 clipped bars. The loaded frame also reports
+// its ratio to the empty one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/kit/ExtendImage.h"
 
 namespace {
 
@@ -13,6 +17,7 @@ using namespace engine;
 
 constexpr int kObjects = 5000;
 constexpr int kTweens = 1000;
+constexpr int kBars = 60;
 
 // What a typical per-frame component does: read and write its transform.
 class Drifter : public Component {
@@ -24,6 +29,28 @@ class Drifter : public Component {
 };
 
 void BuildEmptyScene() { Engine::Reset(); }
+
+// Hit-point bars as a battle shows them: bordered sprites filled along x in clip mode.
+void AddBars() {
+  GameObject* canvas = CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->region = {0, 0, 24, 8};
+  sprite->border = {4, 2, 4, 2};
+  for (int i = 0; i < kBars; ++i) {
+    GameObject* bar = CreateGameObject("bar " + std::to_string(i), &canvas->transform());
+    Transform& t = bar->transform();
+    t.isRect = true;
+    t.rect.anchorMin = t.rect.anchorMax = {0, 0};
+    t.rect.anchoredPosition = {(i % 20) * 60.0f + 30, (i / 20) * 180.0f + 120};
+    t.rect.sizeDelta = {48, 8};
+    auto* image = bar->AddComponent<ExtendUI::ExtendImage>();
+    image->sprite = sprite;
+    image->type = Image::Type::Filled;
+    image->m_SlicedClipMode = true;
+    image->SetFillAmount(static_cast<float>(i % 10 + 1) / 10);
+  }
+}
 
 // Half the tweens run alone (a position loop), half in two-tween sequences like a colour pulse.
 void BuildLoadedScene() {
@@ -48,6 +75,7 @@ void BuildLoadedScene() {
       tweens += 2;
     }
   }
+  AddBars();
   engine.RunFrames(2);  // components started, tweens running
 }
 

@@ -1,9 +1,11 @@
 // Save and load of a full game on the demo tables: every hero in the roster, 300 inventory items
-// and a battle-sized map part, each compared with a plain JSON serialisation plus AES of the same
-// document (and AES plus a parse for the load) measured in the same run.
+// and a battle-sized map part, each compared in the same run with a plain JSON serialisation plus
+// AES of the same document written the same atomic way (and AES plus a parse for the load).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "bench/RawReference.h"
+#include "bench/Samples.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = Samples::Clock;
 
 // The demo tables' plain sources in the source tree.
 fs::path ContentFolder() { return fs::path(__FILE__).parent_path().parent_path() / "content"; }
@@ -95,31 +97,37 @@ void SetUpGame() {
   for (const auto& info : hub.unitInfos) hub.battlePlayerUnits.push_back(info);
 }
 
-double Seconds(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
-
-// The game's battle save against Dump + AES of the same document, in every iteration.
+// The game's battle save against Dump + AES of the same document and an atomic write of it beside
+// the game's file, in every iteration: both wait for the disk alike.
 void BM_SaveBattleGame(benchmark::State& state) {
   SetUpGame();
   DataCache& hub = DataCache::GetInstance();
   engine::Json document = hub.SaveGameData();
   document["GameLayerDic"] = *GameLayer().GameLayerDictionary();
   const std::string key = DataKey();
-  double game = 0, reference = 0;
+  const std::string referenceFile = (engine::Engine::Get().folders().persistent / "ReferenceSave").string();
+  Samples game, reference;
+  bool ok = true;
+  auto saveGame = [&] { ok = hub.SaveBattleGameDatasWithFileName("SaveData11") && ok; };
+  auto saveReference = [&] {
+    ok = RawAtomicWrite(referenceFile, *SaveCodec::Encode(engine::Dump(document), key)) && ok;
+  };
+  bool gameFirst = true;
   for (auto _ : state) {
+    // The order alternates, so neither write always starts just after the other one's flush.
     auto t0 = Clock::now();
-    benchmark::DoNotOptimize(hub.SaveBattleGameDatasWithFileName("SaveData11"));
+    gameFirst ? saveGame() : saveReference();
     auto t1 = Clock::now();
-    benchmark::DoNotOptimize(SaveCodec::Encode(engine::Dump(document), key));
+    gameFirst ? saveReference() : saveGame();
     auto t2 = Clock::now();
-    game += Seconds(t0, t1);
-    reference += Seconds(t1, t2);
+    game.Add(gameFirst ? t0 : t1, gameFirst ? t1 : t2);
+    reference.Add(gameFirst ? t1 : t0, gameFirst ? t2 : t1);
+    gameFirst = !gameFirst;
   }
-  double n = static_cast<double>(state.iterations());
-  state.counters["save_ms"] = game / n * 1000;
-  state.counters["reference_ms"] = reference / n * 1000;
-  state.counters["ratio"] = reference > 0 ? game / reference : 0;
+  if (!ok) state.SkipWithError("a save was not written");
+  state.counters["save_ms"] = game.MedianMs();
+  state.counters["reference_ms"] = reference.MedianMs();
+  state.counters["ratio"] = MedianRatio(game, reference);
   state.counters["heroes"] = static_cast<double>(hub.unitInfos.size());
 }
 
@@ -131,7 +139,7 @@ void BM_LoadBattleGame(benchmark::State& state) {
   std::ifstream in(engine::Engine::Get().folders().persistent / "SaveData11", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   const std::string key = DataKey();
-  double game = 0, reference = 0;
+  Samples game, reference;
   bool ok = true;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -139,18 +147,18 @@ void BM_LoadBattleGame(benchmark::State& state) {
     auto t1 = Clock::now();
     benchmark::DoNotOptimize(engine::ParseJson(*SaveCodec::Decode(bytes, key)));
     auto t2 = Clock::now();
-    game += Seconds(t0, t1);
-    reference += Seconds(t1, t2);
+    game.Add(t0, t1);
+    reference.Add(t1, t2);
   }
   if (!ok) state.SkipWithError("the save did not load");
-  double n = static_cast<double>(state.iterations());
-  state.counters["load_ms"] = game / n * 1000;
-  state.counters["reference_ms"] = reference / n * 1000;
-  state.counters["ratio"] = reference > 0 ? game / reference : 0;
+  state.counters["load_ms"] = game.MedianMs();
+  state.counters["reference_ms"] = reference.MedianMs();
+  state.counters["ratio"] = MedianRatio(game, reference);
   state.counters["kilobytes"] = static_cast<double>(bytes.size()) / 1024;
 }
 
 }  // namespace
 
-BENCHMARK(BM_SaveBattleGame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadBattleGame)->Unit(benchmark::kMillisecond);
+// Long enough for a few hundred iterations, so the medians settle.
+BENCHMARK(BM_SaveBattleGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LoadBattleGame)->Unit(benchmark::kMillisecond)->MinTime(2);

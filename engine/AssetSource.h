@@ -3,9 +3,9 @@
 // interface.
 #pragma once
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -34,9 +34,12 @@ class FolderAssetSource : public AssetSource {
 
  private:
   void BuildIndex();
+  // Indexes the open folder (and closes it); `prefix` is its path below the root, ending in '/'.
+  void IndexFolder(int folder, const std::string& prefix);
   std::filesystem::path root_;
   bool indexed_ = false;
-  std::map<std::string, std::filesystem::path> index_;
+  // Asset key → the file's path below the root.
+  std::unordered_map<std::string, std::string> index_;
 };
 
 }  // namespace engine

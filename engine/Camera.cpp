@@ -54,8 +54,7 @@ std::optional<RaycastHit> Camera::Raycast(Vec2 screen, const std::string& layerN
 
 Camera* MainCamera() {
   Camera* fallback = nullptr;
-  for (Camera* camera : Engine::Get().scene().FindObjectsOfType<Camera>()) {
-    if (!camera->IsActiveAndEnabled()) continue;
+  for (Camera* camera : Engine::Get().scene().renderLists().Cameras()) {
     const std::string& name = camera->gameObject()->name();
     if (name == "Main Camera") return camera;
     if (!fallback && name != "UICamera") fallback = camera;

@@ -51,6 +51,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  // The only places the enabled-call state flips: the scene's render lists follow, then the handler runs.
+  void CallOnEnable();
+  void CallOnDisable();
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -30,13 +30,22 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awoken_ || destroying_ || !gameObject_->activeInHierarchy()) return;
-  if (enabled && !enableCalled_) {
-    enableCalled_ = true;
-    OnEnable();
-  } else if (!enabled && enableCalled_) {
-    enableCalled_ = false;
-    OnDisable();
-  }
+  if (enabled && !enableCalled_)
+    CallOnEnable();
+  else if (!enabled && enableCalled_)
+    CallOnDisable();
+}
+
+void Component::CallOnEnable() {
+  enableCalled_ = true;
+  gameObject_->scene().renderLists().Enabled(this);
+  OnEnable();
+}
+
+void Component::CallOnDisable() {
+  enableCalled_ = false;
+  gameObject_->scene().renderLists().Disabled(this);
+  OnDisable();
 }
 
 void Component::RegisterMessage(const std::string& method, std::function<void(const std::string&)> handler) {
@@ -80,13 +89,10 @@ void GameObject::RefreshActive(bool parentActive) {
   for (auto& ref : components) {
     Component* c = ref.Get();
     if (!c || !c->awoken_) continue;
-    if (now && c->enabled_ && !c->enableCalled_ && activeInHierarchy_) {
-      c->enableCalled_ = true;
-      c->OnEnable();
-    } else if (!now && c->enableCalled_ && !activeInHierarchy_) {
-      c->enableCalled_ = false;
-      c->OnDisable();
-    }
+    if (now && c->enabled_ && !c->enableCalled_ && activeInHierarchy_)
+      c->CallOnEnable();
+    else if (!now && c->enableCalled_ && !activeInHierarchy_)
+      c->CallOnDisable();
   }
   std::vector<Ref<GameObject>> children;
   for (auto& child : children_) children.emplace_back(child.get());
@@ -125,10 +131,8 @@ void GameObject::AwakeComponent(Component* component) {
   component->awoken_ = true;
   Ref<Component> ref(component);
   component->Awake();
-  if (ref && component->enabled_ && !component->enableCalled_ && activeInHierarchy_ && !destroying_) {
-    component->enableCalled_ = true;
-    component->OnEnable();
-  }
+  if (ref && component->enabled_ && !component->enableCalled_ && activeInHierarchy_ && !destroying_)
+    component->CallOnEnable();
 }
 
 bool GameObject::SendMessage(const std::string& method, const std::string& text) {

@@ -57,10 +57,7 @@ void Scene::DestroySubtree(GameObject* object) {
   }
   for (GameObject* o : subtree)
     for (Component* c : snapshot(o))
-      if (c->enableCalled_) {
-        c->enableCalled_ = false;
-        c->OnDisable();
-      }
+      if (c->enableCalled_) c->CallOnDisable();
   for (GameObject* o : subtree)
     for (Component* c : snapshot(o))
       if (c->awoken_) c->OnDestroy();
@@ -90,10 +87,8 @@ void Scene::Destroy(Component* component) {
     deadComponents_.push_back(std::move(*it));
     list.erase(it);
   }
-  if (component->enableCalled_) {
-    component->enableCalled_ = false;
-    component->OnDisable();
-  }
+  renderLists_.ComponentDestroyed(component);
+  if (component->enableCalled_) component->CallOnDisable();
   if (component->awoken_) component->OnDestroy();
 }
 

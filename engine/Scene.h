@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/RenderLists.h"
 
 namespace engine {
 
@@ -68,6 +69,9 @@ class Scene {
   void PostMessage(const std::string& objectPath, const std::string& method, const std::string& text);
   void DeliverMessages();
 
+  // What the renderer draws, kept as components are enabled, disabled and destroyed.
+  RenderLists& renderLists() { return renderLists_; }
+
   // Called by GameObject.
   void RegisterComponent(Component* component);
   std::vector<std::unique_ptr<GameObject>>& RootList() { return roots_; }
@@ -83,6 +87,7 @@ class Scene {
   bool hasDeadComponents_ = false;
   int passDepth_ = 0;
   std::uint64_t nextCreationIndex_ = 1;
+  RenderLists renderLists_;
 
   struct Posted {
     std::string objectPath, method, text;

@@ -1,6 +1,7 @@
 // Draws a sprite in the world: colour, flips, sorting order, a private material float set
 // ("_Lightness" brightens towards white) and how sprite masks affect it.
 #pragma once
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ class SpriteRenderer : public Component {
   Rect Bounds() const;
 
  private:
+  friend class RenderLists;
   std::map<std::string, float> materialFloats_;
+  size_t drawSlot_ = 0;  // the place in the scene's sprite list while enabled
 };
 
 // World-space rectangle of a sprite placed by a transform (shared by renderers and masks).

@@ -80,8 +80,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == self; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
+  GameObject* oldParent = self->parent_;
   self->parent_ = target;
   self->SiblingList().push_back(std::move(owned));
+  self->scene().renderLists().ParentChanged(*self, oldParent);
 
   if (keepWorld) {
     float parentRotation = newParent ? newParent->rotation() : 0.0f;
@@ -115,9 +117,11 @@ void Transform::SetSiblingIndex(int index) {
   int from = GetSiblingIndex();
   if (from < 0) return;
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (to == from) return;
   auto owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(owned));
+  gameObject_->scene().renderLists().SiblingOrderChanged(*gameObject_);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject_->SiblingList().size()) - 1); }

@@ -85,6 +85,13 @@ void Canvas::Layout() {
   for (int i = 0; i < root.childCount(); ++i) LayoutRect(*root.GetChild(i), own);
 }
 
+void Canvas::LayoutOncePerFrame() {
+  std::int64_t frame = Engine::Get().time().frameCount;
+  if (laidOutInFrame_ == frame) return;
+  laidOutInFrame_ = frame;
+  Layout();
+}
+
 GameObject* Canvas::Raycast(Vec2 canvasPoint) {
   GameObject* top = nullptr;
   if (IsActiveAndEnabled()) Collect(*gameObject(), canvasPoint, top);

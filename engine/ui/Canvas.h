@@ -2,6 +2,7 @@
 // wholly visible. Canvas units are the UI's world space, origin at the screen's lower-left corner;
 // one unit is scaleFactor pixels.
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "engine/Component.h"
@@ -34,6 +35,9 @@ class Canvas : public Component {
 
   // Sizes the canvas to the screen and lays out everything below it.
   void Layout();
+  // Layout, at most once per frame however many ask: the late updates of many images on one
+  // canvas share one pass (a rect changed later in that frame is seen by them the next frame).
+  void LayoutOncePerFrame();
   // The topmost raycast target under a canvas point (draw order: depth first, later siblings
   // above), or null. Masks clip what lies outside them.
   GameObject* Raycast(Vec2 canvasPoint);
@@ -46,6 +50,7 @@ class Canvas : public Component {
   float match_ = 0;
   Vec2 seenPixels_{-1, -1};
   Rect seenSafeArea_;
+  std::int64_t laidOutInFrame_ = -1;
 };
 
 // The root canvas holding `object`, or null.

@@ -15,5 +15,15 @@ struct Ability {
   explicit Ability(const engine::Json& json);
   engine::Json DictionaryValue() const;
 
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    v("Attack", self.attack);
+    v("Defend", self.defend);
+    v("Willpower", self.willpower);
+    v("Erupt", self.erupt);
+    v("Morale", self.morale);
+    v("Move", self.move);
+  }
+
   bool operator==(const Ability&) const = default;
 };

@@ -2,7 +2,6 @@
 #include "foundation/data/Bag.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "engine/Log.h"
@@ -16,42 +15,6 @@ namespace {
 int Saturate(std::int64_t value) {
   return static_cast<int>(
       std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool ParseInt(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && ptr == end && !text.empty();
-}
-
-// Equipment records of one list, in document order; nothing when any record is unusable.
-std::optional<std::vector<EquipmentUnitPtr>> ReadEquipmentList(const engine::Json& store, const char* key) {
-  std::vector<EquipmentUnitPtr> units;
-  const engine::Json& list = engine::Member(store, key);
-  if (list.is_null()) return units;
-  if (!list.is_object()) {
-    engine::Log::Error(std::string("Store: \"") + key + "\" is not an object");
-    return std::nullopt;
-  }
-  for (auto& [name, record] : list.items()) {
-    auto unit = std::make_shared<EquipmentUnit>(record);
-    if (!unit->equipment) {
-      engine::Log::Error("Store: unusable equipment record " + name);
-      return std::nullopt;
-    }
-    units.push_back(std::move(unit));
-  }
-  return units;
-}
-
-engine::Json WriteEquipmentList(const std::vector<EquipmentUnitPtr>& units, const std::string& type) {
-  engine::Json list = engine::Json::object();
-  for (size_t i = 0; i < units.size(); ++i) {
-    engine::Json record = units[i]->DictionaryValue();
-    record["Type"] = type;
-    list[type + std::to_string(i)] = std::move(record);
-  }
-  return list;
 }
 
 }  // namespace
@@ -100,38 +63,12 @@ void Bag::InitData() {
 }
 
 std::optional<BagContents> Bag::ReadStore(const engine::Json& json) {
-  if (!json.is_object()) {
-    engine::Log::Error("Store: not an object");
-    return std::nullopt;
-  }
   BagContents contents;
-  contents.nextEquipNum = engine::ReadInt(json, "NextEquipNum");
-  contents.money = engine::ReadInt(json, "Money");
-  contents.ambition = engine::ReadInt(json, "Ambition");
-
-  const engine::Json& sundries = engine::Member(json, "Sundry");
-  if (!sundries.is_null() && !sundries.is_object()) {
-    engine::Log::Error("Store: \"Sundry\" is not an object");
+  SaveReader reader(json, "Store");
+  if (!reader.Read(contents)) {
+    for (const std::string& fault : reader.Faults()) engine::Log::Error(fault);
     return std::nullopt;
   }
-  if (sundries.is_object()) {
-    for (auto& [key, count] : sundries.items()) {
-      int num = 0;
-      const EquipmentData* row = ParseInt(key, num) ? DataCache::GetInstance().SundryWithNum(num) : nullptr;
-      if (!row) {
-        engine::Log::Error("Store: unknown consumable " + key);
-        return std::nullopt;
-      }
-      contents.sundries.push_back(std::make_shared<SundryUnit>(row, engine::ToInt(count)));
-    }
-  }
-  auto weapons = ReadEquipmentList(json, "Weapon");
-  auto armors = ReadEquipmentList(json, "Armor");
-  auto assists = ReadEquipmentList(json, "Assist");
-  if (!weapons || !armors || !assists) return std::nullopt;
-  contents.weapons = std::move(*weapons);
-  contents.armors = std::move(*armors);
-  contents.assists = std::move(*assists);
   return contents;
 }
 
@@ -154,17 +91,8 @@ bool Bag::SetData(const engine::Json& json) {
 }
 
 engine::Json Bag::DictionaryValue() const {
-  engine::Json json = engine::Json::object();
-  json["NextEquipNum"] = EquipmentUnit::NextNum();
-  json["Money"] = money;
-  json["Ambition"] = ambition;
-  engine::Json sundries = engine::Json::object();
-  for (const auto& su : sundriesUnits) sundries[std::to_string(su->sundry->num)] = su->sum;
-  json["Sundry"] = std::move(sundries);
-  json["Weapon"] = WriteEquipmentList(weaponUnits, "Weapon");
-  json["Armor"] = WriteEquipmentList(armorUnits, "Armor");
-  json["Assist"] = WriteEquipmentList(assistUnits, "Assist");
-  return json;
+  return SaveWriter::Write(
+      BagContents{EquipmentUnit::NextNum(), money, ambition, sundriesUnits, weaponUnits, armorUnits, assistUnits});
 }
 
 void Bag::AddWeapon(EquipmentUnitPtr eu) {

@@ -9,6 +9,7 @@
 
 #include "engine/Json.h"
 #include "foundation/data/EquipmentUnit.h"
+#include "foundation/data/SaveAdapters.h"
 #include "foundation/data/SundryUnit.h"
 
 enum FairyFruitType {
@@ -29,6 +30,17 @@ struct BagContents {
   std::vector<EquipmentUnitPtr> weapons;
   std::vector<EquipmentUnitPtr> armors;
   std::vector<EquipmentUnitPtr> assists;
+
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    v("NextEquipNum", self.nextEquipNum);
+    v("Money", self.money);
+    v("Ambition", self.ambition);
+    v("Sundry", SundryStacks{self.sundries});
+    v("Weapon", EquipmentList{self.weapons, "Weapon"});
+    v("Armor", EquipmentList{self.armors, "Armor"});
+    v("Assist", EquipmentList{self.assists, "Assist"});
+  }
 };
 
 class Bag {

@@ -23,5 +23,21 @@ struct CharState {
   engine::Json DictionaryValue() const;
   bool IsHasBadState() const { return stop > 0 || chaos > 0 || poison > 0 || silent > 0; }
 
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    v("stop", self.stop);
+    v("chaos", self.chaos);
+    v("poison", self.poison);
+    v("silent", self.silent);
+    v("buffAttack", self.buffAttack);
+    v("buffDefend", self.buffDefend);
+    v("buffWillpower", self.buffWillpower);
+    v("buffErupt", self.buffErupt);
+    v("buffMorale", self.buffMorale);
+    v("buffMove", self.buffMove);
+    v("buffAll", self.buffAll);
+    v("isWeak", self.isWeak);
+  }
+
   bool operator==(const CharState&) const = default;
 };

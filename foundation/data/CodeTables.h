@@ -216,3 +216,14 @@ enum MarkEffectType {
 
 // Who a strategy may be cast on.
 enum MagicTargetType { MTargetEnemy = 0, MTargetFriend = 1, MTargetUnknown = 2 };
+
+// How many codes each enumeration has (codes 0 … count - 1); its code table names each once.
+constexpr int kMagicTypeCodeCount = MTOther + 1;
+constexpr int kEquipEffectCodeCount = SEAdvance + 1;
+constexpr int kTeamTypeCodeCount = TCAll + 1;
+constexpr int kTileTypeCount = TileTypeUnderground + 1;
+constexpr int kMarkTypeCount = MarkTypeSpecial2 + 1;
+constexpr int kWeaponTypeCount = WTSPDSword + 1;
+constexpr int kArmorTypeCount = ATSPCloth + 1;
+constexpr int kMagicEffectCodeCount = MESandstorm + 1;
+constexpr int kMarkEffectTypeCount = MarkEffectTypeAll + 1;

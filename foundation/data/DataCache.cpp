@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DramaScriptParser.h"
+#include "foundation/data/LanguageTable.h"
 #include "foundation/data/RowMapper.h"
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/ResManager.h"
@@ -122,19 +123,23 @@ std::optional<std::string> DataCache::LoadText(const std::string& url, const std
   return loader_(url, format);
 }
 
-std::optional<Json> DataCache::ReadTable(const std::string& name) {
+void DataCache::RefuseTable(const std::string& name, const std::string& why) {
   std::string url = std::string(dataPath) + name;
-  auto text = LoadText(url, "json");
-  if (!text) {
-    Log::Error("data table " + url + " cannot be read");
-    unreadableTexts.push_back(url);
-    return std::nullopt;
-  }
+  Log::Error("data table " + url + " " + why);
+  unreadableTexts.push_back(url);
+}
+
+std::optional<std::string> DataCache::ReadTableText(const std::string& name) {
+  auto text = LoadText(std::string(dataPath) + name, "json");
+  if (!text) RefuseTable(name, "cannot be read");
+  return text;
+}
+
+std::optional<Json> DataCache::ReadTable(const std::string& name) {
+  auto text = ReadTableText(name);
+  if (!text) return std::nullopt;
   auto json = engine::ParseJson(*text);
-  if (!json) {
-    Log::Error("data table " + url + " is not valid JSON");
-    unreadableTexts.push_back(url);
-  }
+  if (!json) RefuseTable(name, "is not valid JSON");
   return json;
 }
 
@@ -157,59 +162,60 @@ std::optional<Json> DataCache::ReadTableArray(const std::string& name) {
 
 // ---- Configuration ----
 
+namespace {
+
+// Sets the configuration value that an entry's key names from the entry's text.
+class ConfigEntry {
+ public:
+  ConfigEntry(std::string key, std::string value) : key_(std::move(key)), value_(std::move(value)) {}
+
+  void operator()(const char* name, int& field) const {
+    if (key_ != name) return;
+    if (auto number = ParseDecimal(value_))
+      field = *number;
+    else
+      Log::Error("configuration " + key_ + " is not a whole number: " + value_);
+  }
+  void operator()(const char* name, std::optional<std::vector<int>>& field) const {
+    if (key_ != name) return;
+    if (auto list = ParseIntList(value_))
+      field = std::move(*list);
+    else
+      Log::Error("configuration " + key_ + " is not a list of numbers: " + value_);
+  }
+  void operator()(const char* name, std::optional<std::vector<std::vector<int>>>& field) const {
+    if (key_ != name) return;
+    if (auto rows = ParseIntRows(value_))
+      field = std::move(*rows);
+    else
+      Log::Error("configuration " + key_ + " is not a list of number lists: " + value_);
+  }
+
+ private:
+  std::string key_;
+  std::string value_;
+};
+
+}  // namespace
+
 void DataCache::LoadConfig() {
   auto table = ReadTableArray("ConfigData");
   if (!table) return;
-  const std::pair<const char*, int*> numbers[] = {
-      {"EndSDID", &endSDID},   {"endRDID", &endRDID},   {"EndTeamID", &endTeamID},     {"MaxLevel", &maxLevel},
-      {"TeamLev1", &teamLev1}, {"TeamLev2", &teamLev2}, {"NormalSAnim", &normalSAnim}, {"DifficultVar", &difficultVar},
-      {"EqLev1", &eqLev1},     {"EqLev2", &eqLev2},
-  };
+  // Keys the game does not read are left alone.
   for (const Json& entry : *table) {
-    std::string key = engine::ReadText(entry, "key");
-    std::string value = engine::ReadText(entry, "value");
-    bool known = false;
-    for (const auto& [name, field] : numbers) {
-      if (key != name) continue;
-      known = true;
-      if (auto number = ParseDecimal(value)) {
-        *field = *number;
-      } else {
-        Log::Error("configuration " + key + " is not a whole number: " + value);
-      }
-    }
-    if (known) continue;
-    if (key == "RInstructsIgnored") {
-      LoadRInstructsIgnored(value);
-    } else if (key == "WeatherData") {
-      LoadWeathers(value);
-    } else if (key == "RandomMagics" || key == "PlayerLose") {
-      auto list = ParseIntList(value);
-      if (!list) {
-        Log::Error("configuration " + key + " is not a list of numbers: " + value);
-        continue;
-      }
-      (key == "RandomMagics" ? randomMagics : playerLose) = std::move(*list);
-    }
+    const ConfigEntry config(engine::ReadText(entry, "key"), engine::ReadText(entry, "value"));
+    ConfigValues::VisitFields(config);
   }
 }
 
 void DataCache::LoadRInstructsIgnored(const std::string& valueText) {
-  auto list = ParseIntList(valueText);
-  if (!list) {
-    Log::Error("configuration RInstructsIgnored is not a list of numbers: " + valueText);
-    return;
-  }
-  rInstructsIgnored = std::move(*list);
+  const ConfigEntry config("RInstructsIgnored", valueText);
+  ConfigValues::VisitFields(config);
 }
 
 void DataCache::LoadWeathers(const std::string& valueText) {
-  auto rows = ParseIntRows(valueText);
-  if (!rows) {
-    Log::Error("configuration WeatherData is not a list of number lists: " + valueText);
-    return;
-  }
-  weathers = std::move(*rows);
+  const ConfigEntry config("WeatherData", valueText);
+  ConfigValues::VisitFields(config);
 }
 
 // ---- Base tables ----
@@ -278,7 +284,10 @@ void DataCache::LoadTerrainMagics() {
   auto rows = ReadTableArray("TerrainMagicsData");
   if (!rows) return;
   std::map<int, std::vector<int>> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadIntList(row, "data");
+  for (const Json& row : *rows) {
+    TerrainMagicRow magic = RowMapper::Map<TerrainMagicRow>(row);
+    fresh[magic.num] = std::move(magic.data);
+  }
   terrainMagicsDic = std::move(fresh);
 }
 
@@ -287,9 +296,9 @@ void DataCache::LoadTerrainData() {
   if (!rows) return;
   std::map<int, std::vector<int>> battle, move;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    battle[num] = engine::ReadIntList(row, "battle");
-    move[num] = engine::ReadIntList(row, "move");
+    TerrainRow terrain = RowMapper::Map<TerrainRow>(row);
+    battle[terrain.num] = std::move(terrain.battle);
+    move[terrain.num] = std::move(terrain.move);
   }
   terrainBattleDic = std::move(battle);
   terrainMoveDic = std::move(move);
@@ -310,7 +319,10 @@ void DataCache::LoadMcallMusic() {
   auto rows = ReadTableArray("McallMusicData");
   if (!rows) return;
   std::map<int, int> fresh;
-  for (const Json& row : *rows) fresh[engine::ReadInt(row, "num")] = engine::ReadInt(row, "seff");
+  for (const Json& row : *rows) {
+    CallSoundRow call = RowMapper::Map<CallSoundRow>(row);
+    fresh[call.num] = call.seff;
+  }
   mcallMusic = std::move(fresh);
 }
 
@@ -394,7 +406,7 @@ std::vector<int> DataCache::magicEnableWithTerrainNum(int num) const {
 }
 
 int DataCache::MoveConsumeWithTeam(int teamNum, int terrainNum) const {
-  return EntryAt(terrainMoveDic, teamNum, terrainNum, 255);
+  return EntryAt(terrainMoveDic, teamNum, terrainNum, kMoveBlocked);
 }
 
 int DataCache::BuffValueWithTeam(int teamNum, int terrainNum) const {
@@ -428,16 +440,21 @@ void DataCache::SetLanguage(Language l) {
 
 // A table that cannot be read keeps the texts already shown rather than leaving bare numbers.
 void DataCache::LoadLanguage() {
-  auto table = ReadTable("Language_" + LanguageSuffix(nowLanguage));
-  if (!table) return;
-  if (!table->is_object()) {
-    const std::string url = std::string(dataPath) + "Language_" + LanguageSuffix(nowLanguage);
+  std::string name = "Language_" + LanguageSuffix(nowLanguage);
+  auto text = ReadTableText(name);
+  if (!text) return;
+  LanguageTable table = ReadLanguageTable(*text);
+  if (!table.isJson) {
+    RefuseTable(name, "is not valid JSON");
+    return;
+  }
+  if (!table.isObject) {
+    const std::string url = std::string(dataPath) + name;
     Log::Error("language table " + url + " is not an object");
     unreadableTexts.push_back(url);
     return;
   }
-  languageDic.clear();
-  for (const auto& [number, text] : table->items()) languageDic[number] = engine::ToText(text);
+  languageDic = std::move(table.texts);
 }
 
 std::string DataCache::GetDramaLanguage(int key) const {
@@ -470,9 +487,9 @@ void DataCache::LoadCodeTable(const std::string& name, std::map<int, int>& table
   if (!rows) return;
   std::map<int, int> fresh;
   for (const Json& row : *rows) {
-    int num = engine::ReadInt(row, "num");
-    if (!fresh.emplace(num, engine::ReadInt(row, "dspt")).second)
-      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(num) + " twice");
+    CodeRow code = RowMapper::Map<CodeRow>(row);
+    if (!fresh.emplace(code.num, code.dspt).second)
+      Log::Error(std::string("code table ") + dataPath + name + " lists code " + std::to_string(code.num) + " twice");
   }
   table = std::move(fresh);
 }

@@ -12,7 +12,9 @@
 
 #include "engine/Json.h"
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/ConfigValues.h"
 #include "foundation/data/EquipmentData.h"
+#include "foundation/data/GameState.h"
 #include "foundation/data/MapData.h"
 #include "foundation/data/NumberedTable.h"
 #include "foundation/data/TableRecords.h"
@@ -25,7 +27,9 @@ class TipsBoxOpener;
 class InfoComponent;
 class GameLayerSaver;
 
-class DataCache {
+// The configuration and the game state are bases so that callers keep their member names
+// (DataCache::GetInstance().currentRDrama).
+class DataCache : public ConfigValues, public GameState {
  public:
   enum Language : int { none = 0, zh = 1, zhtw = 2, kr = 3, jp = 4 };
 
@@ -33,8 +37,8 @@ class DataCache {
   // it is missing or unreadable.
   using TextLoader = std::function<std::optional<std::string>(const std::string& url, const std::string& format)>;
 
-  static constexpr int VARARRAY_MAX = 5000;
   static constexpr const char* dataPath = "Data/";
+  static constexpr int kMoveBlocked = 255;  // the movement cost of a tile a troop cannot enter
   static constexpr float meefAnimTime = 0.06f;
   static constexpr float seffAnimTime = 0.03f;
 
@@ -49,23 +53,8 @@ class DataCache {
   DataCache(const DataCache&) = delete;
   DataCache& operator=(const DataCache&) = delete;
 
-  // ---- Configuration ----
-  int endSDID = 65;
-  int endRDID = 66;
-  int endTeamID = 38;
-  int maxLevel = 99;
-  int teamLev1 = 25;
-  int teamLev2 = 50;
-  int normalSAnim = 128;
-  int difficultVar = 302;
-  int eqLev1 = 20;
-  int eqLev2 = 40;
+  // ---- Configuration (the members of ConfigValues) ----
   int heroEqLev = 5;
-  // Lists that only the configuration table sets; absent until it does.
-  std::optional<std::vector<int>> rInstructsIgnored;
-  std::optional<std::vector<std::vector<int>>> weathers;
-  std::optional<std::vector<int>> randomMagics;
-  std::optional<std::vector<int>> playerLose;
 
   void LoadConfig();
   void LoadRInstructsIgnored(const std::string& valueText);
@@ -126,7 +115,7 @@ class DataCache {
 
   bool IsEnableMagic(int magicType, int terrainNum) const;
   std::vector<int> magicEnableWithTerrainNum(int num) const;
-  // 255 (cannot enter) when the troop type or tile type has no entry.
+  // kMoveBlocked when the troop type or tile type has no entry.
   int MoveConsumeWithTeam(int teamNum, int terrainNum) const;
   // 100 (no modifier) when the troop type or tile type has no entry.
   int BuffValueWithTeam(int teamNum, int terrainNum) const;
@@ -214,6 +203,9 @@ class DataCache {
   std::vector<std::string> unreadableTexts;
 
  private:
+  // Logs why the data table `name` cannot be used and lists it in unreadableTexts.
+  void RefuseTable(const std::string& name, const std::string& why);
+  std::optional<std::string> ReadTableText(const std::string& name);
   std::optional<engine::Json> ReadTable(const std::string& name);
   std::optional<engine::Json> ReadTableArray(const std::string& name);
   template <class Row>
@@ -227,26 +219,7 @@ class DataCache {
   TipsBoxOpener* tipsBox_ = nullptr;
 
  public:
-  // ======================================================================================
-  // Game state (flags, campaign indices, names, difficulty, roster, sortie, save games).
-  // Filled in by the game-state work; implemented in DataCacheGameState.cpp and friends.
-  // ======================================================================================
-  int currentRDrama = 0;  // current story index; CurrentShop reads it
-  int currentSDrama = 0;
-  int nextRDrama = 0;
-  int nextSDrama = 0;
-  int chapterIndex = 0;
-  std::string placeName;  // "" stands for never set
-  std::string eventName;
-  std::string BGMName;
-  int difficultLevel = 0;  // -1 easy, 0 normal, 1 hard, 2 very hard
-  int maxBattlePlayerNum = 0;
-  bool varArray[VARARRAY_MAX] = {};
-  // The roster owns its records; the other lists refer to roster records.
-  std::vector<std::shared_ptr<InfoComponent>> unitInfos;
-  std::vector<std::shared_ptr<InfoComponent>> battlePlayerUnits;
-  std::vector<std::shared_ptr<InfoComponent>> unitsForceUnbattle;
-  std::vector<int> unitsExit;
+  // ---- Game state (the members of GameState; saves in DataCacheSaves.cpp) ----
   // Flushes the stored settings after a collection set changed; the engine's settings by default.
   std::function<bool()> flushSettings;
 

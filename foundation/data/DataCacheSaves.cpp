@@ -1,5 +1,6 @@
 // Save games: the common top level written by the data hub, and a transactional load that checks
 // the whole file before it replaces the running game.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/data/SaveFields.h"
 #include "foundation/shell/ResManager.h"
 
 namespace {
@@ -25,12 +27,6 @@ bool WriteSave(const std::string& fileName, const std::string& text) {
   return true;
 }
 
-engine::Json HeroNumbers(const std::vector<std::shared_ptr<InfoComponent>>& infos) {
-  engine::Json list = engine::Json::array();
-  for (const auto& info : infos) list.push_back(info->hero.num);
-  return list;
-}
-
 std::string SaveTime() {
   std::tm local = engine::Engine::Get().wallClock().LocalTime();
   char text[32];
@@ -38,47 +34,158 @@ std::string SaveTime() {
   return text;
 }
 
-// Everything a save restores, read and checked before anything running changes.
-struct LoadedGame {
-  BagContents store;
-  bool flags[DataCache::VARARRAY_MAX] = {};
-  int currentRDrama = 0;
-  int currentSDrama = 0;
-  int nextRDrama = 0;
-  int nextSDrama = 0;
-  int chapterIndex = 0;
-  std::string placeName, eventName, BGMName;
-  int difficultLevel = 0;
-  std::optional<int> maxBattlePlayerNum;
-  std::vector<std::shared_ptr<InfoComponent>> roster, sortie, forceUnbattle;
-};
+using Roster = std::vector<std::shared_ptr<InfoComponent>>;
 
-std::shared_ptr<InfoComponent> FindHero(const std::vector<std::shared_ptr<InfoComponent>>& roster, int num) {
+std::shared_ptr<InfoComponent> FindHero(const Roster& roster, int num) {
   for (const auto& info : roster)
     if (info->hero.num == num) return info;
   return nullptr;
 }
 
-// Hero numbers to roster records; numbers the roster lacks, and entries that are no numbers, are
-// skipped. False when not a list.
-bool ReadHeroList(const engine::Json& save, const char* key, const std::vector<std::shared_ptr<InfoComponent>>& roster,
-                  std::vector<std::shared_ptr<InfoComponent>>& out) {
-  const engine::Json& list = engine::Member(save, key);
-  if (list.is_null()) return true;
-  if (!list.is_array()) return false;
-  for (const engine::Json& num : list) {
-    // A text or null is no hero number (it would otherwise read as hero 0).
-    if (auto info = num.is_number() ? FindHero(roster, engine::ToInt(num)) : nullptr)
-      out.push_back(info);
-    else
-      engine::Log::Warning(std::string(key) + ": no roster record for hero " + engine::Dump(num));
+// The roster records, each read with the record checks.
+template <class List>
+struct RosterRecords {
+  List& roster;
+
+  std::optional<engine::Json> Write() const {
+    engine::Json units = engine::Json::array();
+    for (const auto& info : roster) units.push_back(info->DictionaryValue());
+    return units;
   }
-  return true;
-}
+  void Read(const engine::Json& value, SaveReader& reader, const char* key) {
+    if (!value.is_array()) {
+      reader.Note(key, value.is_null() ? "is missing" : "is not a list");
+      return;
+    }
+    roster.reserve(std::max<size_t>(value.size(), 20));
+    for (size_t i = 0; i < value.size(); ++i) {
+      std::string where = reader.Where(key) + "[" + std::to_string(i) + "]";
+      if (auto info = InfoComponent::ReadRecord(value[i], where))
+        roster.push_back(std::move(info));
+      else
+        reader.Add(where + " is unusable");
+    }
+  }
+};
+template <class List>
+RosterRecords(List&) -> RosterRecords<List>;
+
+// A list of roster records saved as their hero numbers; `present` says whether this kind of save
+// holds it. Numbers the roster lacks, and entries that are no numbers, are skipped.
+template <class List>
+struct HeroNumbers {
+  List& list;
+  const Roster& roster;
+  bool present;
+
+  std::optional<engine::Json> Write() const {
+    if (!present) return std::nullopt;
+    engine::Json numbers = engine::Json::array();
+    for (const auto& info : list) numbers.push_back(info->hero.num);
+    return numbers;
+  }
+  void Read(const engine::Json& value, SaveReader& reader, const char* key) {
+    if (value.is_null()) {
+      if (present) reader.Note(key, "is missing");
+      return;
+    }
+    if (!value.is_array()) {
+      reader.Note(key, "is not a list");
+      return;
+    }
+    for (const engine::Json& num : value) {
+      // A text or null is no hero number (it would otherwise read as hero 0).
+      if (auto info = num.is_number() ? FindHero(roster, engine::ToInt(num)) : nullptr)
+        list.push_back(info);
+      else
+        engine::Log::Warning(std::string(key) + ": no roster record for hero " + engine::Dump(num));
+    }
+  }
+};
+template <class List>
+HeroNumbers(List&, const Roster&, bool) -> HeroNumbers<List>;
+
+// The keys of a save that are no game state.
+struct SaveFileParts {
+  int level = 0;       // level of hero 0, shown by the save rows
+  engine::Json store;  // the inventory's record
+  std::string time;
+  std::string fileName;
+  std::string saveType;                        // "S" battle save, "R" story save
+  std::optional<engine::Json> gameLayerDic;    // battle saves
+  std::optional<engine::Json> dramaLayerData;  // story saves
+};
+
+// Keys "Units" to "Time", common to every save.
+template <class Game, class Parts>
+struct CommonKeys {
+  Game& game;
+  Parts& parts;
+
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    auto& game = self.game;
+    v("Units", RosterRecords{game.unitInfos});
+    v("Level", self.parts.level);
+    v("VarData", game.varArray);
+    v("CurrentRDrama", game.currentRDrama);
+    v("CurrentSDrama", game.currentSDrama);
+    v("NextRDrama", game.nextRDrama);
+    v("NextSDrama", game.nextSDrama);
+    v("ChapterIndex", game.chapterIndex);
+    v("EventName", game.eventName);
+    v("PlaceName", game.placeName);
+    v("BGMName", game.BGMName);
+    v("DifficultLevel", game.difficultLevel);
+    v("Store", self.parts.store);
+    v("BFIndex", HeroNumbers{game.battlePlayerUnits, game.unitInfos, true});
+    v("Time", self.parts.time);
+  }
+};
+
+template <class Game, class Parts>
+CommonKeys(Game&, Parts&) -> CommonKeys<Game, Parts>;
+
+// The keys that follow, by the kind of save.
+template <class Game, class Parts>
+struct FileKeys {
+  Game& game;
+  Parts& parts;
+
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    auto& game = self.game;
+    auto& parts = self.parts;
+    v("FileName", parts.fileName);
+    v("SaveType", parts.saveType);
+    v("GameLayerDic", parts.gameLayerDic);
+    v("UnitsIDForceUnbattle", HeroNumbers{game.unitsForceUnbattle, game.unitInfos, parts.saveType == "R"});
+    v("DramaLayerData", parts.dramaLayerData);
+    v("MaxBattlePlayerNum", game.maxBattlePlayerNum, SaveKey::AddedLater);
+  }
+};
+template <class Game, class Parts>
+FileKeys(Game&, Parts&) -> FileKeys<Game, Parts>;
 
 bool Refuse(const std::string& fileName, const std::string& why) {
   engine::Log::Error("save " + fileName + " refused: " + why);
   return false;
+}
+
+SaveFileParts CommonParts(const GameState& game) {
+  SaveFileParts parts;
+  for (const auto& info : game.unitInfos)
+    if (info->hero.num == 0) parts.level = info->level;
+  parts.store = Bag::GetInstance().DictionaryValue();
+  parts.time = SaveTime();
+  return parts;
+}
+
+// The whole file: the common keys, then those of its kind.
+std::string SaveText(const DataCache& hub, const SaveFileParts& parts) {
+  engine::Json save = hub.SaveGameData();
+  SaveWriter::WriteInto(save, FileKeys<const GameState, const SaveFileParts>{hub, parts});
+  return engine::Dump(save);
 }
 
 }  // namespace
@@ -86,35 +193,12 @@ bool Refuse(const std::string& fileName, const std::string& why) {
 void DataCache::SetGameLayerSaver(GameLayerSaver* saver) { gameLayerSaver = saver; }
 
 engine::Json DataCache::SaveGameData() const {
-  engine::Json save = engine::Json::object();
-  engine::Json units = engine::Json::array();
-  int heroLevel = 0;
-  for (const auto& info : unitInfos) {
-    units.push_back(info->DictionaryValue());
-    if (info->hero.num == 0) heroLevel = info->level;
-  }
-  save["Units"] = std::move(units);
-  save["Level"] = heroLevel;
-  engine::Json flags = engine::Json::array();
-  for (bool flag : varArray) flags.push_back(flag);
-  save["VarData"] = std::move(flags);
-  save["CurrentRDrama"] = currentRDrama;
-  save["CurrentSDrama"] = currentSDrama;
-  save["NextRDrama"] = nextRDrama;
-  save["NextSDrama"] = nextSDrama;
-  save["ChapterIndex"] = chapterIndex;
+  const SaveFileParts parts = CommonParts(*this);
+  engine::Json save = SaveWriter::Write(CommonKeys<const GameState, const SaveFileParts>{*this, parts});
   if (eventName.empty()) {
     auto found = languageDic.find("38");
     save["EventName"] = found != languageDic.end() ? found->second : std::string("38");
-  } else {
-    save["EventName"] = eventName;
   }
-  save["PlaceName"] = placeName;
-  save["BGMName"] = BGMName;
-  save["DifficultLevel"] = difficultLevel;
-  save["Store"] = Bag::GetInstance().DictionaryValue();
-  save["BFIndex"] = HeroNumbers(battlePlayerUnits);
-  save["Time"] = SaveTime();
   return save;
 }
 
@@ -125,25 +209,22 @@ bool DataCache::SaveBattleGameDatasWithFileName(const std::string& fileName) {
     engine::Log::Error("battle save " + fileName + " without a battle map");
     return false;
   }
-  engine::Json save = SaveGameData();
-  save["FileName"] = fileName;
-  save["SaveType"] = "S";
-  save["GameLayerDic"] = std::move(*gameLayer);
-  save["MaxBattlePlayerNum"] = maxBattlePlayerNum;
-  std::string text = engine::Dump(save);
+  SaveFileParts parts;
+  parts.fileName = fileName;
+  parts.saveType = "S";
+  parts.gameLayerDic = std::move(gameLayer);
+  std::string text = SaveText(*this, parts);
   if (!WriteSave(fileName, text)) return false;
   engine::Log::Info(fileName + " Save OK " + text);
   return true;
 }
 
 bool DataCache::SaveCouncilGamDatasWith(const engine::Json& dramaLayerDic, const std::string& fileName) {
-  engine::Json save = SaveGameData();
-  save["FileName"] = fileName;
-  save["SaveType"] = "R";
-  save["UnitsIDForceUnbattle"] = HeroNumbers(unitsForceUnbattle);
-  save["DramaLayerData"] = dramaLayerDic;
-  save["MaxBattlePlayerNum"] = maxBattlePlayerNum;
-  return WriteSave(fileName, engine::Dump(save));
+  SaveFileParts parts;
+  parts.fileName = fileName;
+  parts.saveType = "R";
+  parts.dramaLayerData = dramaLayerDic;
+  return WriteSave(fileName, SaveText(*this, parts));
 }
 
 bool DataCache::SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic) {
@@ -160,62 +241,31 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
   std::optional<engine::Json> save = engine::ParseJson(*text);
   if (!save || !save->is_object()) return Refuse(fileName, "not a JSON object");
 
-  auto game = std::make_unique<LoadedGame>();
-  const engine::Json& storeJson = engine::Member(*save, "Store");
-  if (!storeJson.is_object()) return Refuse(fileName, "no \"Store\"");
-  std::optional<BagContents> store = Bag::ReadStore(storeJson);
-  if (!store) return Refuse(fileName, "unusable \"Store\"");
-  game->store = std::move(*store);
-
-  const engine::Json& flags = engine::Member(*save, "VarData");
-  if (!flags.is_null() && !flags.is_array()) return Refuse(fileName, "\"VarData\" is not a list");
-  if (flags.is_array())
-    for (size_t i = 0; i < flags.size() && i < VARARRAY_MAX; ++i) game->flags[i] = engine::ToBool(flags[i]);
-
-  game->currentRDrama = engine::ReadInt(*save, "CurrentRDrama");
-  game->currentSDrama = engine::ReadInt(*save, "CurrentSDrama");
-  game->nextRDrama = engine::ReadInt(*save, "NextRDrama");
-  game->nextSDrama = engine::ReadInt(*save, "NextSDrama");
-  game->chapterIndex = engine::ReadInt(*save, "ChapterIndex");
-  game->placeName = engine::ReadText(*save, "PlaceName");
-  game->eventName = engine::ReadText(*save, "EventName");
-  game->BGMName = engine::ReadText(*save, "BGMName");
-  game->difficultLevel = engine::ReadInt(*save, "DifficultLevel");
-  // The stored difficulty decides the mirror flag, whatever the flags say.
-  if (difficultVar >= 0 && difficultVar < VARARRAY_MAX) game->flags[difficultVar] = game->difficultLevel > 0;
-  if (engine::Member(*save, "MaxBattlePlayerNum").is_number())
-    game->maxBattlePlayerNum = engine::ReadInt(*save, "MaxBattlePlayerNum");
-
-  const engine::Json& units = engine::Member(*save, "Units");
-  if (!units.is_array()) return Refuse(fileName, "no \"Units\"");
-  game->roster.reserve(std::max<size_t>(units.size(), 20));
-  for (const engine::Json& record : units) {
-    auto info = InfoComponent::ReadRecord(record);
-    if (!info) return Refuse(fileName, "unusable roster record");
-    game->roster.push_back(std::move(info));
+  // Everything a save restores is read into a fresh game state and checked before anything
+  // running changes; an older save without the sortie limit keeps the current one.
+  auto game = std::make_unique<GameState>();
+  game->maxBattlePlayerNum = maxBattlePlayerNum;
+  SaveFileParts parts;
+  SaveReader reader(*save);
+  reader.Read(CommonKeys{*game, parts});
+  reader.Read(FileKeys{*game, parts});
+  if (!reader.Faults().empty()) {
+    for (const std::string& fault : reader.Faults()) engine::Log::Error(fault);
+    return Refuse(fileName, reader.FirstFault());
   }
-  if (!ReadHeroList(*save, "BFIndex", game->roster, game->sortie)) return Refuse(fileName, "\"BFIndex\" is not a list");
-  if (!ReadHeroList(*save, "UnitsIDForceUnbattle", game->roster, game->forceUnbattle))
-    return Refuse(fileName, "\"UnitsIDForceUnbattle\" is not a list");
+  if (parts.saveType != "S" && parts.saveType != "R") return Refuse(fileName, "\"SaveType\" is neither S nor R");
+  if (parts.saveType == "S" ? !parts.gameLayerDic : !parts.dramaLayerData)
+    return Refuse(fileName, parts.saveType == "S" ? "\"GameLayerDic\" is missing from a battle save"
+                                                  : "\"DramaLayerData\" is missing from a story save");
+  std::optional<BagContents> store = Bag::ReadStore(parts.store);
+  if (!store) return Refuse(fileName, "unusable \"Store\"");
+  // The stored difficulty decides the mirror flag, whatever the flags say.
+  if (difficultVar >= 0 && difficultVar < VARARRAY_MAX) game->varArray[difficultVar] = game->difficultLevel > 0;
 
   // Everything is sound: replace the running game.
-  Clear();
-  std::copy(std::begin(game->flags), std::end(game->flags), varArray);
-  currentRDrama = game->currentRDrama;
-  currentSDrama = game->currentSDrama;
+  static_cast<GameState&>(*this) = std::move(*game);
   engine::Log::Info("currentSDrama =========== " + std::to_string(currentSDrama));
-  nextRDrama = game->nextRDrama;
-  nextSDrama = game->nextSDrama;
-  chapterIndex = game->chapterIndex;
-  placeName = std::move(game->placeName);
-  eventName = std::move(game->eventName);
-  BGMName = std::move(game->BGMName);
-  difficultLevel = game->difficultLevel;
-  if (game->maxBattlePlayerNum) maxBattlePlayerNum = *game->maxBattlePlayerNum;
-  unitInfos = std::move(game->roster);
-  battlePlayerUnits = std::move(game->sortie);
-  unitsForceUnbattle = std::move(game->forceUnbattle);
-  Bag::GetInstance().Replace(std::move(game->store));
+  Bag::GetInstance().Replace(std::move(*store));
   engine::Log::Info("Add Save OK!");
   return true;
 }

@@ -6,21 +6,32 @@
 
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/SaveFields.h"
 
 int EquipmentUnit::nextNum = 0;
 
 EquipmentUnit::EquipmentUnit(const EquipmentData* equipment) : equipment(equipment), num(nextNum) { ++nextNum; }
 
-EquipmentUnit::EquipmentUnit(const engine::Json& json)
-    : level(engine::ReadInt(json, "Level")), exp(engine::ReadInt(json, "Exp")), num(engine::ReadInt(json, "Num")) {
-  std::string type = engine::ReadText(json, "Type");
-  if (type != "Weapon" && type != "Armor" && type != "Assist") {
-    engine::Log::Error("Something wrong when equipmentUnit initing,Info: " + type);
+EquipmentUnit::EquipmentUnit(const EquipmentRecord& record) : level(record.level), exp(record.exp), num(record.num) {
+  if (record.type != "Weapon" && record.type != "Armor" && record.type != "Assist") {
+    engine::Log::Error("Something wrong when equipmentUnit initing,Info: " + record.type);
     return;
   }
-  equipment = LookUp(type, engine::ReadInt(json, "NumEquipment"));
-  if (!equipment) engine::Log::Error("Unknown " + type + " " + std::to_string(engine::ReadInt(json, "NumEquipment")));
+  equipment = LookUp(record.type, record.numEquipment);
+  if (!equipment) engine::Log::Error("Unknown " + record.type + " " + std::to_string(record.numEquipment));
 }
+
+namespace {
+
+EquipmentRecord ReadAsGiven(const engine::Json& json) {
+  EquipmentRecord record;
+  SaveReader(json).Read(record);
+  return record;
+}
+
+}  // namespace
+
+EquipmentUnit::EquipmentUnit(const engine::Json& json) : EquipmentUnit(ReadAsGiven(json)) {}
 
 const EquipmentData* EquipmentUnit::LookUp(const std::string& type, int num) {
   DataCache& data = DataCache::GetInstance();
@@ -62,12 +73,13 @@ int EquipmentUnit::ValueAbility() const {
       std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+EquipmentRecord EquipmentUnit::Record(const std::string& type) const {
+  return {num, exp, level, equipment ? equipment->num : 0, type};
+}
+
 engine::Json EquipmentUnit::DictionaryValue() const {
-  engine::Json json = engine::Json::object();
-  json["Num"] = num;
-  json["Exp"] = exp;
-  json["Level"] = level;
-  json["NumEquipment"] = equipment ? equipment->num : 0;
+  engine::Json json = SaveWriter::Write(Record(""));
+  json.erase("Type");
   return json;
 }
 

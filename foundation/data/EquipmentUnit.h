@@ -7,6 +7,24 @@
 #include "engine/Json.h"
 #include "foundation/data/EquipmentData.h"
 
+// The saved record of an owned item; "Type" names the table that "NumEquipment" refers to.
+struct EquipmentRecord {
+  int num = 0;
+  int exp = 0;
+  int level = 0;
+  int numEquipment = 0;
+  std::string type;
+
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    v("Num", self.num);
+    v("Exp", self.exp);
+    v("Level", self.level);
+    v("NumEquipment", self.numEquipment);
+    v("Type", self.type);
+  }
+};
+
 class EquipmentUnit {
  public:
   static constexpr int kTreasureMaxLevel = 9;
@@ -16,6 +34,8 @@ class EquipmentUnit {
   explicit EquipmentUnit(const EquipmentData* equipment);
   // From a saved record; "Type" picks the table. An unknown type or number leaves `equipment`
   // null (logged) and the number counter untouched.
+  explicit EquipmentUnit(const EquipmentRecord& record);
+  // The same from JSON, missing keys read as 0 (the save readers refuse them before).
   explicit EquipmentUnit(const engine::Json& json);
 
   // The table that a "Type" text names: "Weapon", "Armor" or "Assist"; null otherwise.
@@ -32,6 +52,8 @@ class EquipmentUnit {
   static int NextNum() { return nextNum; }
   static void SetNextNumWithValue(int value) { nextNum = value; }
 
+  // The saved record, "Type" as given.
+  EquipmentRecord Record(const std::string& type) const;
   // The saved record without "Type" (the enclosing writer adds it).
   engine::Json DictionaryValue() const;
   // Level of an item handed to a general of level `unitLv`.

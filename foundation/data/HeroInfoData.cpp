@@ -2,6 +2,7 @@
 #include "foundation/data/HeroInfoData.h"
 
 #include "foundation/data/DataCache.h"
+#include "foundation/data/SaveFields.h"
 #include "foundation/data/TeamData.h"
 
 HeroInfoData::HeroInfoData(const HeroData& hero)
@@ -29,21 +30,11 @@ HeroInfoData::HeroInfoData(const HeroData& hero)
 }
 
 HeroInfoData::HeroInfoData(const engine::Json& saved) {
-  using engine::ReadInt;
-  num = ReadInt(saved, "Num");
-  agile = ReadInt(saved, "Agile");
-  command = ReadInt(saved, "Command");
-  force = ReadInt(saved, "Force");
-  luck = ReadInt(saved, "Luck");
-  intelligence = ReadInt(saved, "Intelligence");
-  hp = ReadInt(saved, "HP");
-  mp = ReadInt(saved, "MP");
-  numHead = ReadInt(saved, "NumHead");
-  numMsgCrit = ReadInt(saved, "NumMsgCrit");
-  numMsgDeath = ReadInt(saved, "NumMsgDeath");
-  numRAnim = ReadInt(saved, "NumRAnim");
-  numSAnim = ReadInt(saved, "NumSAnim");
-  numTeam = ReadInt(saved, "NumTeam");
+  SaveReader(saved).Read(*this);
+  TakeTableTexts();
+}
+
+void HeroInfoData::TakeTableTexts() {
   // A hero the table lacks keeps 0 here; the save loader decides whether to accept it.
   if (const HeroData* hero = DataCache::GetInstance().HeroWithNum(num)) {
     general = hero->general;
@@ -52,21 +43,4 @@ HeroInfoData::HeroInfoData(const engine::Json& saved) {
   }
 }
 
-engine::Json HeroInfoData::DictionaryValue() const {
-  engine::Json json = engine::Json::object();
-  json["Num"] = num;
-  json["Agile"] = agile;
-  json["Command"] = command;
-  json["Force"] = force;
-  json["Luck"] = luck;
-  json["Intelligence"] = intelligence;
-  json["HP"] = hp;
-  json["MP"] = mp;
-  json["NumHead"] = numHead;
-  json["NumMsgCrit"] = numMsgCrit;
-  json["NumMsgDeath"] = numMsgDeath;
-  json["NumRAnim"] = numRAnim;
-  json["NumSAnim"] = numSAnim;
-  json["NumTeam"] = numTeam;
-  return json;
-}
+engine::Json HeroInfoData::DictionaryValue() const { return SaveWriter::Write(*this); }

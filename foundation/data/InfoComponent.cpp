@@ -22,21 +22,6 @@ int ClampToInt(long long value) {
 // Bonuses land on stats that scripts may have pushed to the ends of the int range.
 void AddTo(int& stat, int bonus) { stat = ClampToInt(static_cast<long long>(stat) + bonus); }
 
-// The equipment object of a roster record, or null when the slot is empty.
-EquipmentUnitPtr ReadSlot(const engine::Json& json, const char* key) {
-  const engine::Json& record = engine::Member(json, key);
-  if (!record.is_object()) return nullptr;
-  auto eu = std::make_shared<EquipmentUnit>(record);
-  return eu->equipment ? eu : nullptr;
-}
-
-void WriteSlot(engine::Json& json, const char* key, const EquipmentUnitPtr& eu, const char* type) {
-  if (!eu) return;
-  engine::Json record = eu->DictionaryValue();
-  record["Type"] = type;
-  json[key] = std::move(record);
-}
-
 }  // namespace
 
 InfoComponent::InfoComponent(const HeroData& row) : hero(row) {
@@ -48,74 +33,42 @@ InfoComponent::InfoComponent(const HeroData& row) : hero(row) {
   InitDefaultEquipment(0);
 }
 
-InfoComponent::InfoComponent(const engine::Json& json) : hero(engine::Member(json, "Hero")) {
+InfoComponent::InfoComponent(const engine::Json& json) {
+  SaveReader(json).Read(*this);
+  TakeSaved();
+}
+
+void InfoComponent::TakeSaved() {
+  hero.TakeTableTexts();
   team = DataCache::GetInstance().TeamWithNum(hero.numTeam);
-  maxHP = engine::ReadInt(json, "MaxHP");
-  addMaxHp = engine::ReadInt(json, "AddMaxHP");
-  maxMP = engine::ReadInt(json, "MaxMP");
-  addMaxMp = engine::ReadInt(json, "AddMaxMP");
-  ability = Ability(engine::Member(json, "Ability"));
-  addAbility = Ability(engine::Member(json, "AddAbility"));
-  fightNum = engine::ReadInt(json, "FightNum");
-  exitNum = engine::ReadInt(json, "ExitNum");
-  level = engine::ReadInt(json, "Level");
-  currentExp = engine::ReadInt(json, "CurrentExp");
-  isPlayer = engine::ReadBool(json, "IsPlayer");
-  weapon = ReadSlot(json, "WeaponDic");
-  armor = ReadSlot(json, "ArmorDic");
-  assist = ReadSlot(json, "AssistDic");
   currentHPV = maxHP;
   currentMP = maxMP;
 }
 
-std::shared_ptr<InfoComponent> InfoComponent::ReadRecord(const engine::Json& json) {
-  const engine::Json& heroJson = engine::Member(json, "Hero");
-  if (!heroJson.is_object() || !engine::Member(json, "Ability").is_object()) {
-    engine::Log::Error("Roster record without \"Hero\" or \"Ability\"");
+std::shared_ptr<InfoComponent> InfoComponent::ReadRecord(const engine::Json& json, const std::string& where) {
+  std::shared_ptr<InfoComponent> info(new InfoComponent());
+  SaveReader reader(json, where);
+  if (!reader.Read(*info)) {
+    for (const std::string& fault : reader.Faults()) engine::Log::Error(fault);
     return nullptr;
   }
   DataCache& data = DataCache::GetInstance();
-  int heroNum = engine::ReadInt(heroJson, "Num");
+  int heroNum = info->hero.num;
   if (!data.HeroWithNum(heroNum)) {
-    engine::Log::Error("Roster record of unknown hero " + std::to_string(heroNum));
+    engine::Log::Error(where + " of unknown hero " + std::to_string(heroNum));
     return nullptr;
   }
-  int teamNum = engine::ReadInt(heroJson, "NumTeam");
+  int teamNum = info->hero.numTeam;
   if (!data.TeamWithNum(teamNum)) {
-    engine::Log::Error("Roster record of hero " + std::to_string(heroNum) + " with unknown troop class " +
+    engine::Log::Error(where + " of hero " + std::to_string(heroNum) + " with unknown troop class " +
                        std::to_string(teamNum));
     return nullptr;
   }
-  for (const char* key : {"WeaponDic", "ArmorDic", "AssistDic"}) {
-    const engine::Json& slot = engine::Member(json, key);
-    if (slot.is_null()) continue;
-    if (!slot.is_object() || !EquipmentUnit(slot).equipment) {
-      engine::Log::Error("Roster record of hero " + std::to_string(heroNum) + " with unusable " + key);
-      return nullptr;
-    }
-  }
-  return std::make_shared<InfoComponent>(json);
+  info->TakeSaved();
+  return info;
 }
 
-engine::Json InfoComponent::DictionaryValue() const {
-  engine::Json json = engine::Json::object();
-  json["Hero"] = hero.DictionaryValue();
-  json["MaxHP"] = maxHP;
-  json["AddMaxHP"] = addMaxHp;
-  json["MaxMP"] = maxMP;
-  json["AddMaxMP"] = addMaxMp;
-  json["Ability"] = ability.DictionaryValue();
-  json["AddAbility"] = addAbility.DictionaryValue();
-  json["FightNum"] = fightNum;
-  json["ExitNum"] = exitNum;
-  json["Level"] = level;
-  json["CurrentExp"] = currentExp;
-  json["IsPlayer"] = isPlayer;
-  WriteSlot(json, "WeaponDic", weapon, "Weapon");
-  WriteSlot(json, "ArmorDic", armor, "Armor");
-  WriteSlot(json, "AssistDic", assist, "Assist");
-  return json;
-}
+engine::Json InfoComponent::DictionaryValue() const { return SaveWriter::Write(*this); }
 
 void InfoComponent::InitData() {
   charState.Init();

@@ -11,6 +11,7 @@
 #include "foundation/data/HeroInfoData.h"
 #include "foundation/data/RecordCodes.h"
 #include "foundation/data/RecordUnit.h"
+#include "foundation/data/SaveAdapters.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"
 
@@ -21,12 +22,34 @@ class InfoComponent {
   // A roster record from a save, taken as stored (no recomputation); HP and MP full, no status.
   // Assumes a checked record; use ReadRecord for outside input.
   explicit InfoComponent(const engine::Json& json);
-  // Checks a saved roster record ("Hero" and "Ability" present, hero, troop class and equipment
-  // known to the tables) and builds it; null, with a log line, when it is unusable.
-  static std::shared_ptr<InfoComponent> ReadRecord(const engine::Json& json);
+  // Checks a saved roster record (every key the game writes present, hero, troop class and
+  // equipment known to the tables) and builds it; null, with log lines naming `where` and the
+  // faults, when it is unusable.
+  static std::shared_ptr<InfoComponent> ReadRecord(const engine::Json& json,
+                                                   const std::string& where = "roster record");
 
   engine::Json DictionaryValue() const;
   void InitData();
+
+  // The roster record's keys in the order written; the equipment slots only while filled.
+  template <class Self, class V>
+  static void VisitSaveFields(Self& self, V& v) {
+    v("Hero", self.hero);
+    v("MaxHP", self.maxHP);
+    v("AddMaxHP", self.addMaxHp);
+    v("MaxMP", self.maxMP);
+    v("AddMaxMP", self.addMaxMp);
+    v("Ability", self.ability);
+    v("AddAbility", self.addAbility);
+    v("FightNum", self.fightNum);
+    v("ExitNum", self.exitNum);
+    v("Level", self.level);
+    v("CurrentExp", self.currentExp);
+    v("IsPlayer", self.isPlayer);
+    v("WeaponDic", EquipmentSlot{self.weapon, "Weapon"});
+    v("ArmorDic", EquipmentSlot{self.armor, "Armor"});
+    v("AssistDic", EquipmentSlot{self.assist, "Assist"});
+  }
 
   // ---- Stats ----
   void RefreshAbility();
@@ -114,6 +137,9 @@ class InfoComponent {
   UnitLink unit;  // never saved
 
  private:
+  InfoComponent() = default;
+  // What a saved record implies: the hero's table texts, the class row, full HP and MP.
+  void TakeSaved();
   // The class row, or an all-zero class when the table lacks it.
   const TeamData& Team() const;
   // Takes `next` as the class: hero's class number, battle sprite, stats and full HP and MP.

@@ -11,10 +11,10 @@ class RowMapper {
  public:
   explicit RowMapper(const engine::Json& row) : row_(row) {}
 
-  void operator()(const char* key, int& field) const { field = engine::ReadInt(row_, key); }
-  void operator()(const char* key, float& field) const { field = engine::ReadFloat(row_, key); }
-  void operator()(const char* key, std::string& field) const { field = engine::ReadText(row_, key); }
-  void operator()(const char* key, std::vector<int>& field) const { field = engine::ReadIntList(row_, key); }
+  void operator()(const char* key, int& field) const { field = engine::ToInt(Member(key)); }
+  void operator()(const char* key, float& field) const { field = engine::ToFloat(Member(key)); }
+  void operator()(const char* key, std::string& field) const { field = engine::ToText(Member(key)); }
+  void operator()(const char* key, std::vector<int>& field) const;
   // Rows of numbers; an entry that is not a list reads as an empty row.
   void operator()(const char* key, std::vector<std::vector<int>>& field) const;
 
@@ -28,7 +28,13 @@ class RowMapper {
   }
 
  private:
+  // The member named `key`, or null (as engine::Member gives it).
+  const engine::Json& Member(const char* key) const;
+
   const engine::Json& row_;
+  // Where the next search starts: just after the member found last. Rows list their keys in the
+  // record's field order, so each field is found at the first try and a row maps in one pass.
+  mutable size_t next_ = 0;
 };
 
 // Nested int lists of a JSON value ("WeatherData", "learnMagicLevel").

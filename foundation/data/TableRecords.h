@@ -157,6 +157,56 @@ struct SeffData {
   }
 };
 
+// One troop type's terrain row: combat percent and movement cost per tile type.
+struct TerrainRow {
+  int num = 0;  // troop type
+  std::vector<int> battle;
+  std::vector<int> move;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("num", num);
+    v("battle", battle);
+    v("move", move);
+  }
+};
+
+// One strategy type's row: 1 where it may be cast, per tile type.
+struct TerrainMagicRow {
+  int num = 0;  // strategy type
+  std::vector<int> data;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("num", num);
+    v("data", data);
+  }
+};
+
+// The sound of one call animation.
+struct CallSoundRow {
+  int num = 0;
+  int seff = 0;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("num", num);
+    v("seff", seff);
+  }
+};
+
+// One code of a code table and the text number of its name.
+struct CodeRow {
+  int num = 0;
+  int dspt = 0;
+
+  template <class V>
+  void VisitFields(V& v) {
+    v("num", num);
+    v("dspt", dspt);
+  }
+};
+
 // A reward or picked-up item, built by code.
 struct WinRewardData {
   int num = 0;

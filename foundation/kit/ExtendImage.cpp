@@ -2,6 +2,7 @@
 #include "foundation/kit/ExtendImage.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 
 namespace ExtendUI {
@@ -19,12 +20,39 @@ void ExtendImage::Awake() {
 void ExtendImage::LateUpdate() {
   engine::MeshGraphic* mesh = mesh_.Get();
   if (!mesh) return;
-  // The mesh is built from the rectangle's current size, which layout works out on demand.
-  if (ClipsItself()) engine::RefreshLayout(transform());
+  // The mesh is built from the rectangle's current size, which layout works out on demand: once
+  // a frame for a whole canvas of images, or for the image's own rect tree outside a canvas.
+  if (ClipsItself()) {
+    if (engine::Canvas* canvas = engine::CanvasOf(*gameObject()))
+      canvas->LayoutOncePerFrame();
+    else
+      engine::RefreshLayout(transform());
+  }
+  MeshInputs inputs = CurrentMeshInputs();
+  if (builtFrom_ == inputs) return;
+  builtFrom_ = inputs;
   OnPopulateMesh(built_);
   mesh->vertices = built_.vertices;
   mesh->indices = built_.indices;
   mesh->texture = overrideSprite ? overrideSprite : sprite;
+}
+
+ExtendImage::MeshInputs ExtendImage::CurrentMeshInputs() const {
+  MeshInputs inputs;
+  if (const engine::Sprite* shown = activeSprite()) {
+    inputs.sprite = shown;
+    inputs.region = shown->region;
+    inputs.border = shown->border;
+  }
+  inputs.size = transform().layout.size;
+  inputs.pivot = transform().rect.pivot;
+  inputs.fill = fillAmount();
+  inputs.color = color;
+  inputs.type = type;
+  inputs.fillMethod = fillMethod;
+  inputs.clipMode = m_SlicedClipMode;
+  inputs.fillCenter = fillCenter;
+  return inputs;
 }
 
 bool ExtendImage::ClipsItself() const {

@@ -3,6 +3,7 @@
 // object, which then stands in for the image's own drawing.
 #pragma once
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -48,6 +49,22 @@ class ExtendImage : public engine::Image {
   void LateUpdate() override;
 
  private:
+  // Everything the mesh is built from; the mesh is rebuilt only when one of them changed.
+  struct MeshInputs {
+    const engine::Sprite* sprite = nullptr;
+    engine::Rect region;
+    engine::Border border;
+    engine::Vec2 size, pivot;
+    float fill = 0;
+    engine::Color color;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool clipMode = false, fillCenter = false;
+    bool operator==(const MeshInputs&) const = default;
+  };
+  MeshInputs CurrentMeshInputs() const;
+
+  std::optional<MeshInputs> builtFrom_;
   std::array<engine::Vec2, 4> s_VertScratch{};
   std::array<engine::Vec2, 4> s_UVScratch{};
   VertexHelper built_;

@@ -7,6 +7,9 @@
 #include <functional>
 #include <set>
 
+#include "foundation/data/EquipmentData.h"
+#include "foundation/data/TableRecords.h"
+#include "foundation/data/TeamData.h"
 #include "tests/tools/ContentTestSupport.h"
 #include "tools/warbanner-data/ContentChecks.h"
 #include "tools/warbanner-data/MapFile.h"
@@ -215,6 +218,51 @@ INSTANTIATE_TEST_SUITE_P(Content, BrokenSource, testing::ValuesIn(kBrokenCases),
                              name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
+
+// The field names a record reads, whatever their kind.
+struct FieldNames {
+  template <class T>
+  void operator()(const char* name, T&) {
+    names.push_back(name);
+  }
+  std::vector<std::string> names;
+};
+
+template <class Record>
+std::vector<std::string> NamesOf() {
+  Record record;
+  FieldNames names;
+  record.VisitFields(names);
+  return names.names;
+}
+
+TEST(ContentChecks, EveryFieldTheGameReadsIsRequiredInEveryTable) {
+  const std::pair<const char*, std::vector<std::string>> tables[] = {
+      {"data/MagicData.json", NamesOf<MagicData>()},
+      {"data/WeaponData.json", NamesOf<EquipmentData>()},
+      {"data/SundryData.json", NamesOf<EquipmentData>()},
+      {"data/HeroData.json", NamesOf<HeroData>()},
+      {"data/ShopData.json", NamesOf<ShopData>()},
+      {"data/TeamData.json", NamesOf<TeamData>()},
+      {"data/MeffMusicData.json", NamesOf<MeffData>()},
+      {"data/SeffMusicData.json", NamesOf<SeffData>()},
+      {"data/TerrainData.json", NamesOf<TerrainRow>()},
+      {"data/TerrainMagicsData.json", NamesOf<TerrainMagicRow>()},
+      {"data/McallMusicData.json", NamesOf<CallSoundRow>()},
+      {"data/ConstantWeaponType.json", NamesOf<CodeRow>()},
+  };
+  const ContentSet demo = contenttest::ReadDemo();
+  for (const auto& [file, names] : tables) {
+    for (const std::string& name : names) {
+      ContentSet set = demo;
+      Doc(set, file).back().erase(name);
+      std::string faults = AllFaults(CheckContent(set));
+      std::string row = "row " + std::to_string(Doc(set, file).size());
+      EXPECT_NE(faults.find(std::string(file) + ": " + row), std::string::npos) << file << " " << name;
+      EXPECT_NE(faults.find(name + ": is missing"), std::string::npos) << file << " " << name << ":\n" << faults;
+    }
+  }
+}
 
 TEST(ContentRead, MalformedJsonNamesTheFileAndLeavesItOut) {
   TempFolder folder;

@@ -8,7 +8,15 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <tuple>
 
+#include "foundation/data/CodeTables.h"
+#include "foundation/data/ConfigValues.h"
+#include "foundation/data/DataCache.h"
+#include "foundation/data/EquipmentData.h"
+#include "foundation/data/RecordCodes.h"
+#include "foundation/data/TableRecords.h"
+#include "foundation/data/TeamData.h"
 #include "tools/warbanner-data/MapFile.h"
 
 namespace datatool {
@@ -17,71 +25,86 @@ namespace {
 
 using engine::Json;
 
-enum class Kind { Int, Number, IntList, IntPairList };
+enum class Kind { Int, Number, Text, IntList, IntRows, IntPairList };
 
 struct FieldSpec {
-  const char* name;
+  std::string name;
   Kind kind;
 };
 
-const std::vector<FieldSpec> kMagicFields = {
-    {"consume", Kind::Int},     {"dspt", Kind::Int},           {"name", Kind::Int},           {"num", Kind::Int},
-    {"numAnimCall", Kind::Int}, {"numAnimMeff", Kind::Int},    {"numAnimSeff", Kind::Int},    {"numEffect", Kind::Int},
-    {"numIcon", Kind::Int},     {"numRangeAttack", Kind::Int}, {"numRangeEffect", Kind::Int}, {"target", Kind::Int},
-    {"type", Kind::Int},        {"valueAlpha", Kind::Int},     {"valueC", Kind::Int},         {"aiType", Kind::Int}};
-const std::vector<FieldSpec> kEquipmentFields = {
-    {"dspt", Kind::Int},      {"grow", Kind::Int},         {"name", Kind::Int},        {"num", Kind::Int},
-    {"numEffect", Kind::Int}, {"numIcon", Kind::Int},      {"price", Kind::Int},       {"teamEnable", Kind::Int},
-    {"type", Kind::Int},      {"valueAbility", Kind::Int}, {"valueEffect", Kind::Int}, {"get", Kind::Int},
-    {"itemType", Kind::Int}};
-const std::vector<FieldSpec> kHeroFields = {
-    {"general", Kind::Int},     {"agile", Kind::Int},        {"command", Kind::Int},      {"force", Kind::Int},
-    {"hp", Kind::Int},          {"intelligence", Kind::Int}, {"luck", Kind::Int},         {"mp", Kind::Int},
-    {"name", Kind::Int},        {"num", Kind::Int},          {"numHead", Kind::Int},      {"numMsgCrit", Kind::Int},
-    {"numMsgDeath", Kind::Int}, {"numRAnim", Kind::Int},     {"numSAnim", Kind::IntList}, {"numTeam", Kind::Int},
-    {"dspt", Kind::Int},        {"weapon", Kind::Int},       {"armor", Kind::Int},        {"assist", Kind::Int}};
-const std::vector<FieldSpec> kShopFields = {{"weaponsEnable", Kind::IntList},
-                                            {"armorsEnable", Kind::IntList},
-                                            {"assistsEnable", Kind::IntList},
-                                            {"sundriesEnable", Kind::IntList},
-                                            {"num", Kind::Int}};
-const std::vector<FieldSpec> kTeamFields = {{"attack", Kind::Int},         {"defend", Kind::Int},
-                                            {"erupt", Kind::Int},          {"morale", Kind::Int},
-                                            {"willpower", Kind::Int},      {"move", Kind::Int},
-                                            {"hpDelta", Kind::Int},        {"mpDelta", Kind::Int},
-                                            {"name", Kind::Int},           {"num", Kind::Int},
-                                            {"numAttackRange", Kind::Int}, {"learnMagicLevel", Kind::IntPairList},
-                                            {"weaponType", Kind::IntList}, {"armorType", Kind::IntList},
-                                            {"type", Kind::Int},           {"dspt", Kind::Int},
-                                            {"level", Kind::Int},          {"numSAnim", Kind::Int}};
-const std::vector<FieldSpec> kMeffFields = {
-    {"num", Kind::Int},          {"seff", Kind::Int},          {"animKey", Kind::Int},   {"animA", Kind::Number},
-    {"animSpeed", Kind::Number}, {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
-const std::vector<FieldSpec> kSeffFields = {
-    {"num", Kind::Int},           {"seff", Kind::Int},      {"animA", Kind::Number}, {"animSpeed", Kind::Number},
-    {"animIndex", Kind::IntList}, {"animX", Kind::IntList}, {"animY", Kind::IntList}};
-const std::vector<FieldSpec> kTerrainFields = {{"num", Kind::Int}, {"battle", Kind::IntList}, {"move", Kind::IntList}};
-const std::vector<FieldSpec> kTerrainMagicFields = {{"num", Kind::Int}, {"data", Kind::IntList}};
-const std::vector<FieldSpec> kCallSoundFields = {{"num", Kind::Int}, {"seff", Kind::Int}};
-const std::vector<FieldSpec> kCodeFields = {{"num", Kind::Int}, {"dspt", Kind::Int}};
+// Records each field of a table record with the kind of value the game reads into it.
+class FieldKinds {
+ public:
+  void operator()(const char* name, int&) { fields.push_back({name, Kind::Int}); }
+  void operator()(const char* name, float&) { fields.push_back({name, Kind::Number}); }
+  void operator()(const char* name, std::string&) { fields.push_back({name, Kind::Text}); }
+  void operator()(const char* name, std::vector<int>&) { fields.push_back({name, Kind::IntList}); }
+  void operator()(const char* name, std::vector<std::vector<int>>&) { fields.push_back({name, Kind::IntRows}); }
+
+  std::vector<FieldSpec> fields;
+};
+
+// The fields of a table as its record lists them, so a field the game adds is checked at once.
+template <class Record>
+std::vector<FieldSpec> FieldsOf() {
+  Record record;
+  FieldKinds kinds;
+  record.VisitFields(kinds);
+  return kinds.fields;
+}
+
+// The learn list's rows are [strategy, level] pairs.
+std::vector<FieldSpec> TeamFields() {
+  std::vector<FieldSpec> fields = FieldsOf<TeamData>();
+  for (FieldSpec& field : fields)
+    if (field.name == "learnMagicLevel") field.kind = Kind::IntPairList;
+  return fields;
+}
+
+const std::vector<FieldSpec> kMagicFields = FieldsOf<MagicData>();
+const std::vector<FieldSpec> kEquipmentFields = FieldsOf<EquipmentData>();
+const std::vector<FieldSpec> kHeroFields = FieldsOf<HeroData>();
+const std::vector<FieldSpec> kShopFields = FieldsOf<ShopData>();
+const std::vector<FieldSpec> kTeamFields = TeamFields();
+const std::vector<FieldSpec> kMeffFields = FieldsOf<MeffData>();
+const std::vector<FieldSpec> kSeffFields = FieldsOf<SeffData>();
+const std::vector<FieldSpec> kTerrainFields = FieldsOf<TerrainRow>();
+const std::vector<FieldSpec> kTerrainMagicFields = FieldsOf<TerrainMagicRow>();
+const std::vector<FieldSpec> kCallSoundFields = FieldsOf<CallSoundRow>();
+const std::vector<FieldSpec> kCodeFields = FieldsOf<CodeRow>();
 
 // The nine code tables and how many codes each enumeration has (codes 0 … count - 1).
 const std::vector<std::pair<std::string, int>> kCodeTables = {
-    {"data/ConstantMagicTypeCode.json", 5}, {"data/ConstantEquipEffectCode.json", 60},
-    {"data/ConstantTeamTypeCode.json", 28}, {"data/ConstantTileType.json", 30},
-    {"data/ConstantMarkType.json", 16},     {"data/ConstantWeaponType.json", 14},
-    {"data/ConstantArmorType.json", 4},     {"data/ConstantMagicEffectCode.json", 33},
-    {"data/ConstantMarkEffectType.json", 5}};
+    {"data/ConstantMagicTypeCode.json", kMagicTypeCodeCount},
+    {"data/ConstantEquipEffectCode.json", kEquipEffectCodeCount},
+    {"data/ConstantTeamTypeCode.json", kTeamTypeCodeCount},
+    {"data/ConstantTileType.json", kTileTypeCount},
+    {"data/ConstantMarkType.json", kMarkTypeCount},
+    {"data/ConstantWeaponType.json", kWeaponTypeCount},
+    {"data/ConstantArmorType.json", kArmorTypeCount},
+    {"data/ConstantMagicEffectCode.json", kMagicEffectCodeCount},
+    {"data/ConstantMarkEffectType.json", kMarkEffectTypeCount}};
 
 const std::vector<std::string> kLanguageFiles = {"lang/Language_zh.json", "lang/Language_zhtw.json"};
 
-const std::set<std::string> kConfigIntKeys = {"EndSDID",  "endRDID",     "EndTeamID",    "MaxLevel", "TeamLev1",
-                                              "TeamLev2", "NormalSAnim", "DifficultVar", "EqLev1",   "EqLev2"};
-const std::set<std::string> kConfigListKeys = {"RInstructsIgnored", "RandomMagics", "PlayerLose"};
+// The configuration keys the game reads, by the kind of value each holds.
+struct ConfigKeys {
+  void operator()(const char* name, int&) { numbers.insert(name); }
+  void operator()(const char* name, std::optional<std::vector<int>>&) { lists.insert(name); }
+  void operator()(const char* name, std::optional<std::vector<std::vector<int>>>&) { rows.insert(name); }
 
-constexpr int kBlocked = 255;
-constexpr int kTroopTypeCount = 28;
-constexpr int kNormalSAnim = 128;  // sets above it are heroes' own
+  std::set<std::string> numbers, lists, rows;
+};
+const ConfigKeys kConfigKeys = [] {
+  ConfigValues values;
+  ConfigKeys keys;
+  values.VisitFields(keys);
+  return keys;
+}();
+
+constexpr int kBlocked = DataCache::kMoveBlocked;
+constexpr int kTroopTypeCount = kTeamTypeCodeCount;
+const int kNormalSAnim = ConfigValues{}.normalSAnim;  // sets above it are heroes' own
 constexpr int kWeatherRows = 6;
 constexpr int kWeatherTags = 5;
 constexpr int kWeatherTypes = 5;
@@ -156,7 +179,7 @@ class Checker {
   std::map<std::string, std::set<int>> languages_;           // file → text numbers
   std::map<std::string, std::map<int, std::string>> texts_;  // file → number → text
   std::vector<Row> magics_, sundries_, weapons_, armors_, assists_, teams_, heroes_, meffs_, seffs_, calls_;
-  int maxLevel_ = 99;
+  int maxLevel_ = ConfigValues{}.maxLevel;
   std::set<int> usedTroopTypes_;
   std::set<int> usedMagicTypes_;
 };
@@ -197,9 +220,18 @@ std::vector<Row> Checker::TypedRows(const std::string& file, const std::vector<F
           ok = value.is_number();
           expected = "a number";
           break;
+        case Kind::Text:
+          ok = value.is_string();
+          expected = "a text";
+          break;
         case Kind::IntList:
           ok = IsIntList(value);
           expected = "a list of whole numbers";
+          break;
+        case Kind::IntRows:
+          ok = value.is_array();
+          for (const Json& row : value) ok = ok && IsIntList(row);
+          expected = "a list of lists of whole numbers";
           break;
         case Kind::IntPairList:
           ok = value.is_array();
@@ -412,7 +444,7 @@ void Checker::CheckConfig() {
     }
     std::string name = key.get<std::string>();
     std::string text = value.get<std::string>();
-    if (kConfigIntKeys.count(name)) {
+    if (kConfigKeys.numbers.count(name)) {
       int parsed = 0;
       auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
       if (result.ec != std::errc() || result.ptr != text.data() + text.size() || text.empty()) {
@@ -423,7 +455,7 @@ void Checker::CheckConfig() {
       continue;
     }
     auto parsed = engine::ParseJson(text);
-    if (kConfigListKeys.count(name)) {
+    if (kConfigKeys.lists.count(name)) {
       if (!parsed || !IsIntList(*parsed)) {
         Fault(file, label, "value", "must be a JSON list of whole numbers");
       } else if (name == "RandomMagics") {
@@ -447,6 +479,12 @@ void Checker::CheckConfig() {
         Fault(file, label, "value",
               "must be 6 rows of 5 weather codes 0..4 (one row per draw, one column per weather setting)");
       }
+      continue;
+    }
+    if (kConfigKeys.rows.count(name)) {
+      bool ok = parsed && parsed->is_array();
+      for (size_t r = 0; ok && r < parsed->size(); ++r) ok = IsIntList((*parsed)[r]);
+      if (!ok) Fault(file, label, "value", "must be a JSON list of lists of whole numbers");
       continue;
     }
     Fault(file, label, "key", "\"" + name + "\" is not a configuration key (keys are case-sensitive)");
@@ -485,7 +523,7 @@ void Checker::CheckEffects() {
   // The battle shows every state change through the state row of its number, and every weather
   // change through call animations 9 to 13 with their sounds; a missing row leaves it silent or blank.
   std::set<int> states = Numbers(seffs_), calls = Numbers(calls_);
-  for (int state = 0; state <= 17; ++state) {
+  for (int state = 0; state <= CharStateChangeSilent; ++state) {
     if (!states.count(state)) {
       Fault("data/SeffMusicData.json", "", "num", "state change " + std::to_string(state) + " has no row");
     }
@@ -503,11 +541,11 @@ void Checker::CheckMagics() {
   std::set<int> meff = Numbers(meffs_), seff = Numbers(seffs_), calls = Numbers(calls_);
   for (const Row& row : magics_) {
     CheckRange(row, "consume", 0, INT32_MAX);
-    CheckRange(row, "numEffect", 0, 32);
-    CheckRange(row, "type", 0, 4);
-    CheckRange(row, "target", 0, 2);
-    CheckRange(row, "numRangeAttack", 0, 15);
-    CheckRange(row, "numRangeEffect", 0, 4);
+    CheckRange(row, "numEffect", 0, kMagicEffectCodeCount - 1);
+    CheckRange(row, "type", 0, kMagicTypeCodeCount - 1);
+    CheckRange(row, "target", 0, MTargetUnknown);
+    CheckRange(row, "numRangeAttack", 0, kMarkTypeCount - 1);
+    CheckRange(row, "numRangeEffect", 0, kMarkEffectTypeCount - 1);
     CheckRange(row, "aiType", 0, 15);
     CheckRange(row, "numIcon", 0, INT32_MAX);
     CheckIn(row, "numAnimMeff", meff, "strategy effect animation");
@@ -527,10 +565,11 @@ void Checker::CheckEquipment() {
     int effectLow, effectHigh;
     int typeHigh;  // highest kind code, -1 when the kind is unused
   };
-  const Table tables[] = {{"data/SundryData.json", &sundries_, 0, 46, 59, -1},
-                          {"data/WeaponData.json", &weapons_, 1, 0, 45, 13},
-                          {"data/ArmorData.json", &armors_, 2, 0, 45, 3},
-                          {"data/AssistData.json", &assists_, 3, 0, 45, -1}};
+  // Consumables have the item effects, equipment the others.
+  const Table tables[] = {{"data/SundryData.json", &sundries_, 0, SEAddHP, SEAdvance, -1},
+                          {"data/WeaponData.json", &weapons_, 1, EENone, EEAutoEatBean, kWeaponTypeCount - 1},
+                          {"data/ArmorData.json", &armors_, 2, EENone, EEAutoEatBean, kArmorTypeCount - 1},
+                          {"data/AssistData.json", &assists_, 3, EENone, EEAutoEatBean, -1}};
   for (const Table& table : tables) {
     *table.rows = TypedRows(table.file, kEquipmentFields);
     CheckUnique(*table.rows);
@@ -578,7 +617,7 @@ void Checker::CheckTeams() {
     CheckRange(row, "num", 0, INT32_MAX);
     CheckRange(row, "type", 0, kTroopTypeCount - 2);  // the last code stands for every troop type
     CheckRange(row, "level", 1, 9);
-    CheckRange(row, "numAttackRange", 0, 15);
+    CheckRange(row, "numAttackRange", 0, kMarkTypeCount - 1);
     CheckRange(row, "move", 0, 99);
     // A class's sprite set comes in three colourings (player, friend, enemy: n, n + 1, n + 2),
     // below the numbers of heroes' own sets, so class sets step by three.
@@ -588,11 +627,12 @@ void Checker::CheckTeams() {
                 " (each class set has three colourings)");
     CheckText(row, "name");
     CheckText(row, "dspt");
-    for (int kind : AsInts(o["weaponType"])) {
-      if (kind < 0 || kind > 13) Fault(row, "weaponType", "weapon kind " + std::to_string(kind) + " is outside 0..13");
-    }
-    for (int kind : AsInts(o["armorType"])) {
-      if (kind < 0 || kind > 3) Fault(row, "armorType", "armour kind " + std::to_string(kind) + " is outside 0..3");
+    for (const auto& [field, what, count] : {std::tuple{"weaponType", "weapon kind ", kWeaponTypeCount},
+                                             std::tuple{"armorType", "armour kind ", kArmorTypeCount}}) {
+      for (int kind : AsInts(o[field])) {
+        if (kind < 0 || kind >= count)
+          Fault(row, field, what + std::to_string(kind) + " is outside 0.." + std::to_string(count - 1));
+      }
     }
     for (const Json& pair : o["learnMagicLevel"]) {
       int magic = AsInt(pair[0]), level = AsInt(pair[1]);
@@ -733,7 +773,7 @@ void Checker::CheckTerrain() {
     CheckRange(row, "num", 0, kTroopTypeCount - 1);
     for (const char* field : {"move", "battle"}) {
       if ((*row.object)[field].size() != kTileTypeCount) {
-        Fault(row, field, "must have one entry per tile type (30)");
+        Fault(row, field, "must have one entry per tile type (" + std::to_string(kTileTypeCount) + ")");
       }
     }
     std::vector<int> move = AsInts((*row.object)["move"]);
@@ -765,9 +805,10 @@ void Checker::CheckTerrain() {
   std::vector<Row> magic = TypedRows("data/TerrainMagicsData.json", kTerrainMagicFields);
   CheckUnique(magic);
   for (const Row& row : magic) {
-    CheckRange(row, "num", 0, 4);
+    CheckRange(row, "num", 0, kMagicTypeCodeCount - 1);
     std::vector<int> data = AsInts((*row.object)["data"]);
-    if (data.size() != kTileTypeCount) Fault(row, "data", "must have one entry per tile type (30)");
+    if (data.size() != kTileTypeCount)
+      Fault(row, "data", "must have one entry per tile type (" + std::to_string(kTileTypeCount) + ")");
     for (size_t tile = 0; tile < data.size(); ++tile) {
       if (data[tile] != 0 && data[tile] != 1) {
         Fault(row, "data", "tile type " + std::to_string(tile) + ": must be 1 (usable) or 0");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "foundation/data/CodeTables.h"
 
 namespace datatool {
 
@@ -22,7 +23,6 @@ struct TileMap {
   int TerrainAt(int x, int y) const;
 };
 
-constexpr int kTileTypeCount = 30;
 constexpr uint32_t kFlipBits = 0xE0000000u;
 
 // Decodes a map and checks it: sizes, a first layer of base64 + zlib cells ("encoding" and

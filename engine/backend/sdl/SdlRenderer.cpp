@@ -11,6 +11,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/RenderLists.h"
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Utf8.h"
@@ -197,31 +198,22 @@ void SdlRenderer::Render(Scene& scene) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 16, 18, 24, 255);
   SDL_RenderClear(renderer_);
-  DrawWorld(scene, width);
-  std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  for (Canvas* canvas : canvases)
-    if (canvas->IsActiveAndEnabled() && !InsideAnotherCanvas(*canvas)) DrawCanvas(*canvas);
+  RenderLists& lists = scene.renderLists();
+  DrawWorld(lists, width);
+  for (Canvas* canvas : lists.Canvases())
+    if (!InsideAnotherCanvas(*canvas)) DrawCanvas(*canvas, lists);
   SDL_RenderSetClipRect(renderer_, nullptr);
   DropUnusedTexts();
   if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::DrawWorld(Scene& scene, int width) {
+void SdlRenderer::DrawWorld(RenderLists& lists, int width) {
   Camera* camera = MainCamera();
   if (!camera) return;
-  std::vector<SpriteRenderer*> sprites;
-  for (SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>())
-    if (s->IsActiveAndEnabled() && s->visible && s->sprite && s->color.a > 0) sprites.push_back(s);
-  std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                              : a->CreationIndex() < b->CreationIndex();
-  });
   // Sprite masks are drawn as their bounding rectangles.
   Clip maskClip;
-  for (SpriteMask* mask : scene.FindObjectsOfType<SpriteMask>()) {
-    if (!mask->IsActiveAndEnabled() || !mask->sprite) continue;
+  for (SpriteMask* mask : lists.SpriteMasks()) {
+    if (!mask->sprite) continue;
     Rect b = mask->Bounds();
     Vec3 low = camera->WorldToScreenPoint({b.x, b.y, 0});
     Vec3 high = camera->WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});
@@ -235,7 +227,8 @@ void SdlRenderer::DrawWorld(Scene& scene, int width) {
     }
   }
   const Clip none;
-  for (SpriteRenderer* s : sprites) {
+  for (SpriteRenderer* s : lists.Sprites()) {
+    if (!s->visible || !s->sprite || s->color.a <= 0) continue;
     const Sprite& sprite = *s->sprite;
     const Texture* texture = TextureOf(sprite.texture);
     if (!texture) continue;
@@ -258,45 +251,38 @@ void SdlRenderer::DrawWorld(Scene& scene, int width) {
   }
 }
 
-void SdlRenderer::DrawCanvas(Canvas& canvas) {
+void SdlRenderer::DrawCanvas(Canvas& canvas, RenderLists& lists) {
   fonts_.SetPixelScale(canvas.ScaleFactor());
   canvas.Layout();
-  DrawUiNode(*canvas.gameObject(), canvas, Clip{});
-}
-
-void SdlRenderer::DrawUiNode(GameObject& object, Canvas& canvas, Clip clip) {
-  if (!object.activeInHierarchy()) return;
-  Mask* mask = object.GetComponent<Mask>();
-  bool masking = mask && mask->IsActiveAndEnabled();
-  if (masking) {
-    Rect r = CanvasToScreenRect(canvas, CanvasRectOf(object.transform()));
-    Clip own{true, r.x, r.y, r.x + r.width, r.y + r.height};
-    if (clip.active) {
-      own.left = std::max(own.left, clip.left);
-      own.bottom = std::max(own.bottom, clip.bottom);
-      own.right = std::min(own.right, clip.right);
-      own.top = std::min(own.top, clip.top);
-    }
-    if (!masking || mask->showMaskGraphic)
-      if (auto* image = object.GetComponent<Image>(); image && image->IsActiveAndEnabled())
-        DrawImage(*image, canvas, own);
-    clip = own;
-  } else {
-    // A filled mesh on the object stands in for its image (images that build their own shape).
-    auto* standIn = object.GetComponent<MeshGraphic>();
-    bool meshReplacesImage = standIn && standIn->IsActiveAndEnabled() && !standIn->vertices.empty();
-    for (auto& component : object.components()) {
-      if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(component.get())) {
-        if (!meshReplacesImage) DrawImage(*image, canvas, clip);
-      } else if (auto* text = dynamic_cast<Text*>(component.get())) {
-        DrawText(*text, canvas, clip);
-      } else if (auto* mesh = dynamic_cast<MeshGraphic*>(component.get())) {
-        DrawMesh(*mesh, canvas, clip);
+  const std::vector<UiDrawItem>& items = lists.UiItems(canvas);
+  // A mask item's clip is worked out where it comes in the list, before anything it clips.
+  clips_.assign(items.size(), Clip{});
+  const Clip none;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const UiDrawItem& item = items[i];
+    const Clip& clip = item.clip < 0 ? none : clips_[static_cast<size_t>(item.clip)];
+    switch (item.kind) {
+      case UiDrawItem::Kind::Mask: {
+        Rect r = CanvasToScreenRect(canvas, CanvasRectOf(item.mask->transform()));
+        Clip own{true, r.x, r.y, r.x + r.width, r.y + r.height};
+        if (clip.active) {
+          own.left = std::max(own.left, clip.left);
+          own.bottom = std::max(own.bottom, clip.bottom);
+          own.right = std::min(own.right, clip.right);
+          own.top = std::min(own.top, clip.top);
+        }
+        clips_[i] = own;
+        if (item.graphic && item.mask->showMaskGraphic) DrawImage(static_cast<Image&>(*item.graphic), canvas, own);
+        break;
       }
+      case UiDrawItem::Kind::Image:
+        if (!item.standIn || item.standIn->vertices.empty())
+          DrawImage(static_cast<Image&>(*item.graphic), canvas, clip);
+        break;
+      case UiDrawItem::Kind::Text: DrawText(static_cast<Text&>(*item.graphic), canvas, clip); break;
+      case UiDrawItem::Kind::Mesh: DrawMesh(static_cast<MeshGraphic&>(*item.graphic), canvas, clip); break;
     }
   }
-  for (auto& child : object.children()) DrawUiNode(*child, canvas, clip);
 }
 
 void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
@@ -443,11 +429,51 @@ void SdlRenderer::DrawText(Text& text, Canvas& canvas, const Clip& clip) {
   }
 }
 
+bool SdlRenderer::CopyQuads(MeshGraphic& mesh, const Texture& texture, Canvas& canvas, const Clip& clip) {
+  const std::vector<MeshVertex>& v = mesh.vertices;
+  const std::vector<int>& index = mesh.indices;
+  if (v.size() % 4 != 0 || index.size() != v.size() / 4 * 6 || mesh.transform().rotation() != 0) return false;
+  // Each quad as the nine-slice images build it: lower-left, upper-left, upper-right, lower-right.
+  for (size_t q = 0; q < v.size(); q += 4) {
+    const int at = static_cast<int>(q);
+    const int* tri = &index[q / 4 * 6];
+    if (tri[0] != at || tri[1] != at + 1 || tri[2] != at + 2 || tri[3] != at + 2 || tri[4] != at + 3 || tri[5] != at)
+      return false;
+    const MeshVertex &low = v[q], &up = v[q + 1], &high = v[q + 2], &right = v[q + 3];
+    bool square = low.position.x == up.position.x && high.position.x == right.position.x &&
+                  low.position.y == right.position.y && up.position.y == high.position.y &&
+                  low.position.x <= high.position.x && low.position.y <= high.position.y;
+    bool squareUv = low.uv.x == up.uv.x && high.uv.x == right.uv.x && low.uv.y == right.uv.y && up.uv.y == high.uv.y &&
+                    low.uv.x <= high.uv.x && low.uv.y <= high.uv.y;
+    if (!square || !squareUv || !(up.color == low.color) || !(high.color == low.color) || !(right.color == low.color))
+      return false;
+  }
+  const Rect& region = mesh.texture->region;
+  for (size_t q = 0; q < v.size(); q += 4) {
+    const MeshVertex &low = v[q], &high = v[q + 2];
+    Vec3 a = mesh.transform().TransformPoint({low.position.x, low.position.y, 0});
+    Vec3 b = mesh.transform().TransformPoint({high.position.x, high.position.y, 0});
+    // Whole-pixel edges, so neighbouring quads meet without a seam.
+    Rect exact = CanvasToScreenRect(canvas, {a.x, a.y, b.x - a.x, b.y - a.y});
+    float left = std::round(exact.x), bottom = std::round(exact.y);
+    Rect dest{left, bottom, std::round(exact.x + exact.width) - left, std::round(exact.y + exact.height) - bottom};
+    // Source rows run from the image's top.
+    Rect source{region.x + low.uv.x * region.width, region.y + (1 - high.uv.y) * region.height,
+                (high.uv.x - low.uv.x) * region.width, (high.uv.y - low.uv.y) * region.height};
+    Color c{low.color.r * mesh.color.r, low.color.g * mesh.color.g, low.color.b * mesh.color.b,
+            low.color.a * mesh.color.a};
+    Blit(&texture, source, dest, c, 0, false, false, 0, clip);
+  }
+  return true;
+}
+
 void SdlRenderer::DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip) {
   if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
   const Texture* texture = mesh.texture ? TextureOf(mesh.texture->texture) : nullptr;
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(mesh.vertices.size());
+  // The software renderer copies rectangles several times faster than it fills triangles.
+  if (texture && CopyQuads(mesh, *texture, canvas, clip)) return;
+  std::vector<SDL_Vertex>& vertices = meshVertices_;
+  vertices.clear();
   for (const MeshVertex& v : mesh.vertices) {
     Vec3 world = mesh.transform().TransformPoint({v.position.x, v.position.y, 0});
     Vec2 screen = canvas.CanvasToScreen({world.x, world.y});
@@ -463,7 +489,8 @@ void SdlRenderer::DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip) 
     vertices.push_back(out);
   }
   // Whole triangles only: one bad index drops its own triangle, not the ones after it.
-  std::vector<int> indices;
+  std::vector<int>& indices = meshIndices_;
+  indices.clear();
   auto valid = [&](int index) { return index >= 0 && index < static_cast<int>(vertices.size()); };
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     if (valid(mesh.indices[i]) && valid(mesh.indices[i + 1]) && valid(mesh.indices[i + 2]))

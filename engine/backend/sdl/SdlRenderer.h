@@ -1,5 +1,6 @@
-// Draws the scene with an SDL renderer: world sprites through the main camera by sorting order
-// (then creation order), then each UI canvas in sibling order with masks as clip rectangles.
+// Draws the scene's render lists with an SDL renderer: world sprites through the main camera by
+// sorting order (then creation order), then each UI canvas in sibling order with masks as clip
+// rectangles.
 #pragma once
 #include <map>
 #include <memory>
@@ -13,11 +14,13 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class Canvas;
 class Image;
+class RenderLists;
 class Text;
 class MeshGraphic;
 struct Sprite;
@@ -50,12 +53,13 @@ class SdlRenderer : public Renderer {
 
   const Texture* TextureOf(const std::string& path);
   TextTexture* TextOf(const std::string& text, int pixelSize, bool bold, bool italic, Color color);
-  void DrawWorld(Scene& scene, int width);
-  void DrawCanvas(Canvas& canvas);
-  void DrawUiNode(GameObject& object, Canvas& canvas, Clip clip);
+  void DrawWorld(RenderLists& lists, int width);
+  void DrawCanvas(Canvas& canvas, RenderLists& lists);
   void DrawImage(Image& image, Canvas& canvas, const Clip& clip);
   void DrawText(Text& text, Canvas& canvas, const Clip& clip);
   void DrawMesh(MeshGraphic& mesh, Canvas& canvas, const Clip& clip);
+  // Draws a mesh of unturned, evenly coloured quads as rectangle copies; false for any other mesh.
+  bool CopyQuads(MeshGraphic& mesh, const Texture& texture, Canvas& canvas, const Clip& clip);
   // A region of a texture into a screen rectangle (origin bottom-left), tinted.
   void Blit(const Texture* texture, Rect source, Rect dest, Color color, float lightness, bool flipX, bool flipY,
             float angle, const Clip& clip);
@@ -70,6 +74,10 @@ class SdlRenderer : public Renderer {
   std::map<std::tuple<std::string, int, bool, bool, std::uint32_t>, TextTexture> texts_;
   std::int64_t frame_ = 0;
   int outputHeight_ = 0;
+  // Reused from draw to draw.
+  std::vector<Clip> clips_;
+  std::vector<SDL_Vertex> meshVertices_;
+  std::vector<int> meshIndices_;
 };
 
 }  // namespace engine

@@ -255,18 +255,26 @@ TEST_F(BagTest, StoreRecordRoundTripWithKeyOrderAndRenumbering) {
 TEST_F(BagTest, BadStoreRecordLeavesTheInventoryAlone) {
   bag().InitData();
   const engine::Json before = bag().DictionaryValue();
-  const char* bad[] = {
-      R"({"Money":5,"Weapon":{"Weapon0":{"Num":9,"Level":1,"NumEquipment":0,"Type":"Shield"}}})",
-      R"({"Money":5,"Armor":{"Armor0":{"Num":9,"Level":1,"NumEquipment":77,"Type":"Armor"}}})",
-      R"({"Money":5,"Sundry":{"99":1}})",
-      R"({"Money":5,"Sundry":{"abc":1}})",
-      R"({"Money":5,"Weapon":[1,2]})",
-      R"([1,2])",
+  struct Case {
+    const char* fault;
+    void (*edit)(engine::Json&);
   };
-  for (const char* text : bad) {
+  const Case cases[] = {
+      {"unknown item type", [](engine::Json& s) { s["Weapon"]["Weapon0"]["Type"] = "Shield"; }},
+      {"unknown armour", [](engine::Json& s) { s["Armor"]["Armor0"]["NumEquipment"] = 77; }},
+      {"an armour under the weapons", [](engine::Json& s) { s["Weapon"]["Weapon0"]["Type"] = "Armor"; }},
+      {"unknown consumable", [](engine::Json& s) { s["Sundry"]["99"] = 1; }},
+      {"a consumable key that is no number", [](engine::Json& s) { s["Sundry"]["abc"] = 1; }},
+      {"a weapon list that is no object", [](engine::Json& s) { s["Weapon"] = engine::Json::parse("[1,2]"); }},
+      {"no object at all", [](engine::Json& s) { s = engine::Json::parse("[1,2]"); }},
+  };
+  for (const Case& c : cases) {
+    engine::Json store = before;
+    c.edit(store);
     engine::LogCapture log;
-    EXPECT_FALSE(bag().SetData(engine::Json::parse(text))) << text;
-    EXPECT_EQ(bag().DictionaryValue(), before) << text;
+    EXPECT_FALSE(bag().SetData(store)) << c.fault;
+    EXPECT_EQ(bag().DictionaryValue(), before) << c.fault;
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.fault;
   }
 }
 

@@ -238,17 +238,17 @@ TEST_F(SavesTest, LoadCases) {
   save["VarData"][302] = true;
   save["BFIndex"] = engine::Json::parse(R"([2,88,"x",null,0])");
   save["MaxBattlePlayerNum"] = 9;
-  save["PlaceName"] = nullptr;
   WriteEnciphered("SaveData13", engine::Dump(save));
   ASSERT_TRUE(hub().LoadSaveWithDataFile("SaveData13"));
   EXPECT_FALSE(hub().VarValueWith(302));
   EXPECT_EQ(hub().difficultLevel, 0);
   EXPECT_EQ(hub().battlePlayerUnits, (std::vector<InfoComponentPtr>{hub().unitInfos[2], hub().unitInfos[0]}));
   EXPECT_EQ(hub().maxBattlePlayerNum, 9);
-  EXPECT_EQ(hub().placeName, "");
 
   // A battle save has no barred list; an older save without the sortie limit keeps the current one.
+  save["SaveType"] = "S";
   save.erase("UnitsIDForceUnbattle");
+  save.erase("DramaLayerData");
   save.erase("MaxBattlePlayerNum");
   save["GameLayerDic"] = engine::Json::object();
   hub().unitsForceUnbattle = {hub().unitInfos[1]};

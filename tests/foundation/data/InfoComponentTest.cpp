@@ -296,25 +296,44 @@ TEST_F(InfoComponentTest, RosterRecordRoundTrip) {
   EXPECT_EQ(back->weapon->level, 2);
   EXPECT_EQ(back->team, info->team);
 
-  auto bare = InfoComponent::ReadRecord(engine::Json::parse(R"({"Hero":{"Num":2,"NumTeam":1},"Ability":{}})"));
+  // Empty slots are simply absent.
+  engine::Json unarmed = json;
+  unarmed.erase("WeaponDic");
+  unarmed.erase("AssistDic");
+  auto bare = InfoComponent::ReadRecord(unarmed);
   ASSERT_NE(bare, nullptr);
-  EXPECT_EQ(bare->level, 0);
-  EXPECT_FALSE(bare->isPlayer);
   EXPECT_EQ(bare->weapon, nullptr);
-  EXPECT_EQ(bare->addAbility, Ability{});
+  EXPECT_EQ(bare->assist, nullptr);
+  EXPECT_EQ(bare->DictionaryValue(), unarmed);
 }
 
 TEST_F(InfoComponentTest, UnusableRosterRecordsAreRefused) {
-  engine::LogCapture log;
-  const char* bad[] = {
-      R"({"Ability":{}})",
-      R"({"Hero":{"Num":0,"NumTeam":1}})",
-      R"({"Hero":{"Num":42,"NumTeam":1},"Ability":{}})",
-      R"({"Hero":{"Num":0,"NumTeam":77},"Ability":{}})",
-      R"({"Hero":{"Num":0,"NumTeam":1},"Ability":{},"WeaponDic":{"Num":1,"NumEquipment":0,"Type":"Shield"}})",
-      R"({"Hero":{"Num":0,"NumTeam":1},"Ability":{},"ArmorDic":{"Num":1,"NumEquipment":55,"Type":"Armor"}})",
+  auto info = Record(0);
+  info->EquipWeapon(Unit(hub().WeaponWithNum(kLance), 2));
+  info->EquipArmor(Unit(hub().ArmorWithNum(kChest)));
+  const engine::Json good = info->DictionaryValue();
+  ASSERT_NE(InfoComponent::ReadRecord(good), nullptr);
+  struct Case {
+    const char* fault;
+    void (*edit)(engine::Json&);
   };
-  for (const char* text : bad) EXPECT_EQ(InfoComponent::ReadRecord(engine::Json::parse(text)), nullptr) << text;
+  const Case cases[] = {
+      {"no hero", [](engine::Json& r) { r.erase("Hero"); }},
+      {"no stats", [](engine::Json& r) { r.erase("Ability"); }},
+      {"unknown hero", [](engine::Json& r) { r["Hero"]["Num"] = 42; }},
+      {"unknown troop class", [](engine::Json& r) { r["Hero"]["NumTeam"] = 77; }},
+      {"unknown item type", [](engine::Json& r) { r["WeaponDic"]["Type"] = "Shield"; }},
+      {"unknown armour", [](engine::Json& r) { r["ArmorDic"]["NumEquipment"] = 55; }},
+      {"an assist item in the weapon slot", [](engine::Json& r) { r["WeaponDic"]["Type"] = "Assist"; }},
+      {"a slot that is no object", [](engine::Json& r) { r["ArmorDic"] = 3; }},
+  };
+  for (const Case& c : cases) {
+    engine::Json record = good;
+    c.edit(record);
+    engine::LogCapture log;
+    EXPECT_EQ(InfoComponent::ReadRecord(record), nullptr) << c.fault;
+    EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.fault;
+  }
 }
 
 TEST_F(InfoComponentTest, CharStateRecord) {

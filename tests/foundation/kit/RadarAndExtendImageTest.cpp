@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/TemplateLoader.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "foundation/kit/ExtendImage.h"
 #include "foundation/kit/KitComponents.h"
@@ -204,6 +207,76 @@ TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
   image->m_SlicedClipMode = false;
   Engine::Get().RunFrame();
   EXPECT_TRUE(mesh->vertices.empty());
+}
+
+// A bar stretched over a 100 × 40 frame on a canvas, with the fixture's sprite.
+TEST(ExtendImageOnCanvasTest, TheMeshIsRebuiltWhenItsFillSpriteOrSizeChangesAndOnlyThen) {
+  Engine& engine = Engine::Reset();
+  engine.screen().width = 1200;
+  engine.screen().height = 750;
+  GameObject* canvas = CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* frame = CreateGameObject("Frame", &canvas->transform());
+  frame->transform().isRect = true;
+  frame->transform().rect.sizeDelta = {100, 40};
+  GameObject* bar = CreateGameObject("Bar", &frame->transform());
+  bar->transform().isRect = true;
+  StretchToParent(bar->transform().rect);
+  auto* image = bar->AddComponent<ExtendUI::ExtendImage>();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->region = {0, 0, 60, 30};
+  sprite->border = {10, 5, 20, 5};
+  image->sprite = sprite;
+  image->type = Image::Type::Filled;
+  image->m_SlicedClipMode = true;
+  auto* mesh = image->GetComponent<MeshGraphic>();
+  ASSERT_NE(mesh, nullptr);
+  auto width = [&] {
+    float low = 1e9f, high = -1e9f;
+    for (auto& v : mesh->vertices) {
+      low = std::min(low, v.position.x);
+      high = std::max(high, v.position.x);
+    }
+    return high - low;
+  };
+  engine.RunFrame();
+  ASSERT_EQ(mesh->vertices.size(), 36u);
+  EXPECT_NEAR(width(), 100, kTolerance);
+
+  // A mesh wiped by hand shows whether the next frame built it again.
+  mesh->vertices.clear();
+  engine.RunFrame();
+  EXPECT_TRUE(mesh->vertices.empty()) << "rebuilt with nothing changed";
+
+  auto otherSprite = std::make_shared<Sprite>(*sprite);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    float width;
+  };
+  const Case cases[] = {
+      {"fill", [&] { image->SetFillAmount(0.5f); }, 50},
+      {"laid-out size",
+       [&] {
+         frame->transform().rect.sizeDelta = {200, 40};
+       },
+       100},
+      {"override sprite", [&] { image->overrideSprite = otherSprite; }, 100},
+      {"colour",
+       [&] {
+         image->color = Color{1, 0, 0, 1};
+       },
+       100},
+  };
+  for (const Case& c : cases) {
+    mesh->vertices.clear();
+    c.change();
+    engine.RunFrame();
+    EXPECT_NEAR(width(), c.width, kTolerance) << c.what;
+  }
+  EXPECT_EQ(mesh->texture, otherSprite);
+  EXPECT_EQ(mesh->vertices.front().color, Color(1, 0, 0, 1));
+  Engine::Reset();
 }
 
 TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {

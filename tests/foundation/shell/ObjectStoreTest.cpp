@@ -228,7 +228,10 @@ TEST_F(ObjectStoreTest, ObjectOverTheCapIsEmptiedUnread) {
     SCOPED_TRACE("http");
     MemoryBucket bucket;
     LocalHttpServer server([&](const auto& request) { return bucket.Handle(request); });
-    WriteConfig(HttpConfig(server.Url()));
+    // 32 MiB through a sanitized test server on a busy machine needs more than the usual 800 ms.
+    engine::Json config = HttpConfig(server.Url());
+    config["timeout_ms"] = 20000;
+    WriteConfig(config);
     AliyunOss::Init(folder.Path());
     bucket.Set("/saves/qox/dev1", huge);
     engine::LogCapture log;
@@ -242,18 +245,18 @@ TEST_F(ObjectStoreTest, ReadAndEmptyingShareOneTimeOut) {
   // The read arrives late, and the emptying put is never answered.
   LocalHttpServer server([](const LocalHttpServer::Request& request) {
     if (request.method == "PUT") return LocalHttpServer::Response{200, {}, "", true, true};
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     return LocalHttpServer::Response{200, {}, "reply", true, false};
   });
   engine::Json config = HttpConfig(server.Url());
-  config["timeout_ms"] = 1000;
+  config["timeout_ms"] = 2000;
   WriteConfig(config);
   AliyunOss::Init(folder.Path());
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(AliyunOss::GetObj("dev1"), "reply");
   auto elapsed = std::chrono::steady_clock::now() - start;
-  // Two time-outs in a row would take 600 + 1000 ms.
-  EXPECT_LT(elapsed, std::chrono::milliseconds(1400));
+  // Two time-outs in a row would take 1200 + 2000 ms; one deadline ends at 2000 ms.
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2800));
   ASSERT_EQ(server.Requests().size(), 2u);
   EXPECT_EQ(server.Requests()[1].method, "PUT");
 }

@@ -1,0 +1,127 @@
+// Save records list their keys once, in a static VisitSaveFields(self, v), in the order the file
+// holds them. SaveWriter writes a record by that list; SaveReader reads it back and notes every key
+// the game always writes that is missing or holds another kind of value, so that a damaged save is
+// refused instead of reading as zeros.
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Json.h"
+
+// How a key stands in files written before it existed.
+enum class SaveKey {
+  AddedLater,  // older saves lack it: a missing key leaves the field as it is
+};
+
+class SaveWriter {
+ public:
+  template <class R>
+  static engine::Json Write(const R& record) {
+    SaveWriter writer;
+    R::VisitSaveFields(record, writer);
+    return std::move(writer.json_);
+  }
+  // Appends the record's keys to an object that holds others already.
+  template <class R>
+  static void WriteInto(engine::Json& object, const R& record) {
+    SaveWriter writer;
+    writer.json_ = std::move(object);
+    R::VisitSaveFields(record, writer);
+    object = std::move(writer.json_);
+  }
+
+  void operator()(const char* key, int value) { json_[key] = value; }
+  void operator()(const char* key, int value, SaveKey) { json_[key] = value; }
+  void operator()(const char* key, bool value) { json_[key] = value; }
+  void operator()(const char* key, const std::string& value) { json_[key] = value; }
+  // A record its owner writes (the inventory, the battle map's state).
+  void operator()(const char* key, const engine::Json& value) { json_[key] = value; }
+  void operator()(const char* key, const std::optional<engine::Json>& value) {
+    if (value) json_[key] = *value;
+  }
+  template <size_t N>
+  void operator()(const char* key, const bool (&flags)[N]) {
+    engine::Json list = engine::Json::array();
+    for (bool flag : flags) list.push_back(flag);
+    json_[key] = std::move(list);
+  }
+  template <class R>
+  auto operator()(const char* key, const R& record) -> decltype(R::VisitSaveFields(record, *this), void()) {
+    json_[key] = Write(record);
+  }
+  // A value that is no plain field (see SaveAdapters.h): it writes itself, or nothing.
+  template <class A>
+  auto operator()(const char* key, const A& adapter) -> decltype(std::optional<engine::Json>(adapter.Write()), void()) {
+    if (std::optional<engine::Json> value = adapter.Write()) json_[key] = std::move(*value);
+  }
+
+ private:
+  engine::Json json_ = engine::Json::object();
+};
+
+class SaveReader {
+ public:
+  // `where` names the record in the fault texts ("Units[2]").
+  explicit SaveReader(const engine::Json& object, std::string where = {}) : object_(object), where_(std::move(where)) {}
+
+  // Reads every field present; false when the object is none or a key it needs is wrong (in this
+  // or an earlier Read on the same reader).
+  template <class R>
+  bool Read(R&& record) {
+    if (!object_.is_object())
+      Note("", "is not an object");
+    else
+      std::remove_cvref_t<R>::VisitSaveFields(record, *this);
+    return faults_.empty();
+  }
+
+  // What was wrong, one text per fault, each naming the record and key.
+  const std::vector<std::string>& Faults() const { return faults_; }
+  std::string FirstFault() const { return faults_.empty() ? std::string() : faults_.front(); }
+  // A fault of `key` in this record ("" for the record itself).
+  void Note(const std::string& key, const std::string& what);
+  // A fault text that names its record already, and the faults of a nested reader.
+  void Add(std::string fault) { faults_.push_back(std::move(fault)); }
+  void Merge(const SaveReader& nested) { faults_.insert(faults_.end(), nested.faults_.begin(), nested.faults_.end()); }
+  // The path of a record nested under `key` ("Units[2].Hero").
+  std::string Where(const std::string& key) const { return where_.empty() ? key : where_ + "." + key; }
+
+  void operator()(const char* key, int& field);
+  void operator()(const char* key, int& field, SaveKey presence);
+  void operator()(const char* key, bool& field);
+  void operator()(const char* key, std::string& field);
+  // Present; its owner checks the rest.
+  void operator()(const char* key, engine::Json& field);
+  void operator()(const char* key, std::optional<engine::Json>& field);
+  template <size_t N>
+  void operator()(const char* key, bool (&flags)[N]) {
+    const engine::Json* list = Take(key, &engine::Json::is_array, "a list");
+    if (!list) return;
+    for (size_t i = 0; i < list->size() && i < N; ++i) flags[i] = engine::ToBool((*list)[i]);
+  }
+  template <class R>
+  auto operator()(const char* key, R& record) -> decltype(R::VisitSaveFields(record, *this), void()) {
+    const engine::Json* value = Take(key, &engine::Json::is_object, "an object");
+    if (!value) return;
+    SaveReader nested(*value, Where(key));
+    nested.Read(record);
+    Merge(nested);
+  }
+  template <class A>
+  auto operator()(const char* key, A&& adapter)
+      -> decltype(adapter.Read(std::declval<const engine::Json&>(), std::declval<SaveReader&>(), ""), void()) {
+    adapter.Read(engine::Member(object_, key), *this, key);
+  }
+
+  // The value under `key` when it is present and of the kind `is` tests; else nothing, noted.
+  const engine::Json* Take(const char* key, bool (engine::Json::*is)() const noexcept, const char* kind);
+
+ private:
+  const engine::Json& object_;
+  std::string where_;
+  std::vector<std::string> faults_;
+};
