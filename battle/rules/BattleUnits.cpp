@@ -11,6 +11,36 @@ int TileIndexOfUnit(const BattleGrid& grid, const UnitEntry& unit) {
   return y * grid.width + x;
 }
 
+namespace {
+
+void Append(std::vector<const UnitEntry*>& to, const std::vector<UnitEntry>& list) {
+  for (const UnitEntry& unit : list) to.push_back(&unit);
+}
+
+}  // namespace
+
+std::vector<const UnitEntry*> FriendUnitsForOwner(const BattleUnits& units, int owner) {
+  std::vector<const UnitEntry*> camp;
+  if (owner == OwnerPlayer || owner == OwnerFriend) {
+    Append(camp, units.playerUnits);
+    Append(camp, units.friendUnits);
+  } else if (owner == OwnerEnemy) {
+    Append(camp, units.enemyUnits);
+  }
+  return camp;
+}
+
+std::vector<const UnitEntry*> EnemyUnitsForOwner(const BattleUnits& units, int owner) {
+  std::vector<const UnitEntry*> foes;
+  if (owner == OwnerPlayer || owner == OwnerFriend) {
+    Append(foes, units.enemyUnits);
+  } else if (owner == OwnerEnemy) {
+    Append(foes, units.playerUnits);
+    Append(foes, units.friendUnits);
+  }
+  return foes;
+}
+
 UnitOccupancy::Slot& UnitOccupancy::Touch(int tile) {
   Slot& slot = slots_[tile];
   if (slot.stamp != stamp_) slot = Slot{stamp_};

@@ -71,5 +71,12 @@ class UnitOccupancy {
   const std::vector<UnitEntry>* enemy_ = nullptr;
 };
 
+// The owner's camp: player then friend units for the player and friend sides, enemy units for the
+// enemy side; empty for any other owner.
+std::vector<const UnitEntry*> FriendUnitsForOwner(const BattleUnits& units, int owner);
+// The owner's foes: enemy units for the player and friend sides, player then friend units for the
+// enemy side; empty for any other owner.
+std::vector<const UnitEntry*> EnemyUnitsForOwner(const BattleUnits& units, int owner);
+
 // The tile index a unit stands on, or -1 when its coordinate is no tile of the map.
 int TileIndexOfUnit(const BattleGrid& grid, const UnitEntry& unit);

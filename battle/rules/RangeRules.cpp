@@ -267,6 +267,79 @@ std::vector<const UnitEntry*> UnitsBeAtackPierce(const BattleGrid& grid, const B
   return {};
 }
 
+namespace {
+
+// The whole-map shape of a strategy lists sides, not tiles.
+std::vector<const UnitEntry*> WholeMapMagicTargets(const BattleUnits& units, const UnitEntry& caster,
+                                                   const MagicData& magic) {
+  switch (magic.target) {
+    case MTargetFriend: return FriendUnitsForOwner(units, caster.owner);
+    case MTargetEnemy: return EnemyUnitsForOwner(units, caster.owner);
+    case MTargetUnknown:
+      if (magic.numEffect == MESandstorm) return EnemyUnitsForOwner(units, caster.owner);
+      if (magic.numEffect == METiger) return FriendUnitsForOwner(units, caster.owner);
+      return {};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+RangeTargets UnitsInMagicAttackRangeWithMagic(BattleGrid& grid, const BattleUnits& units, const UnitEntry& caster,
+                                              const MagicData& magic, TileData& origin, MoveScratch& scratch) {
+  if (magic.numRangeAttack == MarkTypeAll) return RangeTargets{WholeMapMagicTargets(units, caster, magic), {}};
+  return ComputePossibleAttackRangeWithType(grid, units, caster, magic.numRangeAttack, magic.target == MTargetFriend,
+                                            origin, scratch);
+}
+
+std::vector<const UnitEntry*> UnitsInMagicAttackMoveRangeWithMagic(BattleGrid& grid, const BattleUnits& units,
+                                                                   const UnitEntry& caster, const MagicData& magic,
+                                                                   const MagicTerrain& terrain,
+                                                                   const std::vector<TileData*>& movable,
+                                                                   MoveScratch& scratch) {
+  if (magic.numRangeAttack == MarkTypeAll) return WholeMapMagicTargets(units, caster, magic);
+  std::vector<const UnitEntry*> found;
+  scratch.occupancy.Rebuild(grid, units);
+  for (TileData* tile : movable) {
+    if (!terrain.Allows(tile->tileType)) continue;
+    RangeTargets targets =
+        ComputeWithOccupancy(grid, caster, magic.numRangeAttack, magic.target == MTargetFriend, *tile, scratch);
+    for (const UnitEntry* unit : targets.units) AddUnitOnce(found, unit);
+  }
+  return found;
+}
+
+std::vector<const UnitEntry*> UnitsBeMagicRelatedWithMagic(const BattleGrid& grid, const BattleUnits& units,
+                                                           const UnitEntry& target, const MagicData& magic,
+                                                           const MagicTerrain& terrain, MoveScratch& scratch) {
+  std::vector<const UnitEntry*> related{&target};
+  int tile = TileIndexOfUnit(grid, target);
+  switch (magic.numRangeEffect) {
+    case MarkEffectTypeFive:
+    case MarkEffectTypeAround: {
+      if (tile < 0) break;
+      scratch.occupancy.Rebuild(grid, units);
+      std::vector<int> area;
+      if (magic.numRangeEffect == MarkEffectTypeFive) {
+        ForEachNeighbour(grid, tile, [&](int next) { area.push_back(next); });
+      } else {
+        area = AroundTiles(grid, tile);
+      }
+      for (int next : area)
+        if (const UnitEntry* unit = scratch.occupancy.CampOf(next, target.owner)) related.push_back(unit);
+      break;
+    }
+    case MarkEffectTypeAll:
+      for (const UnitEntry* unit : FriendUnitsForOwner(units, target.owner)) {
+        const TileData* on = GetTileData(grid, unit->coord);
+        if (on && terrain.Allows(on->tileType)) related.push_back(unit);
+      }
+      break;
+    default: break;
+  }
+  return related;
+}
+
 int AttackPreviewDamage(int damage) { return damage < 2 ? 1 : damage; }
 
 float PreviewHpFraction(int hp, int maxHp, float damage) {

@@ -8,11 +8,22 @@
 #include "battle/rules/BattleUnits.h"
 #include "battle/rules/MoveRules.h"
 #include "battle/rules/TileData.h"
+#include "foundation/data/TableRecords.h"
 
 // The result of one range computation.
 struct RangeTargets {
   std::vector<const UnitEntry*> units;  // targetUnitsEnable: the units of the wanted side in the shape
   std::vector<TileData*> tiles;         // targetTileDataUnable: the shape's other tiles
+};
+
+// The tile types on which one strategy type may be used, built by the caller from the terrain table
+// (DataCache::IsEnableMagic); a type the table does not hold allows nothing.
+struct MagicTerrain {
+  std::vector<bool> allowedByTileType;
+
+  bool Allows(int tileType) const {
+    return tileType >= 0 && tileType < static_cast<int>(allowedByTileType.size()) && allowedByTileType[tileType];
+  }
 };
 
 namespace RangeRules {
@@ -53,6 +64,23 @@ std::vector<const UnitEntry*> UnitsBeAttackRelated(const BattleGrid& grid, const
 std::vector<const UnitEntry*> UnitsBeAtackPierce(const BattleGrid& grid, const BattleUnits& units,
                                                  const UnitEntry& target, const std::vector<TileData*>& attackerMovable,
                                                  MoveScratch& scratch);
+
+// The units a strategy can target from origin (the caster's tile): the range computation with the
+// strategy's shape, its own camp for strategies on friends. The whole-map shape lists sides instead:
+// friends, foes, or for a strategy without target the foes of a sandstorm and the camp of a tiger.
+RangeTargets UnitsInMagicAttackRangeWithMagic(BattleGrid& grid, const BattleUnits& units, const UnitEntry& caster,
+                                              const MagicData& magic, TileData& origin, MoveScratch& scratch);
+// The same from every movable tile whose terrain allows the strategy, united without repeats.
+std::vector<const UnitEntry*> UnitsInMagicAttackMoveRangeWithMagic(BattleGrid& grid, const BattleUnits& units,
+                                                                   const UnitEntry& caster, const MagicData& magic,
+                                                                   const MagicTerrain& terrain,
+                                                                   const std::vector<TileData*>& movable,
+                                                                   MoveScratch& scratch);
+// The computer player's estimate of the units a strategy cast at target affects: the target first,
+// then by the strategy's area its camp beside it, around it, or all of it on allowed terrain.
+std::vector<const UnitEntry*> UnitsBeMagicRelatedWithMagic(const BattleGrid& grid, const BattleUnits& units,
+                                                           const UnitEntry& target, const MagicData& magic,
+                                                           const MagicTerrain& terrain, MoveScratch& scratch);
 
 // A normal attack's previewed damage: below 2 shows as 1.
 int AttackPreviewDamage(int damage);

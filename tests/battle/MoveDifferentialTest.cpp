@@ -185,7 +185,25 @@ void RunMoves(Random& random, Game& game) {
   EXPECT_EQ(RangeRules::EnemysInCommonAttackMoveRange(fast, game.units, unit, attackShape, fastMovable, game.scratch),
             reference.EnemysInCommonAttackMoveRange(unit, attackShape, refMovable));
   ExpectSameTiles(game, "move range");
+  MagicData magic;
+  magic.numRangeAttack = Draw(random, 0, 15);
+  magic.numRangeEffect = Draw(random, 0, 4);
+  magic.target = Draw(random, 0, 2);
+  magic.numEffect = Draw(random, 0, 1) ? MESandstorm : Draw(random, 0, 1) ? METiger : Draw(random, 0, 32);
+  MagicTerrain terrain{{Draw(random, 0, 1) == 1, Draw(random, 0, 1) == 1, true}};
+  int magicOrigin = Draw(random, 0, 1) == 0 ? start : RandomTile(random, fast);
+  RangeTargets x = RangeRules::UnitsInMagicAttackRangeWithMagic(fast, game.units, unit, magic, fast.tiles[magicOrigin],
+                                                                game.scratch);
+  RangeTargets y = reference.UnitsInMagicAttackRangeWithMagic(unit, magic, ref.tiles[magicOrigin]);
+  EXPECT_EQ(x.units, y.units) << "magic shape " << magic.numRangeAttack;
+  EXPECT_EQ(Indices(fast, x.tiles), Indices(ref, y.tiles));
+  EXPECT_EQ(RangeRules::UnitsInMagicAttackMoveRangeWithMagic(fast, game.units, unit, magic, terrain, fastMovable,
+                                                             game.scratch),
+            reference.UnitsInMagicAttackMoveRangeWithMagic(unit, magic, terrain, refMovable));
+  ExpectSameTiles(game, "magic move range");
   const UnitEntry& target = *AnyUnit(random, game.units);
+  EXPECT_EQ(RangeRules::UnitsBeMagicRelatedWithMagic(fast, game.units, target, magic, terrain, game.scratch),
+            reference.UnitsBeMagicRelatedWithMagic(target, magic, terrain));
   EXPECT_EQ(RangeRules::UnitsBeAttackRelated(fast, game.units, target, game.scratch),
             reference.UnitsBeAttackRelated(target));
   EXPECT_EQ(RangeRules::UnitsBeAtackPierce(fast, game.units, target, fastMovable, game.scratch),

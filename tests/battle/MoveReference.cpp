@@ -387,3 +387,68 @@ std::vector<const UnitEntry*> MoveReference::UnitsBeAtackPierce(const UnitEntry&
   }
   return {};
 }
+
+namespace {
+
+std::vector<const UnitEntry*> Camp(const BattleUnits& units, int owner, bool foes) {
+  std::vector<const UnitEntry*> list;
+  bool playerSide = owner == OwnerPlayer || owner == OwnerFriend;
+  if (owner != OwnerPlayer && owner != OwnerFriend && owner != OwnerEnemy) return list;
+  if (playerSide != foes) {
+    for (const UnitEntry& unit : units.playerUnits) list.push_back(&unit);
+    for (const UnitEntry& unit : units.friendUnits) list.push_back(&unit);
+  } else {
+    for (const UnitEntry& unit : units.enemyUnits) list.push_back(&unit);
+  }
+  return list;
+}
+
+std::vector<const UnitEntry*> WholeMap(const BattleUnits& units, const UnitEntry& caster, const MagicData& magic) {
+  if (magic.target == MTargetFriend) return Camp(units, caster.owner, false);
+  if (magic.target == MTargetEnemy) return Camp(units, caster.owner, true);
+  if (magic.target == MTargetUnknown && magic.numEffect == MESandstorm) return Camp(units, caster.owner, true);
+  if (magic.target == MTargetUnknown && magic.numEffect == METiger) return Camp(units, caster.owner, false);
+  return {};
+}
+
+}  // namespace
+
+RangeTargets MoveReference::UnitsInMagicAttackRangeWithMagic(const UnitEntry& caster, const MagicData& magic,
+                                                             TileData& origin) {
+  if (magic.numRangeAttack == MarkTypeAll) return RangeTargets{WholeMap(units_, caster, magic), {}};
+  return ComputePossibleAttackRangeWithType(caster, magic.numRangeAttack, magic.target == MTargetFriend, origin);
+}
+
+std::vector<const UnitEntry*> MoveReference::UnitsInMagicAttackMoveRangeWithMagic(
+    const UnitEntry& caster, const MagicData& magic, const MagicTerrain& terrain,
+    const std::vector<TileData*>& movable) {
+  if (magic.numRangeAttack == MarkTypeAll) return WholeMap(units_, caster, magic);
+  std::vector<const UnitEntry*> found;
+  for (TileData* tile : movable) {
+    if (!terrain.Allows(tile->tileType)) continue;
+    RangeTargets targets =
+        ComputePossibleAttackRangeWithType(caster, magic.numRangeAttack, magic.target == MTargetFriend, *tile);
+    for (const UnitEntry* unit : targets.units)
+      if (std::find(found.begin(), found.end(), unit) == found.end()) found.push_back(unit);
+  }
+  return found;
+}
+
+std::vector<const UnitEntry*> MoveReference::UnitsBeMagicRelatedWithMagic(const UnitEntry& target,
+                                                                          const MagicData& magic,
+                                                                          const MagicTerrain& terrain) {
+  std::vector<const UnitEntry*> related{&target};
+  TileData* tile = GetTileData(grid_, target.coord);
+  std::vector<engine::Vec2> area;
+  if (magic.numRangeEffect == MarkEffectTypeFive && tile) area = GetTilesNextToTile(grid_, tile->position);
+  if (magic.numRangeEffect == MarkEffectTypeAround && tile) area = GetTilesAroundWithTile(grid_, tile->position);
+  for (engine::Vec2 coord : area)
+    if (const UnitEntry* unit = OtherOwnerUnitInTile(GetTileData(grid_, coord), target.owner)) related.push_back(unit);
+  if (magic.numRangeEffect == MarkEffectTypeAll) {
+    for (const UnitEntry* unit : Camp(units_, target.owner, false)) {
+      TileData* on = GetTileData(grid_, unit->coord);
+      if (on && terrain.Allows(on->tileType)) related.push_back(unit);
+    }
+  }
+  return related;
+}

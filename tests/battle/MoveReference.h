@@ -33,6 +33,13 @@ class MoveReference {
   std::vector<const UnitEntry*> UnitsBeAtackPierce(const UnitEntry& target,
                                                    const std::vector<TileData*>& attackerMovable);
 
+  RangeTargets UnitsInMagicAttackRangeWithMagic(const UnitEntry& caster, const MagicData& magic, TileData& origin);
+  std::vector<const UnitEntry*> UnitsInMagicAttackMoveRangeWithMagic(const UnitEntry& caster, const MagicData& magic,
+                                                                     const MagicTerrain& terrain,
+                                                                     const std::vector<TileData*>& movable);
+  std::vector<const UnitEntry*> UnitsBeMagicRelatedWithMagic(const UnitEntry& target, const MagicData& magic,
+                                                             const MagicTerrain& terrain);
+
   // The registry's tile queries, by list scans.
   const UnitEntry* OtherUnitInTile(const TileData* td) const;
   const UnitEntry* OtherEnemyUnitInTile(const TileData* td, int owner) const;

@@ -181,6 +181,53 @@ TEST(RangeReach, UnitsBesideAndBehindATarget) {
   EXPECT_TRUE(RangeRules::UnitsBeAtackPierce(game.grid, game.units, target, movable, game.scratch).empty());
 }
 
+TEST(RangeReach, StrategiesOverTheWholeMapListSides) {
+  RangeCase game;
+  const UnitEntry& caster = game.Add(game.units.enemyUnits, 1, 0, 0, OwnerEnemy);
+  game.Add(game.units.playerUnits, 2, 5, 5, OwnerPlayer);
+  game.Add(game.units.friendUnits, 3, 6, 6, OwnerFriend);
+  game.Add(game.units.enemyUnits, 4, 7, 7, OwnerEnemy);
+  MagicData magic;
+  magic.numRangeAttack = MarkTypeAll;
+  struct Row {
+    int target, numEffect;
+    std::vector<int> ids;
+  } rows[] = {{MTargetFriend, MEReduceHP, {1, 4}},
+              {MTargetEnemy, MEReduceHP, {2, 3}},
+              {MTargetUnknown, MESandstorm, {2, 3}},
+              {MTargetUnknown, METiger, {1, 4}},
+              {MTargetUnknown, MEAddHP, {}}};
+  for (const Row& row : rows) {
+    magic.target = row.target;
+    magic.numEffect = row.numEffect;
+    RangeTargets targets = RangeRules::UnitsInMagicAttackRangeWithMagic(game.grid, game.units, caster, magic,
+                                                                        At(game.grid, 0, 0), game.scratch);
+    EXPECT_EQ(game.Ids(targets.units), row.ids) << row.target << " " << row.numEffect;
+    EXPECT_TRUE(targets.tiles.empty());
+  }
+}
+
+TEST(RangeReach, StrategyAreaEstimateAroundATarget) {
+  RangeCase game;
+  At(game.grid, 3, 3).tileType = 1;  // strategies of this type fail on forest
+  const UnitEntry& target = game.Add(game.units.playerUnits, 1, 2, 2, OwnerPlayer);
+  game.Add(game.units.friendUnits, 2, 3, 3, OwnerFriend);
+  game.Add(game.units.playerUnits, 3, 2, 1, OwnerPlayer);
+  game.Add(game.units.enemyUnits, 4, 1, 2, OwnerEnemy);
+  MagicTerrain terrain{{true, false}};
+  MagicData magic;
+  auto ids = [&](int effect) {
+    magic.numRangeEffect = effect;
+    return game.Ids(
+        RangeRules::UnitsBeMagicRelatedWithMagic(game.grid, game.units, target, magic, terrain, game.scratch));
+  };
+  EXPECT_EQ(ids(MarkEffectTypeOne), (std::vector<int>{1}));
+  EXPECT_EQ(ids(MarkEffectTypeLine), (std::vector<int>{1}));
+  EXPECT_EQ(ids(MarkEffectTypeFive), (std::vector<int>{1, 3}));
+  EXPECT_EQ(ids(MarkEffectTypeAround), (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(ids(MarkEffectTypeAll), (std::vector<int>{1, 1, 3}));  // the target twice; the friend stands on forest
+}
+
 TEST(RangePreview, DamageAndHpFraction) {
   EXPECT_EQ(RangeRules::AttackPreviewDamage(0), 1);
   EXPECT_EQ(RangeRules::AttackPreviewDamage(1), 1);
