@@ -208,6 +208,19 @@ std::vector<TileData*> ComputePossibleAttackRange(BattleGrid& grid, int markType
   return tiles;
 }
 
+bool IsInAttackRangeOfTD(BattleGrid& grid, int attackMarkType, TileData& attackerTile, const TileData& td,
+                         MoveScratch& scratch) {
+  for (const TileData* tile : ComputePossibleAttackRange(grid, attackMarkType, attackerTile, scratch))
+    if (IsSameCoord(tile->position, td.position)) return true;
+  return false;
+}
+
+bool IsInAttackRangeOfUnit(BattleGrid& grid, const BattleUnits& units, const UnitEntry& attacker, int attackMarkType,
+                           TileData& td, const UnitEntry& target, MoveScratch& scratch) {
+  RangeTargets targets = ComputePossibleAttackRangeWithType(grid, units, attacker, attackMarkType, false, td, scratch);
+  return std::find(targets.units.begin(), targets.units.end(), &target) != targets.units.end();
+}
+
 bool IsInMagicRangeOfUnit(int markType, engine::Vec2 casterTile, engine::Vec2 targetTile, bool targetIsCaster) {
   float dx = std::fabs(targetTile.x - casterTile.x), dy = std::fabs(targetTile.y - casterTile.y);
   float d = dx + dy;

@@ -44,6 +44,14 @@ std::vector<TileData*> MarkPossibleTargetFrom(BattleGrid& grid, int low, int hig
 std::vector<TileData*> ComputePossibleAttackRange(BattleGrid& grid, int markType, TileData& origin,
                                                   MoveScratch& scratch);
 
+// Whether td is one of the tiles of the attack shape around the attacker's tile.
+bool IsInAttackRangeOfTD(BattleGrid& grid, int attackMarkType, TileData& attackerTile, const TileData& td,
+                         MoveScratch& scratch);
+// Whether the attacker, standing on td, could attack the target: the target is among the enemies of
+// the attacker's shape around td.
+bool IsInAttackRangeOfUnit(BattleGrid& grid, const BattleUnits& units, const UnitEntry& attacker, int attackMarkType,
+                           TileData& td, const UnitEntry& target, MoveScratch& scratch);
+
 // Whether a strategy of this shape cast from casterTile reaches targetTile; the single-target shape
 // reaches only the caster itself.
 bool IsInMagicRangeOfUnit(int markType, engine::Vec2 casterTile, engine::Vec2 targetTile, bool targetIsCaster);

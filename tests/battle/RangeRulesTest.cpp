@@ -149,6 +149,22 @@ TEST(RangeReach, MagicRangeByShapeAndDistance) {
   EXPECT_TRUE(RangeRules::IsInMagicRangeOfUnit(MarkTypeOne, {5, 5}, {7, 5}, true));
 }
 
+TEST(RangeReach, AttackReachFromATile) {
+  RangeCase game;
+  const UnitEntry& archer = game.Add(game.units.playerUnits, 1, 4, 4, OwnerPlayer);
+  const UnitEntry& enemy = game.Add(game.units.enemyUnits, 2, 6, 4, OwnerEnemy);
+  const UnitEntry& friendUnit = game.Add(game.units.friendUnits, 3, 4, 6, OwnerFriend);
+  auto& grid = game.grid;
+  EXPECT_TRUE(RangeRules::IsInAttackRangeOfTD(grid, MarkTypeArcher, At(grid, 4, 4), At(grid, 6, 4), game.scratch));
+  EXPECT_FALSE(RangeRules::IsInAttackRangeOfTD(grid, MarkTypeArcher, At(grid, 4, 4), At(grid, 5, 4), game.scratch));
+  EXPECT_TRUE(
+      RangeRules::IsInAttackRangeOfUnit(grid, game.units, archer, MarkTypeArcher, At(grid, 4, 4), enemy, game.scratch));
+  EXPECT_FALSE(RangeRules::IsInAttackRangeOfUnit(grid, game.units, archer, MarkTypeArcher, At(grid, 5, 4), enemy,
+                                                 game.scratch));  // adjacent: too near for an archer
+  EXPECT_FALSE(RangeRules::IsInAttackRangeOfUnit(grid, game.units, archer, MarkTypeArcher, At(grid, 4, 4), friendUnit,
+                                                 game.scratch));  // not a foe
+}
+
 TEST(RangeReach, AttackMoveRangeUnitesTargetsWithoutRepeats) {
   RangeCase game;
   const UnitEntry& caster = game.Add(game.units.playerUnits, 1, 0, 0, OwnerPlayer);
