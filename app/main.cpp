@@ -12,6 +12,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlRunner.h"
 #include "foundation/kit/AudioEngine.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/kit/KitComponents.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/DesktopPlatform.h"
@@ -107,16 +108,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Audio, platform services and the UI framework register here as they arrive.
+  // Every call of a lower layer into a higher one goes through these hooks; the battle, the
+  // drama engine and the screens add theirs here as they arrive.
   DesktopPlatform platform;
   AudioEngineLaunch audio;
   AppPanels panels;
+  GameHooks& hooks = GameHooks::Current();
+  hooks.platform = &platform;
+  hooks.audio = &audio;
+  hooks.panels = &panels;
   RegisterKitComponents();
-  LaunchServices services;
-  services.platform = &platform;
-  services.audio = &audio;
-  services.panels = &panels;
-  BuildFirstScene(services);
+  BuildFirstScene();
   scripted.panels = [&panels] { return panels.OpenPaths(); };
 
   int result = 0;
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
   engine.Shutdown();
   engine.settings().Save();
   engine::Engine::Reset();
+  // The hooks point at this function's objects, which end here.
+  hooks = {};
   // The launcher has already said why it stopped.
   if (!GameLanch::stopReason.empty()) return 1;
   return result;

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/data/LanguageTable.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
@@ -46,14 +47,13 @@ struct StartUpTexts {
   size_t cipherBytes = 0;
 
   StartUpTexts() {
-    engine::Engine::Reset();
+    ResetGameForTests();
     ResManager res(BenchFolders());
-    DataCache::ResetInstance([this, &res](const std::string& url, const std::string& format) {
+    DataCache hub([this, &res](const std::string& url, const std::string& format) {
       texts.emplace_back(url, format);
       return res.LoadText(url, format);
     });
-    DataCache::GetInstance().AddBaseDatas();
-    DataCache::ResetInstance();
+    hub.AddBaseDatas();
     engine::FolderAssetSource builtin(ContentFolder());
     for (const auto& [url, format] : texts) {
       auto cipher = builtin.Read(url);
@@ -74,9 +74,7 @@ StartUpTexts& Texts() {
 
 // The whole hub: construction (language and configuration) and AddBaseDatas.
 void BuildHub(ResManager& res) {
-  DataCache::ResetInstance(
-      [&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
-  DataCache& hub = DataCache::GetInstance();
+  DataCache hub([&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
   hub.AddBaseDatas();
   benchmark::DoNotOptimize(hub.heroDic.size());
 }
@@ -115,19 +113,16 @@ void BM_StartUpToTitle(benchmark::State& state) {
     auto t0 = Clock::now();
     engine::Engine& engine = engine::Engine::Reset();
     engine.folders() = BenchFolders();
-    DataCache::ResetInstance();
-    BuildFirstScene({});
+    BuildFirstScene();
     engine.RunFrame();
     benchmark::DoNotOptimize(DataCache::GetInstance().heroDic.size());
     auto t1 = Clock::now();
     RawReference();
     auto t2 = Clock::now();
-    DataCache::ResetInstance();
-    engine::Engine::Reset();
+    ResetGameForTests();
     startUp.Add(t0, t1);
     raw.Add(t1, t2);
   }
-  engine::Log::SetEnabled(true);
   state.counters["startup_ms"] = startUp.MedianMs();
   state.counters["raw_ms"] = raw.MedianMs();
   state.counters["ratio"] = MedianRatio(startUp, raw);
@@ -138,7 +133,7 @@ void BM_StartUpToTitle(benchmark::State& state) {
 // the ratio hold on a noisy machine.
 void BM_DataHubRatioToRaw(benchmark::State& state) {
   Texts();
-  engine::Engine::Reset();
+  ResetGameForTests();
   ResManager res(BenchFolders());
   Samples hub, decipher, decipherParse, raw;
   for (auto _ : state) {
@@ -156,7 +151,6 @@ void BM_DataHubRatioToRaw(benchmark::State& state) {
     decipherParse.Add(t2, t3);
     raw.Add(t3, t4);
   }
-  DataCache::ResetInstance();
   double hubMs = hub.MedianMs();
   state.counters["hub_ms"] = hubMs;
   state.counters["raw_ms"] = raw.MedianMs();

@@ -16,7 +16,9 @@
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameLayerSaver.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 
@@ -72,16 +74,15 @@ BenchGameLayer& GameLayer() {
 }
 
 void SetUpGame() {
-  engine::Engine& engine = engine::Engine::Reset();
+  engine::Engine& engine = ResetGameForTests();
   engine::Log::SetEnabled(false);
   engine.folders().persistent = fs::temp_directory_path() / "warbanner_bench_saves";
   fs::create_directories(engine.folders().persistent);
-  DataCache::ResetInstance(ReadSource);
+  DataCache::BuildNextWith(ReadSource);
   DataCache& hub = DataCache::GetInstance();
   hub.AddBaseDatas();
   hub.flushSettings = [] { return true; };
-  DataCache::SetGameLayerSaver(&GameLayer());
-  Bag::ResetInstance();
+  GameHooks::Current().gameLayerSaver = &GameLayer();
   Bag& bag = Bag::GetInstance();
   bag.InitData();
   hub.AddNewGameDatas();

@@ -20,10 +20,12 @@ std::function<bool(const std::filesystem::path&)>& Hook() {
   return hook;
 }
 
+constexpr std::string_view kTempMark = ".tmp";
+
 std::string TempSuffix() {
   static std::atomic<unsigned> counter{0};
   std::random_device device;
-  return ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
+  return std::string(kTempMark) + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
          std::to_string(device() % 100000);
 }
 
@@ -51,6 +53,27 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   out << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return out.str();
+}
+
+std::optional<AtomicWriteTemporary> ParseAtomicWriteTemporary(std::string_view fileName) {
+  size_t mark = fileName.rfind(kTempMark);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  // Three decimal numbers joined by '_': pid, count, random.
+  std::string_view rest = fileName.substr(mark + kTempMark.size());
+  long numbers[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    size_t digits = 0;
+    while (digits < rest.size() && digits < 12 && rest[digits] >= '0' && rest[digits] <= '9')
+      numbers[i] = numbers[i] * 10 + (rest[digits++] - '0');
+    if (digits == 0) return std::nullopt;
+    rest.remove_prefix(digits);
+    if (i < 2) {
+      if (rest.empty() || rest[0] != '_') return std::nullopt;
+      rest.remove_prefix(1);
+    }
+  }
+  if (!rest.empty()) return std::nullopt;
+  return AtomicWriteTemporary{std::string(fileName.substr(0, mark)), numbers[0]};
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {

@@ -16,6 +16,16 @@ const Json& NullJson() {
 // file could otherwise exhaust the stack. No file of the game nests anywhere near this deep.
 constexpr int kMaxJsonDepth = 256;
 
+int SaturatingInt(double value) {
+  if (std::isnan(value)) return 0;
+  double truncated = std::trunc(value);
+  if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(truncated);
+}
+
+}  // namespace
+
 bool NestsTooDeep(std::string_view text) {
   int depth = 0;
   bool inString = false;
@@ -36,16 +46,6 @@ bool NestsTooDeep(std::string_view text) {
   }
   return false;
 }
-
-int SaturatingInt(double value) {
-  if (std::isnan(value)) return 0;
-  double truncated = std::trunc(value);
-  if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(truncated);
-}
-
-}  // namespace
 
 int ToInt(const Json& value) {
   if (value.is_number_integer()) {

@@ -33,6 +33,8 @@ const Json& Member(const Json& object, std::string_view key);
 
 // Parses text; nothing on malformed input or nesting deeper than 256 levels (never throws).
 std::optional<Json> ParseJson(std::string_view text);
+// Whether arrays and objects in the text nest deeper than ParseJson takes.
+bool NestsTooDeep(std::string_view text);
 // A JSON text held inside a text value, parsed again; a value that already is structured is
 // returned as it is.
 std::optional<Json> ParseNested(const Json& value);

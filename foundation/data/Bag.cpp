@@ -2,29 +2,12 @@
 #include "foundation/data/Bag.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/Log.h"
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/DataCache.h"
-
-std::unique_ptr<Bag> Bag::instance;
-
-namespace {
-
-int Saturate(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
-Bag& Bag::GetInstance() {
-  if (!instance) instance = std::make_unique<Bag>();
-  return *instance;
-}
-
-void Bag::ResetInstance() { instance.reset(); }
+#include "foundation/data/SaveChecks.h"
+#include "foundation/data/StatRules.h"
 
 void Bag::InitData() {
   // A new game starts from the starting contents only, whatever an earlier game in this run left.
@@ -39,7 +22,7 @@ void Bag::InitData() {
   if (const EquipmentData* w = data.WeaponWithNum(0)) AddWeapon(std::make_shared<EquipmentUnit>(w));
   if (const EquipmentData* a = data.ArmorWithNum(0)) AddArmor(std::make_shared<EquipmentUnit>(a));
   if (const EquipmentData* s = data.AssistWithNum(0)) AddAssist(std::make_shared<EquipmentUnit>(s));
-  if (const EquipmentData* c = data.SundryWithNum(0))
+  if (const EquipmentData* c = data.SundryWithNum(kStartSundry))
     AddSundry(c, 3);
   else
     engine::Log::Error("Bag: the starting consumable 0 is missing");
@@ -86,6 +69,10 @@ void Bag::Replace(BagContents contents) {
 bool Bag::SetData(const engine::Json& json) {
   auto contents = ReadStore(json);
   if (!contents) return false;
+  if (auto problem = SaveChecks::StoreProblem(*contents)) {
+    engine::Log::Error("Store: " + *problem);
+    return false;
+  }
   Replace(std::move(*contents));
   return true;
 }
@@ -151,9 +138,9 @@ EquipmentUnitPtr Bag::EquipmentUnitWithNum(int num) const {
   return nullptr;
 }
 
-void Bag::AddMoney(std::int64_t m) { money = Saturate(static_cast<std::int64_t>(money) + m); }
+void Bag::AddMoney(std::int64_t m) { money = StatRules::Saturate(static_cast<std::int64_t>(money) + m); }
 
-void Bag::SubMoney(std::int64_t m) { money = Saturate(static_cast<std::int64_t>(money) - m); }
+void Bag::SubMoney(std::int64_t m) { money = StatRules::Saturate(static_cast<std::int64_t>(money) - m); }
 
 bool Bag::Pay(int price, int num) {
   if (price <= 0 || num < 1) return false;
@@ -192,7 +179,10 @@ bool Bag::Remove(std::vector<EquipmentUnitPtr>& list, const EquipmentUnitPtr& eu
   return true;
 }
 
-const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& eu) {
+// `entry` may be the bag's own list entry, which the removal overwrites or frees: each sale holds
+// its own reference to the item before it removes it.
+const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& entry) {
+  EquipmentUnitPtr eu = entry;
   // Only an item really in the bag can be sold; anything else would mint money.
   if (!eu || !eu->equipment || !Remove(weaponUnits, eu)) return nullptr;
   AddMoney(static_cast<std::int64_t>(eu->equipment->price) * eu->level);
@@ -214,7 +204,8 @@ const EquipmentData* Bag::SellWeapon(const EquipmentUnitPtr& eu) {
   }
 }
 
-const EquipmentData* Bag::SellArmor(const EquipmentUnitPtr& eu) {
+const EquipmentData* Bag::SellArmor(const EquipmentUnitPtr& entry) {
+  EquipmentUnitPtr eu = entry;
   if (!eu || !eu->equipment || !Remove(armorUnits, eu)) return nullptr;
   AddMoney(static_cast<std::int64_t>(eu->equipment->price) * eu->level);
   if (eu->level < 3) return nullptr;
@@ -222,12 +213,14 @@ const EquipmentData* Bag::SellArmor(const EquipmentUnitPtr& eu) {
   return AddFairyFruitWithType(chest ? FairyFruitTypeCommand : FairyFruitTypeAgile);
 }
 
-void Bag::SellAssist(const EquipmentUnitPtr& eu) {
+void Bag::SellAssist(const EquipmentUnitPtr& entry) {
+  EquipmentUnitPtr eu = entry;
   if (!eu || !eu->equipment || !Remove(assistUnits, eu)) return;
   AddMoney(eu->equipment->price);
 }
 
-void Bag::SellSundryUnit(const SundryUnitPtr& su, int sum) {
+void Bag::SellSundryUnit(const SundryUnitPtr& entry, int sum) {
+  SundryUnitPtr su = entry;
   auto it = std::find(sundriesUnits.begin(), sundriesUnits.end(), su);
   if (it == sundriesUnits.end() || sum < 1) return;
   sum = std::min(sum, su->sum);
@@ -236,17 +229,21 @@ void Bag::SellSundryUnit(const SundryUnitPtr& su, int sum) {
   if (su->sum <= 0) sundriesUnits.erase(it);
 }
 
-const EquipmentData* Bag::AddFairyFruitWithType(int type) {
-  int num;
+int Bag::FairyFruitNum(int type) {
   switch (type) {
-    case FairyFruitTypeForce: num = 11; break;
-    case FairyFruitTypeAgile: num = 14; break;
-    case FairyFruitTypeCommand: num = 13; break;
-    case FairyFruitTypeIntelligence: num = 12; break;
-    case FairyFruitTypeLuck: num = 15; break;
-    case FairyFruitTypeExp: num = 16; break;
-    default: engine::Log::Warning("unkown AddFairyFruitWithType " + std::to_string(type)); num = 16;
+    case FairyFruitTypeForce: return 11;
+    case FairyFruitTypeAgile: return 14;
+    case FairyFruitTypeCommand: return 13;
+    case FairyFruitTypeIntelligence: return 12;
+    case FairyFruitTypeLuck: return 15;
+    default: return 16;
   }
+}
+
+const EquipmentData* Bag::AddFairyFruitWithType(int type) {
+  if (type < FairyFruitTypeForce || type > FairyFruitTypeExp)
+    engine::Log::Warning("unkown AddFairyFruitWithType " + std::to_string(type));
+  int num = FairyFruitNum(type);
   const EquipmentData* fruit = DataCache::GetInstance().SundryWithNum(num);
   if (!fruit) {
     engine::Log::Error("Bag: fruit consumable " + std::to_string(num) + " is missing");

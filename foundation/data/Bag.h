@@ -11,6 +11,7 @@
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/data/SaveAdapters.h"
 #include "foundation/data/SundryUnit.h"
+#include "foundation/kit/Singleton.h"
 
 enum FairyFruitType {
   FairyFruitTypeForce = 0,
@@ -43,22 +44,23 @@ struct BagContents {
   }
 };
 
-class Bag {
+class Bag : public Singleton<Bag> {
  public:
   static constexpr int kStartMoney = 500;
   static constexpr int kStartAmbition = 50;
   static constexpr int kCollectionBonusEntries = 50;
+  // The consumable every new game starts with.
+  static constexpr int kStartSundry = 0;
 
-  static Bag& GetInstance();
-  // Drops the inventory; the next GetInstance starts empty (tests).
-  static void ResetInstance();
+  static Bag& GetInstance() { return Instance(); }
 
   void InitData();
 
-  // Replaces the inventory with the record; false (inventory untouched) when it is malformed or
-  // names an item the tables lack.
+  // Replaces the inventory with the record; false (inventory untouched) when it is malformed,
+  // names an item the tables lack, or holds what no game writes (SaveChecks::StoreProblem).
   bool SetData(const engine::Json& json);
-  // Reads and checks a record without touching the inventory; nothing when it is unusable.
+  // Reads a record without touching the inventory; nothing when it is unusable (malformed, an
+  // unknown item, a record of another kind than its list).
   static std::optional<BagContents> ReadStore(const engine::Json& json);
   // Purges the inventory and takes over checked contents.
   void Replace(BagContents contents);
@@ -92,6 +94,8 @@ class Bag {
   void SellSundryUnit(const SundryUnitPtr& su, int sum);
 
   const EquipmentData* AddFairyFruitWithType(int type);
+  // The consumable number of a fruit type; the Exp fruit for a type outside the enumeration.
+  static int FairyFruitNum(int type);
   void PurgeSharedShore();
 
   std::vector<EquipmentUnitPtr> weaponUnits;
@@ -102,8 +106,6 @@ class Bag {
   int ambition = 0;
 
  private:
-  static std::unique_ptr<Bag> instance;
-
   // Pays for `num` items at `price`; false when the price or the count is not sane or money is short.
   bool Pay(int price, int num);
   bool BuyEquipment(const EquipmentData* equipment, int num, void (Bag::*add)(EquipmentUnitPtr));

@@ -11,6 +11,7 @@
 #include "foundation/data/DramaScriptParser.h"
 #include "foundation/data/LanguageTable.h"
 #include "foundation/data/RowMapper.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ZlibComdivss.h"
@@ -19,9 +20,6 @@ using engine::Json;
 using engine::Log;
 
 namespace {
-
-std::unique_ptr<DataCache> instance;
-DataCache::TextLoader nextLoader;
 
 // Texts through the resource service of the running scene.
 DataCache::TextLoader ResourceServiceLoader() {
@@ -91,15 +89,7 @@ int EntryAt(const std::map<int, std::vector<int>>& table, int key, int index, in
 
 }  // namespace
 
-DataCache& DataCache::GetInstance() {
-  if (!instance) instance = std::make_unique<DataCache>(nextLoader ? nextLoader : ResourceServiceLoader());
-  return *instance;
-}
-
-void DataCache::ResetInstance(TextLoader loader) {
-  instance.reset();
-  nextLoader = std::move(loader);
-}
+DataCache::DataCache() : DataCache(ResourceServiceLoader()) {}
 
 // Construction order matters: the language table is read before the configuration, and nothing
 // here may reach GetInstance (the hub is not registered yet).
@@ -651,11 +641,12 @@ std::shared_ptr<RDramaData> DataCache::LoadRDramaData(int id) {
     Log::Error("story script " + url + " cannot be read");
     return nullptr;
   }
-  if (!dramaParser_) {
+  DramaScriptParser* parser = GameHooks::Current().dramaParser;
+  if (!parser) {
     Log::Error("no drama script parser is registered");
     return nullptr;
   }
-  rDdata = dramaParser_->ParseRDrama(*json);
+  rDdata = parser->ParseRDrama(*json);
   return rDdata;
 }
 
@@ -667,11 +658,12 @@ std::shared_ptr<SDramaData> DataCache::LoadSDramaData(int id) {
     Log::Error("battle script " + url + " cannot be read");
     return nullptr;
   }
-  if (!dramaParser_) {
+  DramaScriptParser* parser = GameHooks::Current().dramaParser;
+  if (!parser) {
     Log::Error("no drama script parser is registered");
     return nullptr;
   }
-  sDdata = dramaParser_->ParseSDrama(*json);
+  sDdata = parser->ParseSDrama(*json);
   return sDdata;
 }
 

@@ -1,5 +1,5 @@
 // The data hub: every read-only game table, the configuration values, the language texts and the
-// state of the running game. One instance, reached through GetInstance(), reset in tests.
+// state of the running game. One instance, reached through GetInstance().
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,17 +19,15 @@
 #include "foundation/data/NumberedTable.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"
+#include "foundation/kit/Singleton.h"
 
 class RDramaData;
 class SDramaData;
-class DramaScriptParser;
-class TipsBoxOpener;
 class InfoComponent;
-class GameLayerSaver;
 
 // The configuration and the game state are bases so that callers keep their member names
 // (DataCache::GetInstance().currentRDrama).
-class DataCache : public ConfigValues, public GameState {
+class DataCache : public ConfigValues, public GameState, public Singleton<DataCache> {
  public:
   enum Language : int { none = 0, zh = 1, zhtw = 2, kr = 3, jp = 4 };
 
@@ -43,11 +41,14 @@ class DataCache : public ConfigValues, public GameState {
   static constexpr float seffAnimTime = 0.03f;
 
   // The hub, constructed on the first call.
-  static DataCache& GetInstance();
-  // Drops the hub; the next GetInstance builds a fresh one reading its texts through `loader`
-  // (an empty loader means the resource service).
-  static void ResetInstance(TextLoader loader = {});
+  static DataCache& GetInstance() { return Instance(); }
+  // Tests: the hub built next reads its texts through `loader` (in-memory texts).
+  static void BuildNextWith(TextLoader loader) {
+    MakeNextWith([loader = std::move(loader)] { return std::make_unique<DataCache>(loader); });
+  }
 
+  // Over the resource service of the running scene.
+  DataCache();
   explicit DataCache(TextLoader loader);
   ~DataCache();
   DataCache(const DataCache&) = delete;
@@ -172,11 +173,10 @@ class DataCache : public ConfigValues, public GameState {
   static std::optional<std::string> Uncompress(const std::string& bytes);
   static std::vector<std::uint32_t> ToUInts(const std::string& bytes);
 
-  // ---- Drama scripts (parsed by the drama engine through its registered parser) ----
+  // ---- Drama scripts (parsed by the drama engine's parser in GameHooks; without one the
+  // script loaders return null) ----
   std::shared_ptr<RDramaData> rDdata;
   std::shared_ptr<SDramaData> sDdata;
-  // The drama engine's parser (not owned); without one the script loaders return null.
-  void SetDramaScriptParser(DramaScriptParser* parser) { dramaParser_ = parser; }
   std::shared_ptr<RDramaData> LoadRDramaData(int id);
   std::shared_ptr<SDramaData> LoadSDramaData(int id);
 
@@ -188,13 +188,11 @@ class DataCache : public ConfigValues, public GameState {
   std::vector<int> assistGemIds;
   void LoadGem();
 
-  // Fetches and shows this device's support reply (see FeedbackService); the reply becomes sinfo.
+  // Fetches and shows this device's support reply (see FeedbackService) in the tip box of
+  // GameHooks (without one the reply waits in the object store); the reply becomes sinfo.
   void CheckFeedBack(bool needCheck);
   // Restores the save slots of this device's support save bundle.
   void LoadFeedSave();
-  // The tip box that shows a support reply (the UI framework's, not owned); without one the
-  // reply waits in the object store.
-  void SetTipsBoxOpener(TipsBoxOpener* tips) { tipsBox_ = tips; }
 
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;
@@ -215,8 +213,6 @@ class DataCache : public ConfigValues, public GameState {
   std::string JoinNames(const std::vector<int>& codes, const std::map<int, int>& names, int type) const;
 
   TextLoader loader_;
-  DramaScriptParser* dramaParser_ = nullptr;
-  TipsBoxOpener* tipsBox_ = nullptr;
 
  public:
   // ---- Game state (the members of GameState; saves in DataCacheSaves.cpp) ----
@@ -236,9 +232,8 @@ class DataCache : public ConfigValues, public GameState {
   void ClearUnitInfoParent();
   void SaveGem(const EquipmentData& eu);
 
-  // The battle map's part of a battle save; registered by the battle layer.
-  static void SetGameLayerSaver(GameLayerSaver* saver);
-  // Keys "Units" to "Time" of every save.
+  // Keys "Units" to "Time" of every save; a battle save adds the battle map's part through the
+  // saver in GameHooks.
   engine::Json SaveGameData() const;
   // Each false (nothing written) when the save cannot be made or written.
   bool SaveBattleGameDatasWithFileName(const std::string& fileName);

@@ -10,12 +10,13 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/data/SaveChecks.h"
 #include "foundation/data/SaveFields.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/ResManager.h"
+#include "foundation/shell/SaveCodec.h"
 
 namespace {
-
-GameLayerSaver* gameLayerSaver = nullptr;
 
 std::string PersistentFolder() { return engine::Engine::Get().folders().persistent.string(); }
 
@@ -181,16 +182,14 @@ SaveFileParts CommonParts(const GameState& game) {
   return parts;
 }
 
-// The whole file: the common keys, then those of its kind.
+// The whole file: the common keys, then those of its kind, then the digest.
 std::string SaveText(const DataCache& hub, const SaveFileParts& parts) {
   engine::Json save = hub.SaveGameData();
   SaveWriter::WriteInto(save, FileKeys<const GameState, const SaveFileParts>{hub, parts});
-  return engine::Dump(save);
+  return SaveCodec::SealedText(save);
 }
 
 }  // namespace
-
-void DataCache::SetGameLayerSaver(GameLayerSaver* saver) { gameLayerSaver = saver; }
 
 engine::Json DataCache::SaveGameData() const {
   const SaveFileParts parts = CommonParts(*this);
@@ -203,7 +202,8 @@ engine::Json DataCache::SaveGameData() const {
 }
 
 bool DataCache::SaveBattleGameDatasWithFileName(const std::string& fileName) {
-  std::optional<engine::Json> gameLayer = gameLayerSaver ? gameLayerSaver->GameLayerDictionary() : std::nullopt;
+  GameLayerSaver* saver = GameHooks::Current().gameLayerSaver;
+  std::optional<engine::Json> gameLayer = saver ? saver->GameLayerDictionary() : std::nullopt;
   if (!gameLayer) {
     // Without the map part the file would read back as a story save.
     engine::Log::Error("battle save " + fileName + " without a battle map");
@@ -239,7 +239,9 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
     return false;
   }
   std::optional<engine::Json> save = engine::ParseJson(*text);
+  if (!save && engine::NestsTooDeep(*text)) return Refuse(fileName, "nested too deep");
   if (!save || !save->is_object()) return Refuse(fileName, "not a JSON object");
+  if (SaveCodec::CheckDigest(*text, *save) == SaveCodec::Digest::Wrong) return Refuse(fileName, "wrong \"Digest\"");
 
   // Everything a save restores is read into a fresh game state and checked before anything
   // running changes; an older save without the sortie limit keeps the current one.
@@ -259,6 +261,9 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
                                                   : "\"DramaLayerData\" is missing from a story save");
   std::optional<BagContents> store = Bag::ReadStore(parts.store);
   if (!store) return Refuse(fileName, "unusable \"Store\"");
+  // What no game writes, though every part reads.
+  if (auto problem = SaveChecks::StoreProblem(*store)) return Refuse(fileName, *problem);
+  if (auto problem = SaveChecks::RosterProblem(game->unitInfos, store->nextEquipNum)) return Refuse(fileName, *problem);
   // The stored difficulty decides the mirror flag, whatever the flags say.
   if (difficultVar >= 0 && difficultVar < VARARRAY_MAX) game->varArray[difficultVar] = game->difficultLevel > 0;
 

@@ -1,5 +1,5 @@
 // What the data hub needs from the drama engine: turning a parsed script file into its records.
-// The drama engine registers its parser at start-up; tests register a recording fake.
+// The drama engine puts its parser in GameHooks at start-up; tests put a recording fake there.
 #pragma once
 #include <memory>
 

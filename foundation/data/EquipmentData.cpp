@@ -6,6 +6,7 @@
 
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/InfoComponent.h"
+#include "foundation/data/StatRules.h"
 
 bool EquipmentData::IsFan() const { return type == WTFan || type == WTSPFan; }
 
@@ -35,8 +36,9 @@ EffectAction EquipmentData::EffectForUnit(InfoComponent& info, const EquipmentDa
   int effect = sundries ? sundries->numEffect : numEffect;
   int value = sundries ? sundries->valueEffect : valueEffect;
   EffectAction action;
+  // A fruit on a stat that a damaged save or a script left at the int limit stops there.
   auto raise = [&info](int& stat, int by) {
-    stat += by;
+    stat = StatRules::Saturate(static_cast<long long>(stat) + by);
     info.RefreshAbility();
   };
   switch (effect) {

@@ -2,15 +2,18 @@
 #include "foundation/data/EquipmentUnit.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/SaveFields.h"
+#include "foundation/data/StatRules.h"
 
 int EquipmentUnit::nextNum = 0;
 
-EquipmentUnit::EquipmentUnit(const EquipmentData* equipment) : equipment(equipment), num(nextNum) { ++nextNum; }
+// The counter stops at the int limit rather than wrapping into numbers already given out.
+EquipmentUnit::EquipmentUnit(const EquipmentData* equipment) : equipment(equipment), num(nextNum) {
+  nextNum = StatRules::Saturate(static_cast<long long>(nextNum) + 1);
+}
 
 EquipmentUnit::EquipmentUnit(const EquipmentRecord& record) : level(record.level), exp(record.exp), num(record.num) {
   if (record.type != "Weapon" && record.type != "Armor" && record.type != "Assist") {
@@ -41,9 +44,10 @@ const EquipmentData* EquipmentUnit::LookUp(const std::string& type, int num) {
   return nullptr;
 }
 
+// Level and experience come from saves and may stand at the int limits.
 void EquipmentUnit::LevelUp() {
-  level += 1;
-  exp -= 100;
+  level = StatRules::Saturate(static_cast<long long>(level) + 1);
+  exp = StatRules::Saturate(static_cast<long long>(exp) - 100);
 }
 
 int EquipmentUnit::LevelCap(const EquipmentData& equipment) {
@@ -67,10 +71,8 @@ bool EquipmentUnit::IsMaxLevel(const EquipmentData* equipment, int level) {
 int EquipmentUnit::ValueAbility() const {
   if (!equipment) return 0;
   // A saved level is outside input: saturate rather than overflow.
-  long long value =
-      equipment->valueAbility + static_cast<long long>(equipment->grow) * (static_cast<long long>(level) - 1);
-  return static_cast<int>(
-      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return StatRules::Saturate(equipment->valueAbility +
+                             static_cast<long long>(equipment->grow) * (static_cast<long long>(level) - 1));
 }
 
 EquipmentRecord EquipmentUnit::Record(const std::string& type) const {
@@ -83,16 +85,17 @@ engine::Json EquipmentUnit::DictionaryValue() const {
   return json;
 }
 
+// Worked out wide: unit levels and the configured steps are outside input.
 int EquipmentUnit::InitLevelWithUnitLevel(const EquipmentData& equipment, int unitLv, bool add) {
   const DataCache& data = DataCache::GetInstance();
-  int perLevel = data.heroEqLev > 0 ? data.heroEqLev : 1;
-  if (equipment.price < 0) return std::min(unitLv / perLevel + 1, kTreasureMaxLevel);
-  int r = unitLv;
+  long long perLevel = data.heroEqLev > 0 ? data.heroEqLev : 1;
+  if (equipment.price < 0) return StatRules::Saturate(std::min<long long>(unitLv / perLevel + 1, kTreasureMaxLevel));
+  long long r = unitLv;
   if (unitLv >= data.eqLev2)
-    r = unitLv - data.eqLev2;
+    r -= data.eqLev2;
   else if (unitLv >= data.eqLev1)
-    r = unitLv - data.eqLev1;
-  return std::min(r / perLevel + 1 + (add ? 1 : 0), kShopMaxLevel);
+    r -= data.eqLev1;
+  return StatRules::Saturate(std::min<long long>(r / perLevel + 1 + (add ? 1 : 0), kShopMaxLevel));
 }
 
 void EquipmentUnit::InitLevelWithUnitLevel(int unitLv, bool add) {

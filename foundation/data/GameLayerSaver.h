@@ -1,5 +1,5 @@
-// The battle map's part of a battle save ("GameLayerDic"), supplied by the battle layer so that
-// the data hub can write battle saves without depending on it.
+// The battle map's part of a battle save ("GameLayerDic"), supplied by the battle layer through
+// GameHooks so that the data hub can write battle saves without depending on it.
 #pragma once
 #include <optional>
 

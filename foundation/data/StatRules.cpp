@@ -51,20 +51,25 @@ int BuffedMove(int move, int buffMove) {
 }
 
 static int WithExpEffect(int value, bool hasExpEffect) {
-  return hasExpEffect ? static_cast<int>(1.5f * static_cast<float>(value)) : value;
+  if (!hasExpEffect) return value;
+  float scaled = 1.5f * static_cast<float>(value);
+  if (scaled >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (scaled <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(scaled);
 }
 
+// Levels may stand anywhere in the int range (saves, scripts): the differences are worked out wide.
 int ExpAttack(int level, int targetLevel, bool isMagic, bool isKill, bool hasExpEffect, int maxLevel) {
   if (level >= maxLevel) return 0;
-  int d = targetLevel - level;
-  int e;
+  long long d = static_cast<long long>(targetLevel) - level;
+  long long e;
   if (!isMagic)
     e = d > 0 ? 2 * d + 8 : d + 8;
   else
-    e = d > 0 ? 4 * d + 10 : 10 - std::abs(d) / 2;
-  e = std::max(e, 1);
+    e = d > 0 ? 4 * d + 10 : 10 - std::llabs(d) / 2;
+  e = std::max(e, 1LL);
   if (isKill) e *= 4;
-  return WithExpEffect(e, hasExpEffect);
+  return WithExpEffect(Saturate(e), hasExpEffect);
 }
 
 bool ItemEarnsExp(int price, int level) {

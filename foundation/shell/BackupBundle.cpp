@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "foundation/shell/Base64.h"
+#include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/ZlibComdivss.h"
 
 namespace {
@@ -101,7 +102,8 @@ int BackupBundle::RestoreSaves(const engine::Json& data, const SaveWriter& write
       continue;
     }
     std::string fileName = name.get<std::string>();
-    if (write(fileName, engine::Dump(entry))) {
+    // A restored save keeps its content; its digest is written afresh.
+    if (write(fileName, SaveCodec::SealedText(entry))) {
       ++written;
     } else {
       engine::Log::Error(where + ": " + fileName + " could not be written");

@@ -256,7 +256,7 @@ DownLoadFile::Pass DownLoadFile::DownLoadOnce(std::string& error) {
   std::error_code fsError;
   bool exists = std::filesystem::is_regular_file(mSaveFile, fsError);
   std::int64_t existing = exists ? static_cast<std::int64_t>(std::filesystem::file_size(mSaveFile, fsError)) : 0;
-  if (exists && *total >= 0 && existing >= *total) {
+  if (exists && *total >= 0 && existing == *total) {
     // Already complete; a missing length never counts as complete.
     curFileSize = existing;
     return Pass::Complete;
@@ -265,8 +265,9 @@ DownLoadFile::Pass DownLoadFile::DownLoadOnce(std::string& error) {
   CurlSession session;
   Transfer transfer(*this, session, mSaveFile);
   transfer.total = *total;
-  // A resume needs a known length; otherwise the file starts over.
-  transfer.resumeFrom = *total >= 0 && existing >= 1 ? existing : 0;
+  // A resume needs a known length the bytes held fall short of; otherwise the file starts over
+  // (one longer than the server's is not a beginning of it).
+  transfer.resumeFrom = *total >= 0 && existing >= 1 && existing < *total ? existing : 0;
   if (transfer.resumeFrom > 0) engine::Log::Info("DownLoadThread : resume from " + std::to_string(existing));
   std::string range = std::to_string(transfer.resumeFrom) + "-";
   CURL* curl = session.handle();

@@ -39,9 +39,7 @@ void BuildFirstSceneObjects() {
   scene.CreateGameObject("CallBack");
 }
 
-GameLanch* BuildFirstScene(const LaunchServices& services) {
+GameLanch* BuildFirstScene() {
   BuildFirstSceneObjects();
-  GameLanch* launcher = engine::CurrentScene().CreateGameObject("GameLanch")->AddComponent<GameLanch>();
-  launcher->services = services;
-  return launcher;
+  return engine::CurrentScene().CreateGameObject("GameLanch")->AddComponent<GameLanch>();
 }

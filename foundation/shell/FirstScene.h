@@ -3,7 +3,6 @@
 // the first frame.
 #pragma once
 #include "foundation/shell/GameLanch.h"
-#include "foundation/shell/LaunchServices.h"
 
 // Objects: "Main Camera", "Canvas" (with its scaler) holding "DisplayArea", stretched over it, with
 // the panel roots "Normal", "Pop" and "Message" and, above them, the overlays "LockTouch",
@@ -11,5 +10,6 @@
 // "CallBack". Everything but the launcher; UI tests build the same scene with it.
 void BuildFirstSceneObjects();
 
-// The scene objects and "GameLanch". Returns the launcher.
-GameLanch* BuildFirstScene(const LaunchServices& services);
+// The scene objects and "GameLanch", which starts with the services in GameHooks. Returns the
+// launcher.
+GameLanch* BuildFirstScene();

@@ -4,7 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
+#include "foundation/shell/LaunchServices.h"
+#include "foundation/shell/SaveTemporaries.h"
 
 bool GameLanch::camLerp = true;
 bool GameLanch::fixDialog = false;
@@ -44,6 +47,8 @@ void GameLanch::Start() {
     return;
   }
   engine::Engine& engine = engine::Engine::Get();
+  RemoveStaleSaveTemporaries(engine.folders().persistent);
+  const GameHooks& services = GameHooks::Current();
   engine.targetFrameRate = 60;
   engine::Log::SetEnabled(false);
   // The tween manager grows as needed, so there is no pool of 1000 tweens and 500 sequences to size.

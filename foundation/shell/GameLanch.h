@@ -5,7 +5,6 @@
 
 #include "engine/Component.h"
 #include "engine/Settings.h"
-#include "foundation/shell/LaunchServices.h"
 #include "foundation/shell/VersionText.h"
 
 // The display settings as stored: only 1 switches a flag on; the speed is 1 or 2.
@@ -32,11 +31,8 @@ class GameLanch : public engine::Component {
   // Why start-up stopped (a data key that cannot be used, a data text that cannot be read);
   // empty when it ran through. These are faults of the build, not of the player.
   static std::string stopReason;
-  // Back to the defaults of a fresh run (tests).
+  // Back to the defaults of a fresh run (the test reset).
   static void ResetStatics();
-
-  // Set by whoever builds the first scene, before the first frame.
-  LaunchServices services;
 
   // The start-up sequence; it runs once, when the scene starts.
   void Start() override;

@@ -1,6 +1,6 @@
-// The services the launcher starts that live in later layers or later work (audio facade,
-// platform bridges, the UI framework). Each is a small interface registered by whoever builds the
-// first scene; a step whose service is not registered is skipped with an info line.
+// The services the launcher starts that live in later layers (audio facade, platform bridges, the
+// UI framework). Each is a small interface whose implementation the program puts in GameHooks; a
+// step whose service is not there is skipped with an info line.
 #pragma once
 #include <string>
 
@@ -32,10 +32,4 @@ class PanelOpener {
  public:
   virtual ~PanelOpener() = default;
   virtual void OpenUI(const std::string& path) = 0;
-};
-
-struct LaunchServices {
-  LaunchAudio* audio = nullptr;
-  LaunchPlatform* platform = nullptr;
-  PanelOpener* panels = nullptr;
 };

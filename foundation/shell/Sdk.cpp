@@ -4,15 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-std::unique_ptr<Sdk> Sdk::_instance;
-
-Sdk& Sdk::Instance() {
-  if (!_instance) _instance.reset(new Sdk());
-  return *_instance;
-}
-
-void Sdk::Reset() { _instance.reset(); }
-
 Sdk::Sdk() {
   engine::GameObject* callBack = engine::Engine::Get().scene().Find("CallBack");
   if (callBack) nowSdk = callBack->GetComponent<GoogleSdk>();

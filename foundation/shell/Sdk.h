@@ -6,16 +6,13 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "foundation/kit/Singleton.h"
 #include "foundation/shell/GoogleSdk.h"
 #include "foundation/shell/ISdk.h"
 
-class Sdk {
+class Sdk : public Singleton<Sdk> {
  public:
   static constexpr const char* kNoBackendInfo = "no game service";
-
-  static Sdk& Instance();
-  // Forgets the instance so the next use binds again (tests, a new engine).
-  static void Reset();
 
   engine::Ref<GoogleSdk> nowSdk;
 
@@ -28,6 +25,7 @@ class Sdk {
   void Load(SdkAnswerCallback callback);
 
  private:
+  friend class Singleton<Sdk>;
+  // Binds the backend once, when first used.
   Sdk();
-  static std::unique_ptr<Sdk> _instance;
 };

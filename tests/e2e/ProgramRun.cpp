@@ -2,13 +2,16 @@
 #include "tests/e2e/ProgramRun.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/fixtures/TempFolder.h"
 
@@ -29,9 +32,10 @@ void WriteWhole(const std::filesystem::path& file, const std::string& text) {
   out << text;
 }
 
-// Runs `args` with its streams sent to the two files; the exit code, 128 + N for signal N.
+// Runs `args` with its streams sent to the two files; the exit code, 128 + N for signal N. A program
+// still running after `timeoutSeconds` is killed, so a hung run fails the test instead of holding it.
 int Spawn(const std::vector<std::string>& args, const std::filesystem::path& out, const std::filesystem::path& err,
-          std::string& problem) {
+          int timeoutSeconds, std::string& problem) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -48,11 +52,22 @@ int Spawn(const std::vector<std::string>& args, const std::filesystem::path& out
     return -1;
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (true) {
+    pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) break;
+    if (ended < 0 && errno != EINTR) {
       problem = std::string("cannot wait for the program: ") + std::strerror(errno);
       return -1;
     }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      problem = "the program did not end within " + std::to_string(timeoutSeconds) + " s and was killed";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return WEXITSTATUS(status);
 }
@@ -94,9 +109,10 @@ ProgramRun RunProgram(const std::string& script, const ProgramOptions& options) 
 
   ProgramRun run;
   std::string problem;
-  run.exitCode = Spawn(args, folder / "out.txt", folder / "err.txt", problem);
+  run.exitCode = Spawn(args, folder / "out.txt", folder / "err.txt", options.timeoutSeconds, problem);
   run.output = ReadWhole(folder / "out.txt");
-  run.errors = problem.empty() ? ReadWhole(folder / "err.txt") : problem;
+  // What the program wrote up to its end (a killed one too), then what went wrong around it.
+  run.errors = ReadWhole(folder / "err.txt") + (problem.empty() ? "" : problem + "\n");
   std::istringstream dumps(ReadWhole(folder / "ui.jsonl"));
   for (std::string line; std::getline(dumps, line);) {
     // A line that does not parse is kept as a text, so the check that reads it fails visibly.

@@ -15,10 +15,11 @@ struct ProgramOptions {
   std::vector<std::string> args;  // more options for the program, after the harness's own
   std::uint64_t seed = 1;         // --seed: the same run every time
   std::filesystem::path dataDir;  // empty: a fresh folder, removed after the run
+  int timeoutSeconds = 120;       // a run still going then is killed and fails
 };
 
 struct ProgramRun {
-  int exitCode = -1;                // 128 + N when signal N ended it
+  int exitCode = -1;                // 128 + N when signal N ended it (also the kill after the time-out)
   std::vector<engine::Json> dumps;  // one per dump line in order; the last is the exit dump
   std::string errors;               // the error stream, whole
   std::string output;               // the output stream, whole

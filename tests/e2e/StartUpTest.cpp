@@ -31,3 +31,12 @@ TEST(StartUp, AFailedTapNamesItsScriptLineAndEndsTheRun) {
   ASSERT_EQ(run.dumps.size(), 2u) << "the first dump and the one at exit; the run never reached time 5";
   EXPECT_EQ(run.LastDump()["frame"], 13);
 }
+
+TEST(StartUp, ARunThatDoesNotEndIsKilledAndFails) {
+  ProgramOptions options;
+  options.timeoutSeconds = 3;
+  // Hours of frames on the manual clock: far past the time-out.
+  ProgramRun run = RunProgram("100000000 quit\n", options);
+  EXPECT_EQ(run.exitCode, 128 + 9);
+  EXPECT_NE(run.errors.find("did not end within 3 s"), std::string::npos) << run.errors;
+}

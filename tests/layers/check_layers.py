@@ -20,7 +20,8 @@ EXCEPTIONS = {"foundation/shell/GameLanch.h": "foundation/data", "foundation/she
 SINGLETON_BASES = {"foundation/kit/Singleton.h", "foundation/kit/SceneSingleton.h"}
 RULE_FOLDERS = ("battle/rules/", "drama/rules/")
 GLOBAL_CALL = re.compile(r"\bGetInstance\s*\(|\bInstance\s*\(|\bEngine::Get\s*\(")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+# Angle brackets too: the project root is an include folder, so <foundation/ui/X.h> compiles as well.
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 
 def layer_of(path):
@@ -49,7 +50,8 @@ def check(root):
         if own is None:
             continue
         text = file.read_text(encoding="utf-8", errors="replace")
-        for included in INCLUDE.findall(text):
+        for quoted, angled in INCLUDE.findall(text):
+            included = quoted or angled
             target = layer_of(included)
             if target is None:
                 continue
@@ -81,6 +83,7 @@ def self_test():
             "foundation/ui/D.cpp": '#include "engine/backend/sdl/SdlRenderer.h"\n',
             "battle/rules/E.cpp": "int F() { return DataCache::GetInstance().x; }\n",
             "drama/rules/G.cpp": "void H() { engine::Engine::Get(); }\n",
+            "foundation/shell/I.h": "#include <foundation/ui/UIManager.h>\n",
         }
         fine = {
             "battle/Unit.cpp": '#include "foundation/ui/UIManager.h"\n',

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "foundation/data/GameReset.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ class DrawOrderTest : public ::testing::Test {
     std::filesystem::create_directories(folder / "image");
     WritePicture("red", 0xFF0000FF);
     WritePicture("green", 0xFF00FF00);
-    Engine& engine = Engine::Reset();
+    Engine& engine = ResetGameForTests();
     engine.screen().width = 1200;
     engine.screen().height = 750;
     engine.SetAssets(std::make_unique<FolderAssetSource>(folder));
@@ -56,7 +57,7 @@ class DrawOrderTest : public ::testing::Test {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-    Engine::Reset();
+    ResetGameForTests();
     std::filesystem::remove_all(folder);
   }
   void WritePicture(const std::string& name, Uint32 abgr) {

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshGraphic.h"
+#include "foundation/data/GameReset.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ TEST(MeshDrawTest, QuadsAtFractionalEdgesLeaveNoSeam) {
   SDL_FillRect(picture, nullptr, 0xFFFFFFFF);
   IMG_SavePNG(picture, (folder / "image/bar.png").c_str());
   SDL_FreeSurface(picture);
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   engine.screen().width = 1200;
   engine.screen().height = 750;
   engine.SetAssets(std::make_unique<FolderAssetSource>(folder));
@@ -66,7 +67,7 @@ TEST(MeshDrawTest, QuadsAtFractionalEdgesLeaveNoSeam) {
   EXPECT_FALSE(lit(132));
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
-  Engine::Reset();
+  ResetGameForTests();
   std::filesystem::remove_all(folder);
 }
 

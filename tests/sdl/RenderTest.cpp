@@ -9,6 +9,7 @@
 #include "engine/FileIO.h"
 #include "engine/TemplateLoader.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "foundation/data/GameReset.h"
 
 using namespace engine;
 
@@ -29,7 +30,7 @@ class RenderTest : public ::testing::Test {
     std::filesystem::copy_file(std::string(RENDER_FIXTURES) + "/Prefab/Test/RenderCheck.json",
                                folder / "prefab/test/rendercheck.json");
     WriteSliceSprite();
-    Engine& engine = Engine::Reset();
+    Engine& engine = ResetGameForTests();
     engine.screen().width = 1200;
     engine.screen().height = 750;
     engine.SetAssets(std::make_unique<FolderAssetSource>(folder));
@@ -41,7 +42,7 @@ class RenderTest : public ::testing::Test {
     renderer.reset();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-    Engine::Reset();
+    ResetGameForTests();
     std::filesystem::remove_all(folder);
   }
   // 30 × 30: 10-pixel blue corners around red.

@@ -14,6 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "foundation/data/GameReset.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ namespace {
 class SceneRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine& engine = Engine::Reset();
+    Engine& engine = ResetGameForTests();
     engine.screen().width = 1200;
     engine.screen().height = 750;
     surface = SDL_CreateRGBSurfaceWithFormat(0, 1200, 750, 32, SDL_PIXELFORMAT_RGBA32);
@@ -35,7 +36,7 @@ class SceneRenderTest : public ::testing::Test {
   void TearDown() override {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
-    Engine::Reset();
+    ResetGameForTests();
   }
   static GameObject* Box(GameObject* parent, float x, float y, float w, float h) {
     GameObject* box = CreateGameObject("box", &parent->transform());
@@ -139,7 +140,7 @@ TEST_F(SceneRenderTest, FontsOutliveAnotherRendererGoing) {
 }
 
 TEST(ScreenshotRunTest, ReleasesItsTexturesBeforeTheirRenderer) {
-  Engine::Reset();
+  ResetGameForTests();
   GameObject* canvas = CreateGameObject("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject* label = CreateGameObject("label", &canvas->transform());
@@ -156,7 +157,7 @@ TEST(ScreenshotRunTest, ReleasesItsTexturesBeforeTheirRenderer) {
   EXPECT_STREQ(SDL_GetError(), "");
   EXPECT_TRUE(std::filesystem::is_regular_file(options.file));
   std::filesystem::remove(options.file);
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 // Layout measures at the pixel size the screen gets, at any canvas scale: a right-aligned line
@@ -164,7 +165,7 @@ TEST(ScreenshotRunTest, ReleasesItsTexturesBeforeTheirRenderer) {
 TEST(TextPlacementTest, RightAlignedLineEndsAtTheBoxEdgeAtEveryScale) {
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1440}}) {
     SCOPED_TRACE(width);
-    Engine& engine = Engine::Reset();
+    Engine& engine = ResetGameForTests();
     engine.screen().width = width;
     engine.screen().height = height;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -203,7 +204,7 @@ TEST(TextPlacementTest, RightAlignedLineEndsAtTheBoxEdgeAtEveryScale) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/ExtendImage.h"
 #include "foundation/kit/RadarMap.h"
 #include "foundation/shell/FirstScene.h"
@@ -75,8 +76,7 @@ class UiRenderCheckTest : public ::testing::Test {
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
-    UIManager::ResetForTests();
-    Engine::Reset();
+    ResetGameForTests();
     std::filesystem::remove_all(folder);
   }
 
@@ -86,8 +86,7 @@ class UiRenderCheckTest : public ::testing::Test {
     renderer.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
-    UIManager::ResetForTests();
-    Engine& engine = Engine::Reset();
+    Engine& engine = ResetGameForTests();
     engine.settings().SetInt("safe_area_margin", safeMargin);
     engine.screen().Resize(width, height, engine.settings());
     engine.SetAssets(std::make_unique<LayeredAssets>(folder, WARBANNER_DEMO_RESOURCES));

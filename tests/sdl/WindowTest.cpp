@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/Audio.h"
+#include "foundation/data/GameReset.h"
 #include "tests/fixtures/TempFolder.h"
 
 #include "engine/Engine.h"
@@ -23,7 +24,7 @@ namespace {
 // the tests under a virtual one when it can).
 TEST(WindowTest, ScriptedClickReachesAButton) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   GameObject* canvas = CreateGameObject("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject* button = CreateGameObject("Button", &canvas->transform());
@@ -43,14 +44,14 @@ TEST(WindowTest, ScriptedClickReachesAButton) {
   options.keepInput = true;
   ASSERT_EQ(RunWindow(engine, options), 0);
   EXPECT_EQ(clicks, 1);
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 // The window runner replays a script's tap and writes the dump it asks for.
 TEST(WindowTest, ScriptedTapAndDumpInAWindow) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
   TempFolder folder;
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   GameObject* canvas = CreateGameObject("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject* button = CreateGameObject("Button", &canvas->transform());
@@ -76,7 +77,7 @@ TEST(WindowTest, ScriptedTapAndDumpInAWindow) {
   ASSERT_TRUE(std::getline(dumps, line));
   EXPECT_NE(line.find(R"("buttons":[{"path":"Canvas/Button","interactable":true}])"), std::string::npos) << line;
   EXPECT_FALSE(std::getline(dumps, line)) << "one dump, and the exit dump is the caller's";
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 // Half a second of a 440 Hz tone as 16-bit mono PCM.
@@ -101,7 +102,7 @@ TEST(WindowTest, SoundPlaysThroughTheMixer) {
   TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "sound");
   WriteTone(folder.Path() / "sound/tone.wav");
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   engine.SetAssets(std::make_unique<FolderAssetSource>(folder.Path()));
   auto* controller = CreateGameObject("AudioController")->AddComponent<AudioController>();
   controller->ReadProperties(Json::parse(R"({"items": [{"name": "tone", "clip": "sound/tone", "category": "SFX"}]})"));
@@ -113,7 +114,7 @@ TEST(WindowTest, SoundPlaysThroughTheMixer) {
   ASSERT_EQ(RunWindow(engine, options), 0);
   EXPECT_TRUE(played);
   EXPECT_TRUE(heard);
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 }  // namespace

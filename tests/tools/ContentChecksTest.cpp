@@ -141,6 +141,10 @@ const BrokenCase kBrokenCases[] = {
      "data/ShopData.json: row 2 (num 2): weaponsEnable: weapon 21 has no price"},
     {"no shop 0", [](ContentSet& s) { Doc(s, "data/ShopData.json").erase(0); },
      "data/ShopData.json: num: shop 0 must exist"},
+    {"no experience fruit", [](ContentSet& s) { Doc(s, "data/SundryData.json").erase(16); },
+     "data/SundryData.json: num: consumable 16 must exist"},
+    {"no force fruit", [](ContentSet& s) { Doc(s, "data/SundryData.json").erase(11); },
+     "data/SundryData.json: num: consumable 11 must exist"},
     {"a learn list naming a missing strategy",
      [](ContentSet& s) {
        Doc(s, "data/TeamData.json")[21]["learnMagicLevel"].push_back(Json::array({99, 3}));

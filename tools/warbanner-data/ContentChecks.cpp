@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "foundation/data/Bag.h"
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/ConfigValues.h"
 #include "foundation/data/DataCache.h"
@@ -166,6 +167,7 @@ class Checker {
   void CheckEffects();
   void CheckMagics();
   void CheckEquipment();
+  void CheckRuleConsumables();
   void CheckTeams();
   void CheckHeroes();
   void CheckShops();
@@ -596,6 +598,19 @@ void Checker::CheckEquipment() {
   }
 }
 
+// The inventory hands out the starting consumable and, for sold equipment, the fruits; a missing
+// one would be paid for with nothing.
+void Checker::CheckRuleConsumables() {
+  const char* file = "data/SundryData.json";
+  if (!content_.Find(file)) return;
+  std::set<int> have = Numbers(sundries_);
+  std::set<int> named = {Bag::kStartSundry};
+  for (int type = FairyFruitTypeForce; type <= FairyFruitTypeExp; ++type) named.insert(Bag::FairyFruitNum(type));
+  for (int num : named)
+    if (!have.count(num))
+      Fault(file, "", "num", "consumable " + std::to_string(num) + " must exist (the inventory rules hand it out)");
+}
+
 void Checker::CheckTeams() {
   teams_ = TypedRows("data/TeamData.json", kTeamFields);
   CheckUnique(teams_);
@@ -885,6 +900,7 @@ std::vector<ContentFault> Checker::Run() {
   CheckMagics();
   CheckConfig();
   CheckEquipment();
+  CheckRuleConsumables();
   CheckTeams();
   CheckHeroes();
   CheckShops();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Log.h"
 #include "tests/foundation/data/RecordFixture.h"
 
@@ -54,7 +56,7 @@ TEST_F(BagTest, SecondNewGameStartsFromTheStartingContentsOnly) {
 
 TEST_F(BagTest, CollectionBonusNeedsFiftyEntries) {
   for (int entries : {49, 50}) {
-    Bag::ResetInstance();
+    bag().Replace({});  // empty
     hub().weaponGemIds.clear();
     hub().armorGemIds.clear();
     hub().assistGemIds.clear();
@@ -117,7 +119,7 @@ TEST_F(BagTest, SellingEquipmentGivesMoneyAndFruit) {
       {true, kBow, 3, 360, 15},   {true, kDSword, 3, 390, 12}, {false, kChest, 3, 300, 13}, {false, kCloth, 3, 240, 14},
   };
   for (const Case& c : cases) {
-    Bag::ResetInstance();
+    bag().Replace({});  // empty
     const EquipmentData* row = c.weapon ? hub().WeaponWithNum(c.num) : hub().ArmorWithNum(c.num);
     auto eu = Unit(row, c.level);
     c.weapon ? bag().AddWeapon(eu) : bag().AddArmor(eu);
@@ -245,8 +247,7 @@ TEST_F(BagTest, StoreRecordRoundTripWithKeyOrderAndRenumbering) {
   renamed["Weapon"] = engine::Json::object();
   renamed["Weapon"]["x"] = store["Weapon"]["Weapon0"];
   renamed["Weapon"]["y"] = store["Weapon"]["Weapon1"];
-  Bag::ResetInstance();
-  EquipmentUnit::SetNextNumWithValue(0);
+  bag().Replace({});  // empty, unit numbers from 0
   ASSERT_TRUE(bag().SetData(renamed));
   EXPECT_EQ(EquipmentUnit::NextNum(), 3);
   EXPECT_EQ(bag().DictionaryValue(), store);
@@ -292,4 +293,68 @@ TEST_F(BagTest, TreasuresEnterTheCollection) {
   bag().AddWeapon(Unit(hub().WeaponWithNum(kSword)));
   EXPECT_EQ(hub().weaponGemIds, std::vector<int>{kTreasureSword});
   EXPECT_EQ(engine::Engine::Get().settings().GetString("weapon_gem"), "[10]");
+}
+
+// The screens sell the bag's own list entries: the sale must price the item it was given, even
+// though removing it moves the next entry into that place (or frees the last one).
+TEST_F(BagTest, SellingTheBagsOwnEntries) {
+  bag().AddWeapon(Unit(hub().WeaponWithNum(kLance), 3));
+  bag().AddWeapon(Unit(hub().WeaponWithNum(kSword), 1));
+  const EquipmentData* fruit = bag().SellWeapon(bag().weaponUnits[0]);
+  EXPECT_EQ(bag().money, 600);
+  ASSERT_NE(fruit, nullptr);
+  EXPECT_EQ(fruit->num, 11);
+  ASSERT_EQ(bag().weaponUnits.size(), 1u);
+  EXPECT_EQ(bag().weaponUnits[0]->equipment->num, kSword);
+  EXPECT_EQ(bag().SellWeapon(bag().weaponUnits[0]), nullptr);  // the last entry
+  EXPECT_EQ(bag().money, 700);
+  EXPECT_TRUE(bag().weaponUnits.empty());
+
+  bag().AddArmor(Unit(hub().ArmorWithNum(kChest), 3));
+  bag().AddArmor(Unit(hub().ArmorWithNum(kCloth), 1));
+  fruit = bag().SellArmor(bag().armorUnits[0]);
+  EXPECT_EQ(bag().money, 1000);
+  ASSERT_NE(fruit, nullptr);
+  EXPECT_EQ(fruit->num, 13);
+  EXPECT_EQ(bag().SellArmor(bag().armorUnits[0]), nullptr);
+  EXPECT_EQ(bag().money, 1080);
+
+  bag().AddAssist(Unit(hub().AssistWithNum(kAttackCharm)));
+  bag().SellAssist(bag().assistUnits[0]);
+  EXPECT_EQ(bag().money, 1380);
+  EXPECT_TRUE(bag().armorUnits.empty() && bag().assistUnits.empty());
+}
+
+// Counts, unit numbers, levels and experience from a damaged save stand at the ends of the int
+// range; ordinary play on them must stop at the limit instead of wrapping.
+TEST_F(BagTest, CountsNumbersAndLevelsSaturate) {
+  const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  SundryUnit stack(hub().SundryWithNum(kBean), kMax);
+  stack.AddBy(5);
+  EXPECT_EQ(stack.sum, kMax);
+  stack.sum = kMin;
+  stack.SubBy(1);
+  EXPECT_EQ(stack.sum, kMin);
+
+  bag().sundriesUnits.push_back(std::make_shared<SundryUnit>(hub().SundryWithNum(kBean), kMax - 1));
+  bag().AddSundry(hub().SundryWithNum(kBean), 3);
+  EXPECT_EQ(bag().SundryNum(hub().SundryWithNum(kBean)), kMax);
+
+  EquipmentUnit::SetNextNumWithValue(kMax);
+  EquipmentUnit last(hub().WeaponWithNum(kSword));
+  EXPECT_EQ(last.num, kMax);
+  EXPECT_EQ(EquipmentUnit::NextNum(), kMax);
+
+  last.level = kMax;
+  last.exp = kMin;
+  last.LevelUp();
+  EXPECT_EQ(last.level, kMax);
+  EXPECT_EQ(last.exp, kMin);
+
+  const EquipmentData& shop = *hub().WeaponWithNum(kSword);
+  const EquipmentData& treasure = *hub().WeaponWithNum(kTreasureSword);
+  hub().heroEqLev = 1;
+  hub().eqLev2 = -10;  // configuration values are outside input too
+  EXPECT_EQ(EquipmentUnit::InitLevelWithUnitLevel(treasure, kMax, true), 9);
+  EXPECT_EQ(EquipmentUnit::InitLevelWithUnitLevel(shop, kMax, true), 3);
 }

@@ -108,8 +108,7 @@ TEST_F(GameStateTest, CollectionSets) {
   EXPECT_EQ(data.weaponGemIds, (std::vector<int>{12, 3}));
 
   settings.SetString("armor_gem", "[5, oops");
-  DataCache::ResetInstance(texts->Loader());
-  DataCache& reread = DataCache::GetInstance();
+  DataCache reread(texts->Loader());  // a second hub over the same settings
   EXPECT_EQ(reread.weaponGemIds, (std::vector<int>{12, 3}));
   EXPECT_TRUE(reread.armorGemIds.empty());
   EXPECT_EQ(reread.assistGemIds, std::vector<int>{9});

@@ -38,18 +38,17 @@ TEST_F(LanguageTest, FirstChoiceFromStoredValueAndSystemLanguage) {
   };
   for (const LanguageCase& c : cases) {
     SCOPED_TRACE(std::string("stored ") + (c.stored ? std::to_string(*c.stored) : "absent") + ", expected " + c.suffix);
-    engine::Engine::Reset();
+    ResetGameForTests();
     auto memory = std::make_shared<MemoryTexts>(*texts);
     engine::Engine::Get().systemLanguage = c.system;
     if (c.stored) engine::Engine::Get().settings().SetInt("language", *c.stored);
-    DataCache::ResetInstance(memory->Loader());
+    DataCache::BuildNextWith(memory->Loader());
     DataCache& hub = DataCache::GetInstance();
     EXPECT_EQ(hub.nowLanguage, c.expected);
     EXPECT_EQ(hub.GetLanguage(), c.expected);
     EXPECT_EQ(hub.languageDic.at("1"), std::string("text-") + c.suffix);
     EXPECT_EQ(memory->Reads(std::string("Data/Language_") + c.suffix), 1);
     EXPECT_EQ(engine::Engine::Get().settings().GetInt("language", -99), c.expected);
-    DataCache::ResetInstance();
   }
 }
 

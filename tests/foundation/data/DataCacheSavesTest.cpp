@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/GameLayerSaver.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
@@ -44,15 +45,10 @@ class SavesTest : public RecordTest {
     RecordTest::SetUp();
     engine::Engine::Get().folders().persistent = folder.Path();
     engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));  // 03/07 09:05
-    DataCache::SetGameLayerSaver(&gameLayer);
+    GameHooks::Current().gameLayerSaver = &gameLayer;
     hub().languageDic["38"] = "序章";
     StartGame();
   }
-  void TearDown() override {
-    DataCache::SetGameLayerSaver(nullptr);
-    RecordTest::TearDown();
-  }
-
   DataCache& hub() { return DataCache::GetInstance(); }
 
   // A game in progress with something in every part of the state.
@@ -118,7 +114,8 @@ TEST_F(SavesTest, StorySaveTopLevelAndCipher) {
   engine::Json save = ReadSave("SaveData12");
 
   std::vector<std::string> expect = kCommonKeys;
-  for (const char* key : {"FileName", "SaveType", "UnitsIDForceUnbattle", "DramaLayerData", "MaxBattlePlayerNum"})
+  for (const char* key :
+       {"FileName", "SaveType", "UnitsIDForceUnbattle", "DramaLayerData", "MaxBattlePlayerNum", "Digest"})
     expect.push_back(key);
   EXPECT_EQ(Keys(save), expect);
   EXPECT_EQ(save["Level"], 14);
@@ -158,7 +155,8 @@ TEST_F(SavesTest, BattleSaveTopLevel) {
   EXPECT_EQ(gameLayer.calls, 1);
   engine::Json save = ReadSave("SaveData2");
   std::vector<std::string> expect = kCommonKeys;
-  for (const char* key : {"FileName", "SaveType", "GameLayerDic", "MaxBattlePlayerNum"}) expect.push_back(key);
+  for (const char* key : {"FileName", "SaveType", "GameLayerDic", "MaxBattlePlayerNum", "Digest"})
+    expect.push_back(key);
   EXPECT_EQ(Keys(save), expect);
   EXPECT_EQ(save["SaveType"], "S");
   EXPECT_EQ(save["FileName"], "SaveData2");
@@ -199,6 +197,7 @@ TEST_F(SavesTest, DamagedSavesLeaveTheRunningGameUntouched) {
   const engine::Json good = ReadSave("SaveData10");
   auto edited = [&](auto change) {
     engine::Json save = good;
+    save.erase("Digest");  // edited by hand
     change(save);
     return engine::Dump(save);
   };
@@ -231,6 +230,7 @@ TEST_F(SavesTest, DamagedSavesLeaveTheRunningGameUntouched) {
 TEST_F(SavesTest, LoadCases) {
   ASSERT_TRUE(hub().SaveCouncilGamDatasWith(engine::Json::object(), "SaveData10"));
   engine::Json save = ReadSave("SaveData10");
+  save.erase("Digest");  // edited by hand
 
   // The stored difficulty decides the mirror flag; an unknown sortie hero, and an entry that is no
   // number, is skipped (not read as hero 0).

@@ -2,6 +2,7 @@
 
 #include "MemoryTexts.h"
 #include "engine/FileIO.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/BackupBundle.h"
 #include "foundation/shell/Base64.h"
@@ -11,6 +12,7 @@
 #include "foundation/shell/LocalFolderStore.h"
 #include "foundation/shell/OssPc.h"
 #include "foundation/shell/ResManager.h"
+#include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/Sdk.h"
 #include "foundation/shell/ZlibComdivss.h"
 #include "tests/fixtures/TempFolder.h"
@@ -34,14 +36,7 @@ class DataCacheSupportTest : public DataHubTest {
     for (const char* name : {"WARBANNER_OSS_ENDPOINT", "WARBANNER_OSS_BUCKET", "WARBANNER_OSS_FOLDER"}) unsetenv(name);
     engine::Engine::Get().folders().persistent = folder.Path();
     engine::Engine::Get().deviceId = "dev9";
-    AliyunOss::Reset();
     platform.InitObjectStore();  // the local folder store by default
-  }
-  void TearDown() override {
-    AliyunOss::Reset();
-    Sdk::Reset();
-    GameServiceBridge::Install(nullptr);
-    DataHubTest::TearDown();
   }
   std::filesystem::path Object(const std::string& name) { return folder / "objectstore/support/qox" / name; }
 
@@ -51,7 +46,7 @@ class DataCacheSupportTest : public DataHubTest {
 
 TEST_F(DataCacheSupportTest, CheckFeedBackStoresAndShowsTheReply) {
   RecordingTips tips;
-  Hub().SetTipsBoxOpener(&tips);
+  GameHooks::Current().tipsBox = &tips;
   engine::Engine::Get().settings().SetInt("has_feedback", 1);
   ASSERT_TRUE(AliyunOss::Put("dev9", "see you_2"));
   Hub().CheckFeedBack(true);
@@ -82,7 +77,7 @@ TEST_F(DataCacheSupportTest, LoadFeedSaveWritesEncryptedSlots) {
   EXPECT_NE(bytes->substr(0, 1), "{");  // enciphered
   auto text = ResManager::Instance()->LoadFile(folder.Path().string(), "SaveData2");
   ASSERT_TRUE(text);
-  EXPECT_EQ(engine::ParseJson(*text).value(), save);
+  EXPECT_EQ(*text, SaveCodec::SealedText(save));  // the content, digested afresh
 }
 
 TEST_F(DataCacheSupportTest, DesktopPlatformBindsTheBridgeOnCallBack) {

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "foundation/data/DramaScriptParser.h"
+#include "foundation/kit/GameHooks.h"
 #include "tests/foundation/data/MemoryTexts.h"
 
 // Stand-ins for the drama engine's script records; only this test program defines them.
@@ -40,7 +41,7 @@ TEST_F(DramaScriptLoadTest, ScriptsGoThroughTheParserAndAreKept) {
   texts->Set("Data/Dramas/SDrama2", R"({"Trigger": [], "PreSetting": [], "LastSetting": [], "Story": []})", "txt");
   RecordingParser parser;
   DataCache& hub = Hub();
-  hub.SetDramaScriptParser(&parser);
+  GameHooks::Current().dramaParser = &parser;
 
   auto story = hub.LoadRDramaData(4);
   ASSERT_NE(story, nullptr);
@@ -57,7 +58,7 @@ TEST_F(DramaScriptLoadTest, MissingOrBrokenScriptGivesNoneWithAnError) {
   texts->Set("Data/Dramas/RDrama5", "{\"Story\": [", "txt");
   RecordingParser parser;
   DataCache& hub = Hub();
-  hub.SetDramaScriptParser(&parser);
+  GameHooks::Current().dramaParser = &parser;
   engine::LogCapture log;
   EXPECT_EQ(hub.LoadRDramaData(5), nullptr);
   EXPECT_EQ(hub.LoadSDramaData(9), nullptr);

@@ -96,6 +96,24 @@ TEST_F(EffectForUnitTest, FruitsRaiseTheHeroStatAndRefreshTheAbilities) {
   }
 }
 
+// A stat from a damaged save at the int limit: a fruit stops there instead of wrapping.
+TEST_F(EffectForUnitTest, FruitsSaturateAtTheIntLimits) {
+  const std::pair<int, int HeroInfoData::*> fruits[] = {{SEAddForce, &HeroInfoData::force},
+                                                        {SEAddIntelligence, &HeroInfoData::intelligence},
+                                                        {SEAddCommand, &HeroInfoData::command},
+                                                        {SEAddAgile, &HeroInfoData::agile},
+                                                        {SEAddLuck, &HeroInfoData::luck}};
+  for (const auto& [effect, stat] : fruits) {
+    auto info = Record(0);
+    info->hero.*stat = INT_MAX;
+    Consumable(effect, 5).EffectForUnit(*info, nullptr);
+    EXPECT_EQ(info->hero.*stat, INT_MAX) << effect;
+    info->hero.*stat = INT_MIN;
+    Consumable(effect, -5).EffectForUnit(*info, nullptr);
+    EXPECT_EQ(info->hero.*stat, INT_MIN) << effect;
+  }
+}
+
 TEST_F(EffectForUnitTest, LevelItemOtherCodesAndTheGivenEffect) {
   auto info = General(10, 100, 5, 10);
   EffectAction level = Consumable(SEAddLevel, 0).EffectForUnit(*info, nullptr);

@@ -88,19 +88,17 @@ TEST_F(HubLanguageTableTest, UnusableTableKeepsTheShownTexts) {
   const std::pair<const char*, const char*> cases[] = {{"not JSON", R"({"1": )"}, {"a list", R"(["x"])"}};
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    engine::Engine::Reset();
-    engine::Engine::Get().systemLanguage = engine::SystemLanguage::ChineseSimplified;
+    ResetGameForTests().systemLanguage = engine::SystemLanguage::ChineseSimplified;
     auto memory = std::make_shared<MemoryTexts>(*texts);
     memory->Set("Data/Language_zh", R"({"1": "shown", "2": 7})");
     memory->Set("Data/Language_zhtw", text);
-    DataCache::ResetInstance(memory->Loader());
+    DataCache::BuildNextWith(memory->Loader());
     DataCache& hub = DataCache::GetInstance();
     EXPECT_EQ(hub.languageDic, (std::unordered_map<std::string, std::string>{{"1", "shown"}, {"2", ""}}));
     engine::LogCapture log;
     hub.SetLanguage(DataCache::zhtw);
     EXPECT_EQ(hub.LanguageText(1), "shown");
     EXPECT_TRUE(log.Contains("Data/Language_zhtw")) << log.All();
-    DataCache::ResetInstance();
   }
 }
 

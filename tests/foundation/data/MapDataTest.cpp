@@ -88,7 +88,7 @@ TEST_F(MapDataTest, TwoByTwoExampleEnciphered) {
   ASSERT_TRUE(engine::WriteFileAtomic(folder / "Data/Map/Map12.json", *cipher));
   engine::Engine::Get().folders().builtin = folder.Path();
   engine::Engine::Get().folders().persistent = folder / "persistent";
-  DataCache::ResetInstance();  // the resource service reads the enciphered file
+  // No hub was built yet: this one reads the enciphered file through the resource service.
 
   auto map = DataCache::GetInstance().LoadMapData(12);
   ASSERT_TRUE(map);

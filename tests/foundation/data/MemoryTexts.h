@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
 
 // Texts by "url.format" ("Data/HeroData.json"); counts every read.
 struct MemoryTexts {
@@ -35,19 +36,20 @@ struct MemoryTexts {
 class DataHubTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
+    ResetGameForTests();
+    built_ = false;
     texts = std::make_shared<MemoryTexts>();
     // Empty language tables and configuration keep unrelated tests free of missing-file errors.
     texts->Set("Data/Language_zh", "{}");
     texts->Set("Data/Language_zhtw", "{}");
     texts->Set("Data/ConfigData", "[]");
   }
-  void TearDown() override { DataCache::ResetInstance(); }
+  void TearDown() override { ResetGameForTests(); }
 
   // The singleton hub, built now over the texts set so far.
   DataCache& Hub() {
     if (!built_) {
-      DataCache::ResetInstance(texts->Loader());
+      DataCache::BuildNextWith(texts->Loader());
       built_ = true;
     }
     return DataCache::GetInstance();

@@ -41,18 +41,12 @@ class RecordTest : public DataHubTest {
   }
   void SetUp() override {
     DataHubTest::SetUp();
-    Bag::ResetInstance();
-    EquipmentUnit::SetNextNumWithValue(0);
     DataCache& hub = Hub();
     hub.flushSettings = [this] {
       ++flushes;
       return true;
     };
     FillTables(hub);
-  }
-  void TearDown() override {
-    Bag::ResetInstance();
-    DataHubTest::TearDown();
   }
 
   static EquipmentData Item(int num, int itemType, int type, int price, int value = 10, int grow = 3, int effect = 0,

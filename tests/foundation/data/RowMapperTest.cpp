@@ -103,7 +103,7 @@ std::vector<Json> LoadedRows(const Table& table) {
 class RowMapperTest : public DataHubTest {};
 
 TEST_F(RowMapperTest, EveryDemoTableMapsAsTheReferenceDoes) {
-  DataCache::ResetInstance(ReadSource);
+  DataCache::BuildNextWith(ReadSource);
   engine::LogCapture log;
   DataCache& hub = DataCache::GetInstance();
   hub.AddBaseDatas();

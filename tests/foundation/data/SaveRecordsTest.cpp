@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "foundation/data/GameLayerSaver.h"
 #include "foundation/data/SaveFields.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
@@ -68,12 +69,8 @@ class SaveBytesTest : public RecordTest {
     RecordTest::SetUp();
     engine::Engine::Get().folders().persistent = folder.Path();
     engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));  // 03/07 09:05
-    DataCache::SetGameLayerSaver(&gameLayer);
+    GameHooks::Current().gameLayerSaver = &gameLayer;
     hub().languageDic["38"] = "序章";
-  }
-  void TearDown() override {
-    DataCache::SetGameLayerSaver(nullptr);
-    RecordTest::TearDown();
   }
 
   // A game well under way: every kind of roster record, equipment in every list and slot, names

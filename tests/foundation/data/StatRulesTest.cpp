@@ -1,6 +1,8 @@
 // The pure stat, experience and counter rules against worked-out case tables.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Random.h"
 #include "foundation/data/StatRules.h"
 
@@ -67,6 +69,26 @@ TEST(StatRulesTest, AttackExperienceTable) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ExpAttack(c.level, c.target, c.magic, c.kill, c.effect, 99), c.expect)
+        << c.level << " vs " << c.target << " magic " << c.magic << " kill " << c.kill << " effect " << c.effect;
+}
+
+// Levels from a damaged save or a script reach the ends of the int range: the experience
+// saturates instead of wrapping.
+TEST(StatRulesTest, AttackExperienceAtTheIntLimits) {
+  const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int level, target;
+    bool magic, kill, effect;
+    int expect;
+  };
+  const Case cases[] = {
+      {1, kMax, false, false, false, kMax},    {1, kMax, true, true, true, kMax},
+      {kMin, kMax, false, false, false, kMax}, {kMin, 1, true, false, false, kMax},
+      {1, kMin, true, false, false, 1},        {1, kMin, false, true, true, 6},
+      {kMax - 1, kMin, true, false, false, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ExpAttack(c.level, c.target, c.magic, c.kill, c.effect, kMax), c.expect)
         << c.level << " vs " << c.target << " magic " << c.magic << " kill " << c.kill << " effect " << c.effect;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/AudioEngine.h"
 #include "tests/foundation/MemoryAssets.h"
 
@@ -22,17 +23,13 @@ const char* kController = R"({"name": "AudioController", "components": [{"type":
 class AudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
-    AudioEngine::ResetForTests();
+    ResetGameForTests();
     auto backend = std::make_unique<RecordingAudioBackend>(0.5);
     recorder = backend.get();
     Engine::Get().SetAudio(std::move(backend));
     MemoryAssets::Install().Add("Prefab/AudioController.json", kController);
   }
-  void TearDown() override {
-    AudioEngine::ResetForTests();
-    Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
   AudioEngine& Started() {
     AudioEngine& audio = AudioEngine::GetInstance();
     audio.InitAudioController();

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/FrameAnimator.h"
 
 using namespace engine;
@@ -27,7 +28,7 @@ std::shared_ptr<Sprite> MakeSprite(const std::string& name, float width = 8) {
 class FrameAnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     finished = 0;
     Engine::Get().SetClock(std::make_unique<ManualClock>(kStep));
     object = CreateGameObject("unit");
@@ -38,7 +39,7 @@ class FrameAnimatorTest : public ::testing::Test {
     animator->SetFramerate(kRate);
     animator->FinishEvent = [this] { ++finished; };
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   static FrameAnimator::Frames Sprites(const std::vector<std::string>& names) {
     FrameAnimator::Frames list;
     for (auto& name : names) list.push_back(MakeSprite(name));

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/GameObjectPool.h"
 #include "foundation/kit/TouchHandle.h"
 #include "tests/foundation/MemoryAssets.h"
@@ -16,8 +17,8 @@ namespace {
 
 class PoolTest : public ::testing::Test {
  protected:
-  void SetUp() override { Engine::Reset(); }
-  void TearDown() override { Engine::Reset(); }
+  void SetUp() override { ResetGameForTests(); }
+  void TearDown() override { ResetGameForTests(); }
   int made = 0;
   PoolTemplate prefab = [this](Transform* parent) { return CreateGameObject("Mark" + std::to_string(made++), parent); };
 };
@@ -105,8 +106,7 @@ TEST_F(PoolTest, InstancesComeFromAnObjectTemplate) {
 class TouchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
-    TouchHandle::SetPointerOverUITest(nullptr);
+    ResetGameForTests();
     handle.down = [&] { events.push_back("down"); };
     handle.dragBegin = [&] { events.push_back("dragBegin"); };
     handle.drag = [&](float x, float y) { events.push_back("drag(" + Fmt(x) + "," + Fmt(y) + ")"); };
@@ -114,10 +114,7 @@ class TouchTest : public ::testing::Test {
     handle.doubleClick = [&] { events.push_back("double"); };
     handle.dis = [&](float) { events.push_back("dis"); };
   }
-  void TearDown() override {
-    TouchHandle::SetPointerOverUITest(nullptr);
-    Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
   static std::string Fmt(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", v);

@@ -10,6 +10,7 @@
 #include "engine/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/ExtendImage.h"
 #include "foundation/kit/KitComponents.h"
 #include "foundation/kit/RadarMap.h"
@@ -35,10 +36,10 @@ Vec3 Up(float degrees) {
 class RadarMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     chart = CreateGameObject("Radar")->AddComponent<RadarMap>();
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   RadarMap* chart = nullptr;
 };
 
@@ -84,7 +85,7 @@ TEST_F(RadarMapTest, AxisPointsFollowTheValuesAndTheHubStays) {
 class ExtendImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     GameObject* object = CreateGameObject("Bar");
     image = object->AddComponent<ExtendUI::ExtendImage>();
     auto sprite = std::make_shared<Sprite>();
@@ -99,7 +100,7 @@ class ExtendImageTest : public ::testing::Test {
     transform.rect.pivot = {0, 0};
     transform.layout.size = {100, 40};
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   ExtendUI::VertexHelper Build(float fill) {
     image->SetFillAmount(fill);
     ExtendUI::VertexHelper mesh;
@@ -211,7 +212,7 @@ TEST_F(ExtendImageTest, TheMeshOnTheObjectFollowsTheImageEveryFrame) {
 
 // A bar stretched over a 100 × 40 frame on a canvas, with the fixture's sprite.
 TEST(ExtendImageOnCanvasTest, TheMeshIsRebuiltWhenItsFillSpriteOrSizeChangesAndOnlyThen) {
-  Engine& engine = Engine::Reset();
+  Engine& engine = ResetGameForTests();
   engine.screen().width = 1200;
   engine.screen().height = 750;
   GameObject* canvas = CreateGameObject("Canvas");
@@ -276,11 +277,11 @@ TEST(ExtendImageOnCanvasTest, TheMeshIsRebuiltWhenItsFillSpriteOrSizeChangesAndO
   }
   EXPECT_EQ(mesh->texture, otherSprite);
   EXPECT_EQ(mesh->vertices.front().color, Color(1, 0, 0, 1));
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
-  Engine::Reset();
+  ResetGameForTests();
   RegisterKitComponents();
   MemoryAssets& assets = MemoryAssets::Install();
   assets.Add("Prefab/Kit", R"({"name": "Kit", "rect": {}, "components": [
@@ -296,7 +297,7 @@ TEST(KitComponentsTest, TemplatesBuildTheChartAndTheImage) {
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->m_SlicedClipMode);
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
-  Engine::Reset();
+  ResetGameForTests();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Singleton bases and the routine host.
+#include "foundation/data/GameReset.h"
 #include "foundation/kit/SceneSingleton.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/kit/CoroutineTools.h"
+#include "foundation/kit/ILRSingleton.h"
 #include "foundation/kit/Singleton.h"
 
 namespace {
@@ -23,13 +25,15 @@ class Counter : public Singleton<Counter> {
   int value = 0;
 };
 
+class Panel : public ILRSingleton<Panel> {
+ public:
+  int value = 0;
+};
+
 class SingletonTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Engine::Reset(); }
-  void TearDown() override {
-    engine::Engine::Reset();
-    Counter::ResetForTests();
-  }
+  void SetUp() override { ResetGameForTests(); }
+  void TearDown() override { ResetGameForTests(); }
 };
 
 int ObjectsNamed(const std::string& name) {
@@ -40,11 +44,11 @@ int ObjectsNamed(const std::string& name) {
 
 }  // namespace
 
-TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndResettableInTests) {
+TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndFreshAfterTheTestReset) {
   Counter::Instance().value = 5;
   EXPECT_EQ(Counter::Instance().value, 5);
   EXPECT_EQ(&Counter::Instance(), &Counter::Instance());
-  Counter::ResetForTests();
+  ResetGameForTests();
   EXPECT_EQ(Counter::Instance().value, 0);
 }
 
@@ -81,7 +85,7 @@ TEST_F(SingletonTest, DuplicateDestroysItsOwnObjectWithAWarning) {
 
 TEST_F(SingletonTest, FreshEngineStartsWithoutAnInstance) {
   Tracker::Instance();
-  engine::Engine::Reset();
+  ResetGameForTests();
   EXPECT_FALSE(Tracker::Current());
   Tracker* again = Tracker::Instance();
   EXPECT_EQ(again->setUps, 1);
@@ -110,6 +114,42 @@ TEST_F(SingletonTest, CoroutineToolsRunsAndStopsRoutinesOfPlainObjects) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(stopped, std::vector<int>{1});
   EXPECT_EQ(ObjectsNamed("CoroutineTools"), 1);
+}
+
+TEST_F(SingletonTest, GameComponentSingletonIsMadeOnceOnAnObjectNamedAfterTheType) {
+  Panel* first = Panel::Instance();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gameObject()->name(), "Panel");
+  first->value = 3;
+  EXPECT_EQ(Panel::Instance(), first);
+  EXPECT_EQ(ObjectsNamed("Panel"), 1);
+  ResetGameForTests();
+  Panel* again = Panel::Instance();
+  EXPECT_EQ(again->value, 0);
+  EXPECT_EQ(ObjectsNamed("Panel"), 1);
+}
+
+TEST_F(SingletonTest, GameComponentSingletonIsTheFirstRegisteredAndDuplicatesRemoveTheirObject) {
+  // One placed in the scene registers when it is created, so Instance returns it and makes none.
+  engine::GameObject* placed = engine::CreateGameObject("Placed");
+  Panel* registered = placed->AddComponent<Panel>();
+  EXPECT_EQ(Panel::Instance(), registered);
+  EXPECT_EQ(ObjectsNamed("Panel"), 0);
+
+  engine::GameObject* other = engine::CreateGameObject("FromTemplate");
+  engine::Ref<engine::GameObject> otherRef(other);
+  engine::LogCapture log;
+  other->AddComponent<Panel>();
+  EXPECT_FALSE(otherRef) << "the duplicate's whole object is gone at once";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(Panel::Instance(), registered);
+
+  // Once its object is gone, the next Instance makes a new one.
+  engine::Destroy(placed);
+  Panel* made = Panel::Instance();
+  ASSERT_TRUE(made);
+  EXPECT_NE(made->gameObject(), placed);
+  EXPECT_EQ(made->gameObject()->name(), "Panel");
 }
 
 TEST_F(SingletonTest, CoroutineToolsStopsARoutineByItsId) {

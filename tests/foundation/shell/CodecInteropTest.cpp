@@ -30,12 +30,12 @@ std::string Hex(const std::string& bytes) {
   return hex;
 }
 
-// Text with multi-byte characters, every byte value and a length that is no whole block.
+// `size` bytes: text with multi-byte characters, then every byte value.
 std::string Sample(size_t size) {
   std::mt19937 random(static_cast<unsigned>(size));
   std::string bytes = "关羽 sortie 劉備\n";
   while (bytes.size() < size) bytes += static_cast<char>(random() % 256);
-  return bytes;
+  return bytes.substr(0, size);
 }
 
 class CodecInterop : public ::testing::Test {
@@ -95,7 +95,7 @@ TEST_F(CodecInterop, Base64AgreesWithPythonWrappedOrNot) {
   if (!Has("python3")) GTEST_SKIP() << "no python3";
   for (size_t size : {0u, 1u, 2u, 3u, 100u, 4000u}) {
     SCOPED_TRACE(std::to_string(size) + " bytes");
-    const std::string plain = Sample(size).substr(0, size);
+    const std::string plain = Sample(size);
     Write("plain", plain);
     // b64encode writes one line; encodebytes wraps at 76 and ends in a line break.
     ASSERT_EQ(Shell(Python("import sys,base64; d=open(sys.argv[1],\"rb\").read(); "

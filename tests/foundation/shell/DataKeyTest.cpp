@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "foundation/data/GameReset.h"
+
 namespace {
 
 class DataKeyTest : public ::testing::Test {
@@ -13,10 +15,10 @@ class DataKeyTest : public ::testing::Test {
     if (saved) saved_ = saved;
     hadValue_ = saved != nullptr;
     unsetenv("WARBANNER_DATA_KEY");
-    SetDataKeyOverride("");
+    ResetGameForTests();
   }
   void TearDown() override {
-    SetDataKeyOverride("");
+    ResetGameForTests();
     if (hadValue_)
       setenv("WARBANNER_DATA_KEY", saved_.c_str(), 1);
     else

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/DownLoadFile.h"
 #include "foundation/shell/GameVersion.h"
 #include "foundation/shell/ResManager.h"
@@ -76,10 +77,10 @@ class Host : public engine::Component {};
 class DownLoadFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
+    ResetGameForTests();
     host = engine::CreateGameObject("host")->AddComponent<Host>();
   }
-  void TearDown() override { engine::Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
   // Runs the watch routine frame by frame until the worker ends (bounded).
   void Download(DownLoadFile& download) {
@@ -150,6 +151,17 @@ TEST_F(DownLoadFileTest, CompleteFileIsNotFetchedAgain) {
   EXPECT_TRUE(download.isSuccess);
   EXPECT_EQ(download.curFileSize, 300000);
   EXPECT_EQ(RequestLines(), std::vector<std::string>{"HEAD"});
+}
+
+TEST_F(DownLoadFileTest, AHeldFileLongerThanTheServersIsFetchedAgain) {
+  // Left by an older, longer version of the file: its first bytes may even match.
+  ASSERT_TRUE(engine::WriteFileAtomic(target, files.content + "tail"));
+  DownLoadFile download;
+  Download(download);
+  EXPECT_TRUE(download.isSuccess);
+  EXPECT_EQ(engine::ReadFile(target).value_or(""), files.content);
+  EXPECT_EQ(download.curFileSize, 300000);
+  EXPECT_EQ(RequestLines(), (std::vector<std::string>{"HEAD", "GET"}));
 }
 
 TEST_F(DownLoadFileTest, UnknownLengthNeverCountsAsComplete) {

@@ -4,11 +4,13 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/BackupBundle.h"
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/FeedbackService.h"
 #include "foundation/shell/OssPc.h"
+#include "foundation/shell/SaveCodec.h"
 #include "foundation/shell/ZlibComdivss.h"
 #include "tests/fixtures/TempFolder.h"
 
@@ -63,10 +65,10 @@ std::string Packed(const std::string& json) { return Base64::Encode(ZlibComdivss
 class FeedbackServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AliyunOss::Reset();
+    ResetGameForTests();
     OssPc::Init(std::make_unique<RecordingStore>(store));
   }
-  void TearDown() override { AliyunOss::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
   FeedbackService Service() { return Service(&tips); }
   FeedbackService Service(TipsBoxOpener* opener) {
@@ -238,7 +240,7 @@ TEST_F(FeedbackServiceTest, LoadFeedSaveWritesOnlyNamedSaveSlots) {
   std::vector<std::string> written;
   for (auto& [name, json] : files) written.push_back(name);
   EXPECT_EQ(written, (std::vector<std::string>{"SaveData12", "SaveData2"}));
-  EXPECT_EQ(engine::ParseJson(files["SaveData12"]).value(), Save("SaveData12"));
+  EXPECT_EQ(files["SaveData12"], SaveCodec::SealedText(Save("SaveData12")));  // the content, digested afresh
   EXPECT_EQ(Object("dev1_save"), "");
   EXPECT_GE(log.Count(engine::LogLevel::Warning), 10);
 }

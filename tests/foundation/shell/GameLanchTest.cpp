@@ -7,9 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/GameLanch.h"
+#include "foundation/shell/LaunchServices.h"
 
 namespace {
 
@@ -78,25 +81,26 @@ struct Recorder : LaunchAudio, LaunchPlatform, PanelOpener {
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    GameLanch::ResetStatics();
-    DataCache::ResetInstance(recorder.Loader());
+    ResetGameForTests();
+    DataCache::BuildNextWith(recorder.Loader());
   }
-  void TearDown() override {
-    DataCache::ResetInstance();
-    GameLanch::ResetStatics();
-    SetDataKeyOverride("");
-    engine::Log::SetEnabled(true);
-  }
+  void TearDown() override { ResetGameForTests(); }
   bool Called(const std::string& call) const {
     return std::find(recorder.calls.begin(), recorder.calls.end(), call) != recorder.calls.end();
   }
-  LaunchServices All() { return {&recorder, &recorder, &recorder}; }
+  // The scene with every launch service in the hooks.
+  void BuildWithAllServices() {
+    GameHooks& hooks = GameHooks::Current();
+    hooks.audio = &recorder;
+    hooks.platform = &recorder;
+    hooks.panels = &recorder;
+    BuildFirstScene();
+  }
   Recorder recorder;
 };
 
 TEST_F(LauncherTest, FirstSceneHoldsTheNamedObjectsWithTheOverlaysLowered) {
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Scene& scene = engine::CurrentScene();
   for (const char* name : {"Main Camera", "Canvas", "Canvas/DisplayArea", "UICamera", "CallBack", "GameLanch"}) {
     ASSERT_NE(scene.Find(name), nullptr) << name;
@@ -121,7 +125,7 @@ TEST_F(LauncherTest, StartUpRunsInItsFixedOrderOnTheFirstFrame) {
   engine::Engine::Get().settings().SetInt("dialog", 1);
   engine::Engine::Get().settings().SetInt("tile_num", 3);
   engine::Engine::Get().targetFrameRate = 30;
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
 
@@ -174,7 +178,7 @@ TEST_F(LauncherTest, WithoutStoredSettingsTheDefaultsHold) {
   GameLanch::fixDialog = true;
   GameLanch::tileNum = false;
   engine::Engine::Get().time().timeScale = 2;
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(GameLanch::camLerp);
   EXPECT_FALSE(GameLanch::fixDialog);
@@ -183,7 +187,7 @@ TEST_F(LauncherTest, WithoutStoredSettingsTheDefaultsHold) {
 }
 
 TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
-  BuildFirstScene({});
+  BuildFirstScene();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(std::find(recorder.calls.begin(), recorder.calls.end(), "read Data/MagicData") != recorder.calls.end());
@@ -193,7 +197,7 @@ TEST_F(LauncherTest, StepsWithoutARegisteredServiceAreSkipped) {
 
 TEST_F(LauncherTest, UnusableDataKeyStopsStartUpWithOneMessage) {
   SetDataKeyOverride("too-short");
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::LogCapture log;
   engine::Engine::Get().RunFrame();
   EXPECT_TRUE(recorder.calls.empty());  // no service started, no data text tried
@@ -209,7 +213,7 @@ TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
     SCOPED_TRACE(file);
     SetUp();
     recorder.missing = {file};
-    BuildFirstScene(All());
+    BuildWithAllServices();
     engine::LogCapture log;
     engine::Engine::Get().RunFrame();
     EXPECT_TRUE(Called("read Data/MagicData"));
@@ -223,11 +227,11 @@ TEST_F(LauncherTest, UnreadableDataTextStopsStartUpNamingTheFile) {
 
 TEST_F(LauncherTest, TableThatIsNotJsonStopsStartUp) {
   recorder.missing = {};
-  DataCache::ResetInstance([this](const std::string& url, const std::string& format) -> std::optional<std::string> {
+  DataCache::BuildNextWith([this](const std::string& url, const std::string& format) -> std::optional<std::string> {
     if (url == "Data/ShopData") return std::string("\x13garbage");
     return recorder.Loader()(url, format);
   });
-  BuildFirstScene(All());
+  BuildWithAllServices();
   engine::Engine::Get().RunFrame();
   EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));
   EXPECT_NE(GameLanch::stopReason.find("Data/ShopData"), std::string::npos) << GameLanch::stopReason;
@@ -244,18 +248,17 @@ TEST_F(LauncherTest, TableOfTheWrongShapeStopsStartUpNamingTheFile) {
   };
   for (const auto& [file, text] : cases) {
     SCOPED_TRACE(file);
-    engine::Engine::Reset();
-    GameLanch::ResetStatics();
+    ResetGameForTests();
     recorder.calls.clear();
     // The first run picks simplified Chinese only on a simplified-Chinese system.
     engine::Engine::Get().systemLanguage = std::string(file) == "Data/Language_zhtw"
                                                ? engine::SystemLanguage::ChineseTraditional
                                                : engine::SystemLanguage::ChineseSimplified;
     const std::string wrong = file, content = text;
-    DataCache::ResetInstance([this, wrong, content](const std::string& url, const std::string& format) {
+    DataCache::BuildNextWith([this, wrong, content](const std::string& url, const std::string& format) {
       return url == wrong ? std::optional<std::string>(content) : recorder.Loader()(url, format);
     });
-    BuildFirstScene(All());
+    BuildWithAllServices();
     engine::LogCapture log;
     engine::Engine::Get().RunFrame();
     EXPECT_FALSE(Called("OpenUI Prefab/UI/BeginGameUI"));

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -49,6 +50,11 @@ bool Accepts(int port) {
   bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   close(fd);
   return connected;
+}
+
+bool WritesItsPid(const std::filesystem::path& file, pid_t pid) {
+  std::string text = engine::ReadFile(file).value_or("");
+  return !text.empty() && std::atoi(text.c_str()) == pid;
 }
 
 std::string Config(const std::filesystem::path& dir, int port) {
@@ -107,6 +113,7 @@ bool NginxServer::StartOnce() {
     error_ = "cannot prepare the configuration";
     return false;
   }
+  std::filesystem::remove(folder_ / "nginx.pid");
   std::string prefix = folder_.Path().string() + "/", confText = conf.string(),
               errorLog = (folder_ / "error.log").string();
   std::vector<std::string> args = {kNginx, "-p", prefix, "-c", confText, "-e", errorLog};
@@ -134,7 +141,9 @@ bool NginxServer::StartOnce() {
                engine::ReadFile(folder_ / "error.log").value_or("");
       return false;
     }
-    if (Accepts(port_)) {
+    // nginx writes its pid only once it holds the port; before that, a connection could reach
+    // another program that took the port first.
+    if (WritesItsPid(folder_ / "nginx.pid", pid_) && Accepts(port_)) {
       error_.clear();
       return true;
     }
@@ -161,10 +170,14 @@ void NginxServer::Stop() {
   pid_ = -1;
 }
 
-std::vector<std::string> NginxServer::Requests() const {
-  std::vector<std::string> lines;
-  std::ifstream log(folder_ / "access.log");
-  for (std::string line; std::getline(log, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
+std::vector<std::string> NginxServer::Requests(size_t atLeast) const {
+  auto deadline = std::chrono::steady_clock::now() + kStopLimit;
+  while (true) {
+    std::vector<std::string> lines;
+    std::ifstream log(folder_ / "access.log");
+    for (std::string line; std::getline(log, line);)
+      if (!line.empty()) lines.push_back(line);
+    if (lines.size() >= atLeast || std::chrono::steady_clock::now() >= deadline) return lines;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }

@@ -24,8 +24,9 @@ class NginxServer {
   const std::string& error() const { return error_; }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   std::filesystem::path Root() const { return folder_ / "www"; }
-  // One line per request answered so far: "METHOD URI RANGE STATUS", RANGE "-" when none.
-  std::vector<std::string> Requests() const;
+  // One line per request answered so far: "METHOD URI RANGE STATUS", RANGE "-" when none. nginx
+  // logs a request just after answering it, so this waits (a few seconds at most) for `atLeast` lines.
+  std::vector<std::string> Requests(size_t atLeast = 0) const;
 
  private:
   bool StartOnce();

@@ -9,6 +9,7 @@
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/Base64.h"
 #include "foundation/shell/HttpObjectStore.h"
@@ -57,11 +58,11 @@ class ObjectStoreTest : public ::testing::Test {
     for (const char* name : {"WARBANNER_OSS_ENDPOINT", "WARBANNER_OSS_BUCKET", "WARBANNER_OSS_FOLDER",
                              "WARBANNER_OSS_KEY_ID", "WARBANNER_OSS_KEY_SECRET", "WARBANNER_OSS_AUTH_HEADER"})
       unsetenv(name);
-    AliyunOss::Reset();
+    ResetGameForTests();
   }
   void TearDown() override {
     unsetenv("WARBANNER_OSS_ENDPOINT");
-    AliyunOss::Reset();
+    ResetGameForTests();
   }
   void WriteConfig(const engine::Json& config) {
     ASSERT_TRUE(engine::WriteFileAtomic(folder / ObjectStoreSettings::kConfigFileName, engine::Dump(config)));

@@ -8,6 +8,7 @@
 #include "engine/FileIO.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/AliyunOss.h"
 #include "foundation/shell/DownLoadFile.h"
 #include "foundation/shell/ObjectStoreSettings.h"
@@ -29,13 +30,13 @@ class RealHttpServerTest : public ::testing::Test {
     for (const char* name : {"WARBANNER_OSS_ENDPOINT", "WARBANNER_OSS_BUCKET", "WARBANNER_OSS_FOLDER",
                              "WARBANNER_OSS_KEY_ID", "WARBANNER_OSS_KEY_SECRET", "WARBANNER_OSS_AUTH_HEADER"})
       unsetenv(name);
-    AliyunOss::Reset();
+    ResetGameForTests();
   }
-  void TearDown() override { AliyunOss::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
-  // Requests answered since `from`.
-  std::vector<std::string> RequestsSince(size_t from) const {
-    auto lines = server.Requests();
+  // The `count` requests answered since `from`.
+  std::vector<std::string> RequestsSince(size_t from, size_t count) const {
+    auto lines = server.Requests(from + count);
     return std::vector<std::string>(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end());
   }
   void UseStore() {
@@ -94,7 +95,7 @@ TEST_F(RealHttpServerTest, DownloaderFetchesAndResumes) {
     EXPECT_EQ(download.maxSize, static_cast<std::int64_t>(content.size()));
     EXPECT_EQ(download.curFileSize, static_cast<std::int64_t>(content.size()));
     EXPECT_TRUE(engine::ReadFile(target) == content);
-    EXPECT_EQ(RequestsSince(before), test.requests);
+    EXPECT_EQ(RequestsSince(before, test.requests.size()), test.requests);
   }
 }
 

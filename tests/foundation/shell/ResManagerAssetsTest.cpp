@@ -4,6 +4,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/AssetArchive.h"
 #include "foundation/shell/AssetBundleConfig.h"
 #include "foundation/shell/ResManager.h"
@@ -27,13 +28,13 @@ std::string Entry(const std::string& key, const char* extension = ".png") {
 class ResManagerAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResManager::isLoadAssetBundle = true;
+    ResetGameForTests();
     folders_.persistent = temp_ / "persistent";
     folders_.builtin = temp_ / "builtin";
     std::filesystem::create_directories(folders_.persistent);
     std::filesystem::create_directories(folders_.builtin);
   }
-  void TearDown() override { ResManager::isLoadAssetBundle = true; }
+  void TearDown() override { ResetGameForTests(); }
 
   // Files must be in place before the service is made: the built-in store indexes once.
   ResManager& Service() {

@@ -3,6 +3,7 @@
 
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ResManager.h"
@@ -13,17 +14,14 @@ namespace {
 class ResManagerFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResManager::isLoadAssetBundle = true;
+    ResetGameForTests();
     folders_.persistent = temp_ / "persistent";
     folders_.builtin = temp_ / "builtin";
     std::filesystem::create_directories(folders_.persistent);
     std::filesystem::create_directories(folders_.builtin);
     res_.emplace(folders_);
   }
-  void TearDown() override {
-    ResManager::isLoadAssetBundle = true;
-    engine::SetAtomicWriteHookForTests(nullptr);
-  }
+  void TearDown() override { ResetGameForTests(); }
 
   static std::string Cipher(const std::string& text) { return *CryptoHelper::AesEncrypt(text, DataKey()); }
   void Put(const std::filesystem::path& file, const std::string& bytes) {

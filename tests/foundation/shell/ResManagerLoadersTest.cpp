@@ -9,6 +9,7 @@
 #include "engine/FileIO.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/TextAsset.h"
 #include "tests/fixtures/TempFolder.h"
@@ -27,12 +28,10 @@ std::string PngBytes(int width, int height, size_t size = 64) {
 class ResManagerLoaders : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    ResManager::isLoadAssetBundle = true;
-    engine::Engine::Get().folders() = engine::Folders{temp_ / "persistent", temp_ / "builtin"};
+    ResetGameForTests().folders() = engine::Folders{temp_ / "persistent", temp_ / "builtin"};
     std::filesystem::create_directories(temp_ / "builtin");
   }
-  void TearDown() override { engine::Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
 
   void Put(const std::filesystem::path& file, const std::string& bytes) {
     ASSERT_TRUE(engine::WriteFileAtomic(file, bytes));

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ResManager.h"
@@ -13,11 +14,8 @@ namespace {
 
 class ResManagerService : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Engine::Reset();
-    engine::Engine::Get().folders() = engine::Folders{temp_ / "persistent", temp_ / "builtin"};
-  }
-  void TearDown() override { engine::Engine::Reset(); }
+  void SetUp() override { ResetGameForTests().folders() = engine::Folders{temp_ / "persistent", temp_ / "builtin"}; }
+  void TearDown() override { ResetGameForTests(); }
   TempFolder temp_;
 };
 

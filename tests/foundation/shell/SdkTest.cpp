@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FileIO.h"
 #include "engine/Log.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/BackupBundle.h"
 #include "foundation/shell/DesktopGameService.h"
 #include "foundation/shell/GoogleSdk.h"
@@ -38,15 +39,10 @@ class RecordingBridge : public GameServiceBridge {
 class SdkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    Sdk::Reset();
+    ResetGameForTests();
     GameServiceBridge::Install(std::make_unique<RecordingBridge>(calls));
   }
-  void TearDown() override {
-    Sdk::Reset();
-    GameServiceBridge::Install(nullptr);
-    engine::Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
   GoogleSdk* MakeBackend() { return engine::CreateGameObject("CallBack")->AddComponent<GoogleSdk>(); }
   void Answer(const std::string& method, const std::string& text) {
     engine::Engine::Get().scene().Find("CallBack")->SendMessage(method, text);

@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UIManager.h"
@@ -69,8 +70,7 @@ class RecordingRow : public UIBaseItem {
 class UIFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    UIManager::ResetForTests();
+    ResetGameForTests();
     Journal().clear();
     for (const char* name : {"A", "B", "C", "P", "Q"}) UIManager::RegisterUIClass<RecordingPanel>(name);
     UIManager::RegisterUIClass<RecordingRow>("Row");
@@ -82,10 +82,7 @@ class UIFixture : public ::testing::Test {
     SetScreen(1200, 750, 1200);
     BuildFirstSceneObjects();
   }
-  void TearDown() override {
-    UIManager::ResetForTests();
-    engine::Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
 
   static std::string PanelTemplate(const std::string& name) {
     return R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}, "children": [

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/RectLayout.h"
+#include "foundation/data/GameReset.h"
 #include "tests/foundation/ui/UIFixture.h"
 
 using namespace engine;
@@ -338,7 +339,7 @@ TEST_F(UIManagerTest, RandomPointsLieWithinFourTenthsOfTheReferenceBoxAndLeaveGa
 }
 
 TEST_F(UIManagerTest, WithoutACanvasInTheSceneOneIsMadeAndPanelsStillOpen) {
-  Engine::Reset();
+  ResetGameForTests();
   MemoryAssets::Install().Add("Prefab/UI/A", PanelTemplate("A"));
   LogCapture log;
   ASSERT_NE(Open("A"), nullptr);

@@ -172,8 +172,7 @@ TEST_F(UISceneTest, AfterAResizeTheWholeReferenceBoxIsOnScreenAndTheInsetFollows
 
 TEST_F(UISceneTest, ADisplayAreaThatIsNoRectIsStretchedWithALogLine) {
   // A scene made by hand with plain objects where rects belong.
-  Engine::Reset();
-  UIManager::ResetForTests();
+  ResetGameForTests();
   SetScreen(1200, 750, 1200);
   UIManager::RegisterUIClass<RecordingPanel>("A");
   MemoryAssets::Install().Add("Prefab/UI/A", PanelTemplate("A"));

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/ui/UITools.h"
 #include "tests/foundation/MemoryAssets.h"
 
@@ -23,11 +24,11 @@ namespace {
 class UIToolsSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
+    ResetGameForTests();
     assets = &MemoryAssets::Install();
     assets->Add("Sprites/Common/common_green.png", MemoryAssets::PngHeader(32, 16));
   }
-  void TearDown() override { Engine::Reset(); }
+  void TearDown() override { ResetGameForTests(); }
   MemoryAssets* assets = nullptr;
 };
 

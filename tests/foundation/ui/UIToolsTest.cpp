@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
 #include "foundation/ui/UITools.h"
 
 using namespace engine;
@@ -15,8 +16,8 @@ namespace {
 class UIToolsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::Reset();
-    DataCache::ResetInstance([](const std::string&, const std::string&) { return std::optional<std::string>(); });
+    ResetGameForTests();
+    DataCache::BuildNextWith([](const std::string&, const std::string&) { return std::optional<std::string>(); });
     auto& texts = DataCache::GetInstance().languageDic;
     texts.clear();
     texts["5"] = "a\\nb";
@@ -27,10 +28,7 @@ class UIToolsTest : public ::testing::Test {
     texts["1001081"] = "万";
     texts["1001082"] = "亿";
   }
-  void TearDown() override {
-    DataCache::ResetInstance();
-    Engine::Reset();
-  }
+  void TearDown() override { ResetGameForTests(); }
 };
 
 TEST_F(UIToolsTest, GetTextTurnsEscapedBreaksIntoLineBreaksAndFallsBackToTheNumber) {
