@@ -42,6 +42,17 @@ BattleGrid MakeBattleGrid(int width, int height, int tileWidth, int tileHeight, 
 // Two coordinates are the same when their squared distance is below 1e-10.
 bool IsSameCoord(engine::Vec2 a, engine::Vec2 b);
 
+// Calls visit(neighbour index) for the on-map neighbours of a tile index, in the order up, right,
+// down, left (the searches' visiting order).
+template <typename Visit>
+void ForEachNeighbour(const BattleGrid& grid, int tile, Visit&& visit) {
+  int w = grid.width, x = tile % w, y = tile / w;
+  if (y + 1 < grid.height) visit(tile + w);
+  if (x + 1 < w) visit(tile + 1);
+  if (y > 0) visit(tile - w);
+  if (x > 0) visit(tile - 1);
+}
+
 // The world position of a tile's centre: (x × tw + tw / 2, (H − y) × th − th / 2), truncated.
 engine::Vec2 PositionForTileCoord(const BattleGrid& grid, engine::Vec2 coord);
 // The tile coordinate under a world position, floored, so positions left of or above the map give

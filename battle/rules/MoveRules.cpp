@@ -31,16 +31,6 @@ namespace MoveRules {
 
 namespace {
 
-// Calls visit(neighbour index) for the on-map neighbours up, right, down, left.
-template <typename Visit>
-void ForEachNeighbour(const BattleGrid& grid, int tile, Visit&& visit) {
-  int w = grid.width, x = tile % w, y = tile / w;
-  if (y + 1 < grid.height) visit(tile + w);
-  if (x + 1 < w) visit(tile + 1);
-  if (y > 0) visit(tile - w);
-  if (x > 0) visit(tile - 1);
-}
-
 TileData* StartTile(BattleGrid& grid, const Mover& mover) { return GetTileData(grid, mover.coord); }
 
 enum class PathForm { kPlayer, kAI, kAIWithRange, kAIIgnoringUnits };

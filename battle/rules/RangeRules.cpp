@@ -15,15 +15,6 @@ namespace {
 constexpr int kStraight[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr int kDiagonal[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
-template <typename Visit>
-void ForEachNeighbour(const BattleGrid& grid, int tile, Visit&& visit) {
-  int w = grid.width, x = tile % w, y = tile / w;
-  if (y + 1 < grid.height) visit(tile + w);
-  if (x + 1 < w) visit(tile + 1);
-  if (y > 0) visit(tile - w);
-  if (x > 0) visit(tile - 1);
-}
-
 // The tile at origin + (dx, dy), or -1 off the map.
 int Offset(const BattleGrid& grid, int tile, int dx, int dy) {
   int x = tile % grid.width + dx, y = tile / grid.width + dy;
