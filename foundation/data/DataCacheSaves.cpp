@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -183,17 +184,26 @@ SaveFileParts CommonParts(const GameState& game) {
 }
 
 // The whole file: the common keys, then those of its kind, then the digest.
-std::string SaveText(const DataCache& hub, const SaveFileParts& parts) {
+// The large parts (the map's or the stage's state, the inventory) move into the file rather than
+// being copied: the writer lays down a placeholder that keeps the key order, then takes the value.
+std::string SaveText(const DataCache& hub, SaveFileParts parts) {
+  std::optional<engine::Json> gameLayer, dramaLayer;
+  if (parts.gameLayerDic) gameLayer = std::exchange(*parts.gameLayerDic, nullptr);
+  if (parts.dramaLayerData) dramaLayer = std::exchange(*parts.dramaLayerData, nullptr);
   engine::Json save = hub.SaveGameData();
   SaveWriter::WriteInto(save, FileKeys<const GameState, const SaveFileParts>{hub, parts});
+  if (gameLayer) save["GameLayerDic"] = std::move(*gameLayer);
+  if (dramaLayer) save["DramaLayerData"] = std::move(*dramaLayer);
   return SaveCodec::SealedText(save);
 }
 
 }  // namespace
 
 engine::Json DataCache::SaveGameData() const {
-  const SaveFileParts parts = CommonParts(*this);
+  SaveFileParts parts = CommonParts(*this);
+  engine::Json store = std::exchange(parts.store, nullptr);
   engine::Json save = SaveWriter::Write(CommonKeys<const GameState, const SaveFileParts>{*this, parts});
+  save["Store"] = std::move(store);
   if (eventName.empty()) {
     auto found = languageDic.find("38");
     save["EventName"] = found != languageDic.end() ? found->second : std::string("38");
@@ -213,9 +223,10 @@ bool DataCache::SaveBattleGameDatasWithFileName(const std::string& fileName) {
   parts.fileName = fileName;
   parts.saveType = "S";
   parts.gameLayerDic = std::move(gameLayer);
-  std::string text = SaveText(*this, parts);
+  std::string text = SaveText(*this, std::move(parts));
   if (!WriteSave(fileName, text)) return false;
-  engine::Log::Info(fileName + " Save OK " + text);
+  // The whole text goes to the log only when anyone reads it: building it costs as much as a save.
+  if (engine::Log::IsEnabled()) engine::Log::Info(fileName + " Save OK " + text);
   return true;
 }
 
@@ -224,7 +235,7 @@ bool DataCache::SaveCouncilGamDatasWith(const engine::Json& dramaLayerDic, const
   parts.fileName = fileName;
   parts.saveType = "R";
   parts.dramaLayerData = dramaLayerDic;
-  return WriteSave(fileName, SaveText(*this, parts));
+  return WriteSave(fileName, SaveText(*this, std::move(parts)));
 }
 
 bool DataCache::SaveAutoSaveDatasWith(const engine::Json* dramaLayerDic) {

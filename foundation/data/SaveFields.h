@@ -17,11 +17,21 @@ enum class SaveKey {
   AddedLater,  // older saves lack it: a missing key leaves the field as it is
 };
 
+// Counts a record's keys, so the writer can make room for them at once.
+struct SaveKeyCounter {
+  size_t keys = 0;
+  template <class... Args>
+  void operator()(const char*, Args&&...) {
+    ++keys;
+  }
+};
+
 class SaveWriter {
  public:
   template <class R>
   static engine::Json Write(const R& record) {
     SaveWriter writer;
+    writer.Reserve(record);
     R::VisitSaveFields(record, writer);
     return std::move(writer.json_);
   }
@@ -30,36 +40,51 @@ class SaveWriter {
   static void WriteInto(engine::Json& object, const R& record) {
     SaveWriter writer;
     writer.json_ = std::move(object);
+    writer.Reserve(record);
     R::VisitSaveFields(record, writer);
     object = std::move(writer.json_);
   }
 
-  void operator()(const char* key, int value) { json_[key] = value; }
-  void operator()(const char* key, int value, SaveKey) { json_[key] = value; }
-  void operator()(const char* key, bool value) { json_[key] = value; }
-  void operator()(const char* key, const std::string& value) { json_[key] = value; }
+  void operator()(const char* key, int value) { Put(key, value); }
+  void operator()(const char* key, int value, SaveKey) { Put(key, value); }
+  void operator()(const char* key, bool value) { Put(key, value); }
+  void operator()(const char* key, const std::string& value) { Put(key, value); }
   // A record its owner writes (the inventory, the battle map's state).
-  void operator()(const char* key, const engine::Json& value) { json_[key] = value; }
+  void operator()(const char* key, const engine::Json& value) { Put(key, value); }
   void operator()(const char* key, const std::optional<engine::Json>& value) {
-    if (value) json_[key] = *value;
+    if (value) Put(key, *value);
   }
   template <size_t N>
   void operator()(const char* key, const bool (&flags)[N]) {
     engine::Json list = engine::Json::array();
+    list.get_ref<engine::Json::array_t&>().reserve(N);
     for (bool flag : flags) list.push_back(flag);
-    json_[key] = std::move(list);
+    Put(key, std::move(list));
   }
   template <class R>
   auto operator()(const char* key, const R& record) -> decltype(R::VisitSaveFields(record, *this), void()) {
-    json_[key] = Write(record);
+    Put(key, Write(record));
   }
   // A value that is no plain field (see SaveAdapters.h): it writes itself, or nothing.
   template <class A>
   auto operator()(const char* key, const A& adapter) -> decltype(std::optional<engine::Json>(adapter.Write()), void()) {
-    if (std::optional<engine::Json> value = adapter.Write()) json_[key] = std::move(*value);
+    if (std::optional<engine::Json> value = adapter.Write()) Put(key, std::move(*value));
   }
 
  private:
+  template <class R>
+  void Reserve(const R& record) {
+    SaveKeyCounter counter;
+    R::VisitSaveFields(record, counter);
+    auto& members = json_.get_ref<engine::Json::object_t&>();
+    members.reserve(members.size() + counter.keys);
+  }
+  // A record's list names each key once, so a key is appended without looking for an earlier one.
+  void Put(const char* key, engine::Json value) {
+    json_.get_ref<engine::Json::object_t&>().emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                                          std::forward_as_tuple(std::move(value)));
+  }
+
   engine::Json json_ = engine::Json::object();
 };
 
