@@ -2,6 +2,7 @@
 // the whole file before it replaces the running game.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -54,6 +55,15 @@ struct RosterRecords {
     for (const auto& info : roster) units.push_back(info->DictionaryValue());
     return units;
   }
+  bool WriteText(std::string& out) const {
+    out += '[';
+    for (size_t i = 0; i < roster.size(); ++i) {
+      if (i > 0) out += ',';
+      SaveTextWriter::Append(out, *roster[i]);
+    }
+    out += ']';
+    return true;
+  }
   void Read(const engine::Json& value, SaveReader& reader, const char* key) {
     if (!value.is_array()) {
       reader.Note(key, value.is_null() ? "is missing" : "is not a list");
@@ -85,6 +95,16 @@ struct HeroNumbers {
     engine::Json numbers = engine::Json::array();
     for (const auto& info : list) numbers.push_back(info->hero.num);
     return numbers;
+  }
+  bool WriteText(std::string& out) const {
+    if (!present) return false;
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      out += std::to_string(list[i]->hero.num);
+    }
+    out += ']';
+    return true;
   }
   void Read(const engine::Json& value, SaveReader& reader, const char* key) {
     if (value.is_null()) {
@@ -183,18 +203,46 @@ SaveFileParts CommonParts(const GameState& game) {
   return parts;
 }
 
-// The whole file: the common keys, then those of its kind, then the digest.
-// The large parts (the map's or the stage's state, the inventory) move into the file rather than
-// being copied: the writer lays down a placeholder that keeps the key order, then takes the value.
+// A save without an event name shows the default one.
+std::string EventNameToSave(const DataCache& hub) {
+  if (!hub.eventName.empty()) return hub.eventName;
+  auto found = hub.languageDic.find("38");
+  return found != hub.languageDic.end() ? found->second : std::string("38");
+}
+
+// Hands every key to the text writer, with one value in place of the state's own.
+struct TextWithOverride {
+  SaveTextWriter& writer;
+  const char* key;
+  const std::string& value;
+
+  template <class... Args>
+  void operator()(const char* name, Args&&... args) {
+    if (std::strcmp(name, key) == 0)
+      writer(name, value);
+    else
+      writer(name, std::forward<Args>(args)...);
+  }
+};
+
+// The whole file: the common keys, then those of its kind, then the digest. It is written as text
+// straight from the state, the same bytes as SaveGameData() and the file keys would dump to.
 std::string SaveText(const DataCache& hub, SaveFileParts parts) {
-  std::optional<engine::Json> gameLayer, dramaLayer;
-  if (parts.gameLayerDic) gameLayer = std::exchange(*parts.gameLayerDic, nullptr);
-  if (parts.dramaLayerData) dramaLayer = std::exchange(*parts.dramaLayerData, nullptr);
-  engine::Json save = hub.SaveGameData();
-  SaveWriter::WriteInto(save, FileKeys<const GameState, const SaveFileParts>{hub, parts});
-  if (gameLayer) save["GameLayerDic"] = std::move(*gameLayer);
-  if (dramaLayer) save["DramaLayerData"] = std::move(*dramaLayer);
-  return SaveCodec::SealedText(save);
+  SaveFileParts common = CommonParts(hub);
+  parts.level = common.level;
+  parts.store = std::move(common.store);
+  parts.time = std::move(common.time);
+  const std::string eventName = EventNameToSave(hub);
+  std::string text = "{";
+  text.reserve(128 * 1024);
+  SaveTextWriter writer(text);
+  TextWithOverride visit{writer, "EventName", eventName};
+  CommonKeys<const GameState, const SaveFileParts> commonKeys{hub, parts};
+  CommonKeys<const GameState, const SaveFileParts>::VisitSaveFields(commonKeys, visit);
+  FileKeys<const GameState, const SaveFileParts> fileKeys{hub, parts};
+  FileKeys<const GameState, const SaveFileParts>::VisitSaveFields(fileKeys, visit);
+  text += '}';
+  return SaveCodec::SealText(std::move(text));
 }
 
 }  // namespace
@@ -204,10 +252,7 @@ engine::Json DataCache::SaveGameData() const {
   engine::Json store = std::exchange(parts.store, nullptr);
   engine::Json save = SaveWriter::Write(CommonKeys<const GameState, const SaveFileParts>{*this, parts});
   save["Store"] = std::move(store);
-  if (eventName.empty()) {
-    auto found = languageDic.find("38");
-    save["EventName"] = found != languageDic.end() ? found->second : std::string("38");
-  }
+  if (eventName.empty()) save["EventName"] = EventNameToSave(*this);
   return save;
 }
 

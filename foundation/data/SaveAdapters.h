@@ -26,6 +26,11 @@ struct EquipmentSlot {
     if (!slot) return std::nullopt;
     return SaveWriter::Write(slot->Record(type));
   }
+  bool WriteText(std::string& out) const {
+    if (!slot) return false;
+    SaveTextWriter::Append(out, slot->Record(type));
+    return true;
+  }
   void Read(const engine::Json& value, SaveReader& reader, const char* key) {
     slot = value.is_null() ? nullptr : ReadEquipment(value, reader, reader.Where(key), type);
   }
@@ -44,6 +49,18 @@ struct EquipmentList {
     for (size_t i = 0; i < units.size(); ++i)
       list[type + std::to_string(i)] = SaveWriter::Write(units[i]->Record(type));
     return list;
+  }
+  bool WriteText(std::string& out) const {
+    out += '{';
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (i > 0) out += ',';
+      out += '"';
+      out += type + std::to_string(i);
+      out += "\":";
+      SaveTextWriter::Append(out, units[i]->Record(type));
+    }
+    out += '}';
+    return true;
   }
   void Read(const engine::Json& value, SaveReader& reader, const char* key) {
     if (!value.is_object()) {

@@ -88,6 +88,86 @@ class SaveWriter {
   engine::Json json_ = engine::Json::object();
 };
 
+// Writes a record straight to compact JSON text, the same bytes as engine::Dump(SaveWriter::Write(
+// record)), without building and freeing a document: a save holds thousands of values, and building
+// them costs more than writing the file. Keys are the records' own literals and need no escaping.
+class SaveTextWriter {
+ public:
+  explicit SaveTextWriter(std::string& out) : out_(out) {}
+
+  template <class R>
+  static void Append(std::string& out, const R& record) {
+    out += '{';
+    SaveTextWriter writer(out);
+    R::VisitSaveFields(record, writer);
+    out += '}';
+  }
+
+  void operator()(const char* key, int value) {
+    Key(key);
+    out_ += std::to_string(value);
+  }
+  void operator()(const char* key, int value, SaveKey) { (*this)(key, value); }
+  void operator()(const char* key, bool value) {
+    Key(key);
+    out_ += value ? "true" : "false";
+  }
+  void operator()(const char* key, const std::string& value) {
+    Key(key);
+    out_ += engine::Dump(engine::Json(value));  // the dumper's own escaping and UTF-8 repair
+  }
+  void operator()(const char* key, const engine::Json& value) {
+    Key(key);
+    out_ += engine::Dump(value);
+  }
+  void operator()(const char* key, const std::optional<engine::Json>& value) {
+    if (value) (*this)(key, *value);
+  }
+  template <size_t N>
+  void operator()(const char* key, const bool (&flags)[N]) {
+    Key(key);
+    out_ += '[';
+    for (size_t i = 0; i < N; ++i) {
+      if (i > 0) out_ += ',';
+      out_ += flags[i] ? "true" : "false";
+    }
+    out_ += ']';
+  }
+  template <class R>
+  auto operator()(const char* key, const R& record) -> decltype(R::VisitSaveFields(record, *this), void()) {
+    Key(key);
+    Append(out_, record);
+  }
+  // An adapter that can write its text (WriteText appends it, false when it writes nothing), or
+  // else the document it writes.
+  template <class A>
+  auto operator()(const char* key, const A& adapter) -> decltype(std::optional<engine::Json>(adapter.Write()), void()) {
+    if constexpr (requires(std::string & out) { adapter.WriteText(out); }) {
+      const size_t mark = out_.size();
+      const bool wasFirst = first_;
+      Key(key);
+      if (!adapter.WriteText(out_)) {
+        out_.resize(mark);
+        first_ = wasFirst;
+      }
+    } else if (std::optional<engine::Json> value = adapter.Write()) {
+      (*this)(key, *value);
+    }
+  }
+
+ private:
+  void Key(const char* key) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_ += key;
+    out_ += "\":";
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
 class SaveReader {
  public:
   // `where` names the record in the fault texts ("Units[2]").

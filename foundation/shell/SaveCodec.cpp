@@ -51,6 +51,10 @@ std::string SaveCodec::SealedText(const engine::Json& save) {
   } else {
     text = engine::Dump(save);
   }
+  return SealText(std::move(text));
+}
+
+std::string SaveCodec::SealText(std::string text) {
   std::string digest = Sha256Hex(text);
   text.pop_back();  // the closing brace; the digest goes last
   if (text.size() > 1) text += ',';

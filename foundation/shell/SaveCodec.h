@@ -24,6 +24,8 @@ class SaveCodec {
   // The save's text with a fresh digest as its last member; a digest the object carries already
   // (a restored backup) is dropped first. A value that is no object is written as it is.
   static std::string SealedText(const engine::Json& save);
+  // The same for the compact text of an object that carries no digest.
+  static std::string SealText(std::string text);
   enum class Digest { Absent, Matches, Wrong };
   // The digest of a plaintext and the object parsed from it. Absent (read as before) for older
   // saves and files written elsewhere, which never mention Digest":"; Wrong when the text mentions
