@@ -129,7 +129,7 @@ std::optional<Json> DataCache::ReadTable(const std::string& name) {
   auto text = ReadTableText(name);
   if (!text) return std::nullopt;
   auto json = engine::ParseJson(*text);
-  if (!json) RefuseTable(name, "is not valid JSON");
+  if (!json) RefuseTable(name, engine::NestsTooDeep(*text) ? "is nested too deep" : "is not valid JSON");
   return json;
 }
 
@@ -435,7 +435,7 @@ void DataCache::LoadLanguage() {
   if (!text) return;
   LanguageTable table = ReadLanguageTable(*text);
   if (!table.isJson) {
-    RefuseTable(name, "is not valid JSON");
+    RefuseTable(name, engine::NestsTooDeep(*text) ? "is nested too deep" : "is not valid JSON");
     return;
   }
   if (!table.isObject) {

@@ -237,6 +237,25 @@ TEST_F(LauncherTest, TableThatIsNotJsonStopsStartUp) {
   EXPECT_NE(GameLanch::stopReason.find("Data/ShopData"), std::string::npos) << GameLanch::stopReason;
 }
 
+TEST_F(LauncherTest, TableNestedTooDeepSaysSo) {
+  const std::string deep = std::string(300, '[') + std::string(300, ']');
+  for (const char* file : {"Data/ShopData", "Data/Language_zh"}) {
+    SCOPED_TRACE(file);
+    ResetGameForTests();
+    engine::Engine::Get().systemLanguage = engine::SystemLanguage::ChineseSimplified;
+    recorder.calls.clear();
+    const std::string wrong = file;
+    DataCache::BuildNextWith([this, wrong, deep](const std::string& url, const std::string& format) {
+      return url == wrong ? std::optional<std::string>(deep) : recorder.Loader()(url, format);
+    });
+    BuildWithAllServices();
+    engine::LogCapture log;
+    engine::Engine::Get().RunFrame();
+    EXPECT_NE(GameLanch::stopReason.find(file), std::string::npos) << GameLanch::stopReason;
+    EXPECT_TRUE(log.Contains(std::string(file) + " is nested too deep")) << log.All();
+  }
+}
+
 TEST_F(LauncherTest, TableOfTheWrongShapeStopsStartUpNamingTheFile) {
   const std::pair<const char*, const char*> cases[] = {
       {"Data/HeroData", R"({"num": 0})"},          // an object where rows are expected
