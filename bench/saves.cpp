@@ -21,24 +21,12 @@
 #include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
+#include "tests/fixtures/DemoContent.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = Samples::Clock;
-
-// The demo tables' plain sources in the source tree.
-fs::path ContentFolder() { return fs::path(__FILE__).parent_path().parent_path() / "content"; }
-
-std::optional<std::string> ReadSource(const std::string& url, const std::string& format) {
-  std::string name = url.rfind("Data/", 0) == 0 ? url.substr(5) : url;
-  fs::path path = ContentFolder() / (name.rfind("Language_", 0) == 0 ? "lang" : "data") / (name + "." + format);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A battle map of 40 units on a 30 × 30 grid, as large as the game's biggest battles.
 class BenchGameLayer : public GameLayerSaver {
@@ -78,7 +66,7 @@ void SetUpGame() {
   engine::Log::SetEnabled(false);
   engine.folders().persistent = fs::temp_directory_path() / "warbanner_bench_saves";
   fs::create_directories(engine.folders().persistent);
-  DataCache::BuildNextWith(ReadSource);
+  DataCache::BuildNextWith(DemoContentText);
   DataCache& hub = DataCache::GetInstance();
   hub.AddBaseDatas();
   hub.flushSettings = [] { return true; };

@@ -5,13 +5,21 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "foundation/data/DataCache.h"
+#include "foundation/data/GameReset.h"
+#include "tests/fixtures/DemoContent.h"
 
 namespace {
 
-// The demo content's "WeatherData" rows (content/data/ConfigData.json).
+// The demo content's "WeatherData" rows, as the data hub reads them from its configuration.
 const WeatherTable& DemoWeathers() {
-  static const WeatherTable table{{0, 0, 1, 0, 1}, {1, 0, 2, 1, 4}, {2, 1, 2, 4, 4},
-                                  {3, 1, 3, 4, 4}, {2, 0, 3, 1, 4}, {0, 0, 1, 0, 1}};
+  static const WeatherTable table = [] {
+    ResetGameForTests();
+    DataCache::BuildNextWith(DemoContentText);
+    WeatherTable rows = DataCache::GetInstance().weathers.value_or(WeatherTable{});
+    ResetGameForTests();
+    return rows;
+  }();
   return table;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/data/EquipmentData.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"
+#include "tests/fixtures/DemoContent.h"
 #include "tests/foundation/data/MemoryTexts.h"
 
 namespace {
@@ -64,24 +65,10 @@ Json Fields(Row record) {
   return list.fields;
 }
 
-fs::path ContentFolder() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content";
-}
-
-std::optional<std::string> ReadSource(const std::string& url, const std::string& format) {
-  std::string name = url.rfind("Data/", 0) == 0 ? url.substr(5) : url;
-  fs::path path = ContentFolder() / (name.rfind("Language_", 0) == 0 ? "lang" : "data") / (name + "." + format);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The rows of a demo table as the loader keeps them: objects only, the first row of each number.
 template <class Row>
 std::vector<Json> ReferenceRows(const std::string& name, bool firstOfEachNumber = true) {
-  auto json = engine::ParseJson(*ReadSource("Data/" + name, "json"));
+  auto json = engine::ParseJson(*DemoContentText("Data/" + name, "json"));
   std::vector<Json> rows;
   std::set<int> seen;
   for (const Json& row : *json) {
@@ -103,7 +90,7 @@ std::vector<Json> LoadedRows(const Table& table) {
 class RowMapperTest : public DataHubTest {};
 
 TEST_F(RowMapperTest, EveryDemoTableMapsAsTheReferenceDoes) {
-  DataCache::BuildNextWith(ReadSource);
+  DataCache::BuildNextWith(DemoContentText);
   engine::LogCapture log;
   DataCache& hub = DataCache::GetInstance();
   hub.AddBaseDatas();
