@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "foundation/kit/ILRBehaviour.h"
+#include "foundation/kit/SceneSingleton.h"
 
 template <class T>
 class ILRSingleton : public ILRBehaviour {
@@ -21,15 +22,7 @@ class ILRSingleton : public ILRBehaviour {
   // Registers the first component of the type; a later one removes its whole object. Derived
   // classes cannot extend it. The handle reads null once the object is destroyed, so a new engine
   // (tests) starts without an instance.
-  void Awake() final {
-    if (_instance.Get()) {
-      engine::Log::Warning("a second " + engine::ShortTypeName(typeid(T)) + " was created; its object \"" +
-                           gameObject()->name() + "\" is destroyed");
-      engine::Destroy(gameObject());
-      return;
-    }
-    _instance = static_cast<T*>(this);
-  }
+  void Awake() final { ClaimSingleton(_instance, static_cast<T*>(this)); }
 
  private:
   inline static engine::Ref<T> _instance;

@@ -9,6 +9,20 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 
+// Makes `self` the instance in `slot` when there is none; otherwise destroys self's whole object
+// (say, a second copy from a template) and says so. True when self became the instance.
+template <class T>
+bool ClaimSingleton(engine::Ref<T>& slot, T* self) {
+  if (slot.Get()) {
+    engine::Log::Warning("a second " + engine::ShortTypeName(typeid(T)) + " was created; its object \"" +
+                         self->gameObject()->name() + "\" is destroyed");
+    engine::Destroy(self->gameObject());
+    return false;
+  }
+  slot = self;
+  return true;
+}
+
 template <class T>
 class SceneSingleton : public engine::Component {
  public:
@@ -29,14 +43,7 @@ class SceneSingleton : public engine::Component {
   // Registers the first component of the type; a later one (say, from a template) removes its
   // whole object.
   void Awake() final {
-    if (_instance.Get()) {
-      engine::Log::Warning("a second " + engine::ShortTypeName(typeid(T)) + " was created; its object \"" +
-                           gameObject()->name() + "\" is destroyed");
-      engine::Destroy(gameObject());
-      return;
-    }
-    _instance = static_cast<T*>(this);
-    OnSingletonAwake();
+    if (ClaimSingleton(_instance, static_cast<T*>(this))) OnSingletonAwake();
   }
 
  protected:
