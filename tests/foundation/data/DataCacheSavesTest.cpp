@@ -11,7 +11,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
-#include "tests/foundation/data/RecordFixture.h"
+#include "tests/foundation/data/SaveFileFixture.h"
 
 using namespace items;
 
@@ -39,14 +39,11 @@ const std::vector<std::string> kCommonKeys = {
 
 }  // namespace
 
-class SavesTest : public RecordTest {
+class SavesTest : public SaveFileTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    engine::Engine::Get().folders().persistent = folder.Path();
-    engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));  // 03/07 09:05
+    SaveFileTest::SetUp();
     GameHooks::Current().gameLayerSaver = &gameLayer;
-    hub().languageDic["38"] = "序章";
     StartGame();
   }
   DataCache& hub() { return DataCache::GetInstance(); }
@@ -75,21 +72,8 @@ class SavesTest : public RecordTest {
     Bag::GetInstance().money = 777;
   }
 
-  std::string FileText(const std::string& name) {
-    std::ifstream in(folder / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void WriteRaw(const std::string& name, const std::string& bytes) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out << bytes;
-  }
   void WriteEnciphered(const std::string& name, const std::string& text) {
     WriteRaw(name, *SaveCodec::Encode(text, DataKey()));
-  }
-  engine::Json ReadSave(const std::string& name) {
-    auto text = SaveCodec::Decode(FileText(name), DataKey());
-    EXPECT_TRUE(text.has_value());
-    return text ? engine::Json::parse(*text) : engine::Json();
   }
   // Everything a load may change, in one comparable text.
   std::string Snapshot() {
@@ -102,7 +86,6 @@ class SavesTest : public RecordTest {
     return engine::Dump(all);
   }
 
-  TempFolder folder;
   FakeGameLayer gameLayer;
 };
 

@@ -15,7 +15,7 @@
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
-#include "tests/foundation/data/RecordFixture.h"
+#include "tests/foundation/data/SaveFileFixture.h"
 
 using namespace items;
 
@@ -26,13 +26,10 @@ struct Mutation {
   std::function<void(engine::Json&)> apply;
 };
 
-class SaveChecksTest : public RecordTest {
+class SaveChecksTest : public SaveFileTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    engine::Engine::Get().folders().persistent = folder.Path();
-    engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));
-    hub().languageDic["38"] = "序章";
+    SaveFileTest::SetUp();
     StartGame();
     ASSERT_TRUE(hub().SaveCouncilGamDatasWith(stage, "SaveData10"));
     base = ReadSave("SaveData10");
@@ -57,21 +54,8 @@ class SaveChecksTest : public RecordTest {
     hub().unitsForceUnbattle = {hub().unitInfos[1]};
   }
 
-  std::string FileText(const std::string& name) {
-    std::ifstream in(folder / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void WriteRaw(const std::string& name, const std::string& bytes) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out << bytes;
-  }
   void WriteEnciphered(const std::string& name, const engine::Json& save) {
     WriteRaw(name, *SaveCodec::Encode(engine::Dump(save), DataKey()));
-  }
-  engine::Json ReadSave(const std::string& name) {
-    auto text = SaveCodec::Decode(FileText(name), DataKey());
-    EXPECT_TRUE(text.has_value());
-    return text ? engine::Json::parse(*text) : engine::Json();
   }
 
   // The table a row really comes from, which the save image cannot show.
@@ -145,7 +129,6 @@ class SaveChecksTest : public RecordTest {
     while (!bag.armorUnits.empty()) bag.SellArmor(bag.armorUnits.front());
   }
 
-  TempFolder folder;
   engine::Json stage = engine::Json::parse(R"({"Queue":[1,2]})");
   engine::Json base;
 };

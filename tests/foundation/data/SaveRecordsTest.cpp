@@ -14,7 +14,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/fixtures/TempFolder.h"
-#include "tests/foundation/data/RecordFixture.h"
+#include "tests/foundation/data/SaveFileFixture.h"
 
 using namespace items;
 
@@ -63,14 +63,11 @@ class FixedGameLayer : public GameLayerSaver {
 
 }  // namespace
 
-class SaveBytesTest : public RecordTest {
+class SaveBytesTest : public SaveFileTest {
  protected:
   void SetUp() override {
-    RecordTest::SetUp();
-    engine::Engine::Get().folders().persistent = folder.Path();
-    engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));  // 03/07 09:05
+    SaveFileTest::SetUp();
     GameHooks::Current().gameLayerSaver = &gameLayer;
-    hub().languageDic["38"] = "序章";
   }
 
   // A game well under way: every kind of roster record, equipment in every list and slot, names
@@ -140,7 +137,6 @@ class SaveBytesTest : public RecordTest {
     ADD_FAILURE() << fixture << " differs; the text written is in " << written;
   }
 
-  TempFolder folder;
   FixedGameLayer gameLayer;
 };
 
