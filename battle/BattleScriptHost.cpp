@@ -32,11 +32,12 @@ BattleScriptHost& BattleScriptHost::Current() {
   return host ? *host : fallback;
 }
 
-void DefaultBattleScriptHost::CreateOn(engine::GameObject&) {
+void DefaultBattleScriptHost::CreateOn(engine::GameObject& object) {
   DataCache& data = DataCache::GetInstance();
   data.unitsExit.clear();
   story_.clear();
   state_ = kDMCStateWait;
+  object_ = &object;
   const std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(data.currentSDrama);
   auto text = data.LoadText(url, "txt");
   auto script = text ? engine::ParseJson(*text) : std::nullopt;
@@ -54,6 +55,7 @@ void DefaultBattleScriptHost::CreateOn(engine::GameObject&) {
 }
 
 void DefaultBattleScriptHost::ExcuteDrama() {
+  if (!object_) return;
   state_ = kDMCStateExcute;
   // Played once; a record's step may reach back into the host.
   std::vector<engine::Json> records = std::move(story_);

@@ -33,11 +33,13 @@ class DefaultBattleScriptHost : public BattleScriptHost {
   void CreateOn(engine::GameObject& object) override;
   void ExcuteDrama() override;
   void StopDrama() override;
-  kDMCState DmcStoryState() const override { return state_; }
+  // Waiting while no battle's host object stands (none built yet, or closed).
+  kDMCState DmcStoryState() const override { return object_ ? state_ : kDMCStateWait; }
   void TouchEnd(float, float) override {}
   bool BeginTestCondition(TestType testType, int checkIndex) override;
 
  private:
   std::vector<engine::Json> story_;  // the script's "Story" records, flattened in order
   kDMCState state_ = kDMCStateWait;
+  engine::Ref<engine::GameObject> object_;  // the running battle's object "gameDramaLayer"
 };

@@ -203,6 +203,7 @@ bool GameLayer::CreateTileMapWithTMX(int index, const std::string& bgFileName) {
   for (int y = 0; y < map.m_Height; ++y)
     for (int x = 0; x < map.m_Width; ++x) tileTypes.push_back(map.GetTileID(x, y));
   grid = MakeBattleGrid(map.m_Width, map.m_Height, map.m_TileWidth, map.m_TileHeight, tileTypes);
+  moveScratch = MoveScratch();
 
   CenterAt({5, 6}, true);
   return true;

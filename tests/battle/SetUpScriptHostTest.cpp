@@ -46,6 +46,16 @@ TEST_F(SetUpScriptHostTest, AStoppedOpeningHasEnded) {
   EXPECT_TRUE(Map()->enemyUnits.empty());
 }
 
+TEST_F(SetUpScriptHostTest, NoOpeningHasEndedWhileNoBattleStands) {
+  EXPECT_EQ(Host().DmcStoryState(), kDMCStateWait);
+  UseScript(kScript, FirstBattle());
+  ASSERT_TRUE(StartBattle(kScript, {1}));
+  RunSeconds(1.1f);
+  EXPECT_EQ(Host().DmcStoryState(), kDMCStateEnd);
+  GameScene::Instance()->Close();
+  EXPECT_EQ(Host().DmcStoryState(), kDMCStateWait);
+}
+
 TEST_F(SetUpScriptHostTest, AScanEndsAtOnceAndFinishesTheActingUnit) {
   UseScript(kScript, FirstBattle());
   ASSERT_TRUE(StartBattle(kScript, {1}));
