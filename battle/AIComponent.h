@@ -1,0 +1,54 @@
+// A computer unit's decision part. Holds the decision type and its target, saved with the unit;
+// the decisions themselves come later.
+#pragma once
+#include <vector>
+
+#include "battle/rules/TileData.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "foundation/data/DramaRecords.h"
+
+class Unit;
+
+enum kAIType {
+  kAITypePassiveAttack = 0,
+  kAITypePositiveAttack = 1,
+  kAITypeDefend = 2,
+  kAITypeAttackUnit = 3,
+  kAITypeMoveToPos = 4,
+  kAITypeFollowUnit = 5,
+  kAITypeFleeToPos = 6,
+};
+
+// "None" of a decision type's target unit.
+constexpr int kTestUnitIDTypeNone = 517;
+
+// The target given by a script's change-decision instruction.
+struct TargetDicData {
+  int unitID = 0;
+  int coordX = 0;
+  int coordY = 0;
+};
+
+class AIComponent {
+ public:
+  explicit AIComponent(Unit& unit);
+
+  Unit* targetUnit = nullptr;
+  int targetUnitID = kTestUnitIDTypeNone;
+  int aiType = kAITypePassiveAttack;
+  engine::Vec2 targetCoord;
+  Unit* nextChosedUnit = nullptr;
+  Unit& unit;
+  std::vector<TileData*> weakTDList;
+  std::vector<TileData*> movable;
+  engine::Vec2 myTileCoord;
+
+  void SetData(int type, const TargetData& target);
+  // Reads the decision record ("Type", "Target" with "UnitID", "CoordX", "CoordY").
+  void SetData(const engine::Json& record);
+  engine::Json DictionaryValue() const;
+  void ChangeAIToType(int type, const TargetDicData& targetDic);
+  // The unit's action for this turn.
+  void Action();
+};

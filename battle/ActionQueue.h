@@ -1,0 +1,48 @@
+// The battle step player: a list of steps, a position and a state. While it plays the battle's
+// turn driver stands still.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/kit/ActionUnion.h"
+#include "foundation/kit/ILRBehaviour.h"
+
+class Unit;
+struct UnitAction;  // the combat rules' outcome record
+
+enum kActionQueueState { kAQStateWaitLastProc = 0, kAQStateExcute = 1, kAQStateEnd = 2 };
+
+class ActionQueue : public ILRBehaviour {
+ public:
+  std::int32_t index = 0;
+  std::vector<ActionUnionPtr> actions;
+  kActionQueueState aqState = kAQStateEnd;
+  std::shared_ptr<UnitAction> unitATKDic;
+  std::vector<std::shared_ptr<UnitAction>> unitDEFsDic;
+  std::shared_ptr<UnitAction> unitDEF;
+  std::vector<Unit*> unitsLastProc;
+
+  void Awake() override;
+  void Update() override;
+
+  // Starts the step at index at once; false, changing nothing, without steps.
+  bool Excute();
+  void Clear();
+  // The unit of the first target record, or none.
+  Unit* UnitBeChosed() const;
+  void SetAqState(kActionQueueState state) { aqState = state; }
+  bool IsDone() const;
+
+  // An instant step that runs action when started; dspt "AQ Func " + name.
+  void AddFunction(std::function<void()> action, const std::string& name, engine::Object* target = nullptr);
+  // A waiting step of waitTime seconds in scaled game time; dspt "AddWaitTime " + the seconds.
+  void AddWaitTime(float waitTime);
+  // The HUD's weather call animation and a 1.2 s timer.
+  void AddWeatherCallAnimWith(int weatherType);
+
+ private:
+  void StartStep(int position, bool fromExcute);
+};

@@ -1,0 +1,35 @@
+// The battle's small enumerations shared by the map, the units and their parts.
+#pragma once
+#include "battle/rules/BattleUnits.h"  // Owner
+
+enum LogicalState {
+  LogicalStateReady = 0,
+  LogicalStateMovable = 1,
+  LogicalStateAction = 2,
+  LogicalStateSubAction = 3,
+  LogicalStateChoose = 4,
+  LogicalStateEnd = 5,
+  LogicalStateATK = 6,
+  LogicalStateMove = 7,
+};
+
+enum OwnerType {
+  OwnerTypePlayer = 0,
+  OwnerTypeFriend = 1,
+  OwnerTypeEnemy = 2,
+  OwnerTypeEnemyHelper = 3,
+  OwnerTypePAndF = 4,
+  OwnerTypeEAndH = 5,
+  OwnerTypeAll = 6,
+};
+
+// A unit's facing; the words of scripts and saves are "Right", "Left", "Down", "Up".
+enum SDramaObjectDirectionTag {
+  SDramaObjectDirectionTagEast = 0,
+  SDramaObjectDirectionTagWest = 1,
+  SDramaObjectDirectionTagSouth = 2,
+  SDramaObjectDirectionTagNorth = 3,
+};
+
+// "OwnerPlayer", "OwnerFriend", "OwnerEnemy" (logs).
+const char* OwnerName(int owner);

@@ -1,0 +1,96 @@
+// What the battle asks of its HUD (the battle screen and the units' HP bars). The screens put
+// their HUD in GameHooks; without one the battle runs with the default, which has no panel open
+// and only plays the turn banner's timing.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Tween.h"
+
+class Unit;
+
+// One unit's floating HP bar.
+class UnitHpBar {
+ public:
+  virtual ~UnitHpBar() = default;
+  // The slider `damageHp` jumps to share.
+  virtual void SetDamageHp(float share) = 0;
+  // The slider `hp` moves to share over 0.5 s with animated, else jumps.
+  virtual void SetHpValue(float share, bool animated) = 0;
+  // Placement over the unit: 0 at the unit, 1 raised, 2 hidden.
+  virtual void SetHpDir(int mode) = 0;
+  // Follows the unit's position.
+  virtual void SetPos() = 0;
+  virtual void SetShown(bool shown) = 0;
+};
+
+class BattleHud {
+ public:
+  virtual ~BattleHud() = default;
+
+  // Panels the battle opens.
+  virtual void OpenGameLayerUI() = 0;
+  virtual void OpenBattleStartUI() = 0;
+  // Whether "Prefab/UI/GameLayerUI" is open.
+  virtual bool IsOpen() const = 0;
+
+  // A new HP bar for the unit under the HUD's bar container; none while the HUD is not open.
+  virtual std::shared_ptr<UnitHpBar> CreateUnitInfoItem(Unit& unit) = 0;
+
+  // The turn banner of the side; its fade's end runs GameLayer::CheckLockGameTouch, then BeginTurn.
+  virtual void ShowTurn(int owner, int turns, int maxTurns) = 0;
+  virtual void CheckTurnOver() = 0;
+  virtual void HideAllUIMenu() = 0;
+  virtual void DisplayAllUIMenu() = 0;
+  virtual void HideInfoMenu() = 0;
+  virtual void DisplayInfoMenuWithUnit(Unit& unit) = 0;
+  virtual void RefreshInfoMenuWithUnit(Unit& unit) = 0;
+  virtual void DisplayActionMenu() = 0;
+  virtual void HideActionMenu() = 0;
+  virtual void HideSubMenu() = 0;
+  virtual void DisplaySkillMenu() = 0;
+  virtual void SetTurnNum(int turns, int maxTurns) = 0;
+  virtual void SetWeather(int weather) = 0;
+  // The weather icon shows the sprite at path.
+  virtual void SetWeatherSprite(const std::string& path) = 0;
+  // The tile cursor's position label.
+  virtual void SetPosLabel(const std::string& text) = 0;
+  virtual bool IsTileInfoShown() const = 0;
+  virtual void HideTileInfo() = 0;
+  // The unit the HUD remembers (`unitCursor`), or none.
+  virtual Unit* UnitCursor() const = 0;
+  // Plays the weather call animation with its sound and shows the new weather.
+  virtual void AnimOfAddWeatherEffectWith(int weatherType) = 0;
+
+  // The HUD of the running game: the screens' one, else the default.
+  static BattleHud& Current();
+};
+
+// No panel open; the banner lowers both overlays, waits 2 s (unscaled) and 0.5 s, then begins the
+// turn of the battle map.
+class DefaultBattleHud : public BattleHud {
+ public:
+  void OpenGameLayerUI() override {}
+  void OpenBattleStartUI() override {}
+  bool IsOpen() const override { return false; }
+  std::shared_ptr<UnitHpBar> CreateUnitInfoItem(Unit&) override { return nullptr; }
+  void ShowTurn(int owner, int turns, int maxTurns) override;
+  void CheckTurnOver() override {}
+  void HideAllUIMenu() override {}
+  void DisplayAllUIMenu() override {}
+  void HideInfoMenu() override {}
+  void DisplayInfoMenuWithUnit(Unit&) override {}
+  void RefreshInfoMenuWithUnit(Unit&) override {}
+  void DisplayActionMenu() override {}
+  void HideActionMenu() override {}
+  void HideSubMenu() override {}
+  void DisplaySkillMenu() override {}
+  void SetTurnNum(int, int) override {}
+  void SetWeather(int) override {}
+  void SetWeatherSprite(const std::string&) override {}
+  void SetPosLabel(const std::string&) override {}
+  bool IsTileInfoShown() const override { return false; }
+  void HideTileInfo() override {}
+  Unit* UnitCursor() const override { return nullptr; }
+  void AnimOfAddWeatherEffectWith(int) override {}
+};
