@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "foundation/data/CodeTables.h"
 #include "tests/tools/ContentTestSupport.h"
 #include "tools/warbanner-data/ContentChecks.h"
 #include "tools/warbanner-data/MapFile.h"
@@ -224,7 +225,7 @@ TEST(DemoBattleScripts, LaterBattlesHaveACavalryGeneralBesideTerrainItCannotCros
     for (const DemoPlacement& p : placements) {
       if (p.hero < 0 || !tables.generalOfHero.at(p.hero)) continue;
       int troop = tables.troopOfHero.at(p.hero);
-      if (troop != 3 && troop != 4) continue;  // cavalry and mounted archers
+      if (troop != TCKnight) continue;
       for (int d = 0; d < 4; ++d) {
         int x = p.x + dx[d], y = p.y + dy[d];
         if (x < 0 || y < 0 || x >= map.width || y >= map.height) continue;
