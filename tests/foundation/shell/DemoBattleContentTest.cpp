@@ -164,6 +164,12 @@ TEST_F(DemoBattleContentTest, UnitTemplateDrawsTheBoatUnderAndIconsOverTheUnit) 
   // A unit's order is 10000 minus its height in world units: 3856 at the top of a 128-tile map.
   const int lowestUnit = 10000 - 128 * 48, highestUnit = 10000;
   EXPECT_LT(RendererOf(boat)->sortingOrder, lowestUnit);
+  // The boat belongs to the unit's picture: over the range marks and the cursor below it.
+  GameObject* layer = Instantiate("Prefab/gamelayer");
+  GameObject* mark = Instantiate("Prefab/mark_tile_atk");
+  ASSERT_TRUE(layer && mark);
+  EXPECT_GT(RendererOf(boat)->sortingOrder, RendererOf(Child(layer, "cursor"))->sortingOrder);
+  EXPECT_GT(RendererOf(boat)->sortingOrder, mark->GetComponent<engine::SpriteRenderer>()->sortingOrder);
   EXPECT_GT(RendererOf(skill)->sortingOrder, highestUnit);
   EXPECT_GT(RendererOf(debuff)->sortingOrder, highestUnit);
 }
