@@ -48,7 +48,7 @@ class ScriptChecker {
       std::string table = "dramas/lang/SL" + number + "_" + suffix + ".json";
       if (!content_.Find(table)) Fault("", "", "its language table " + table + " is missing");
     }
-    const TileMap* map = ReadPreSettings(engine::Member(script, "PreSetting"));
+    const TileMap* map = ReadSetUp(engine::Member(script, "PreSetting"));
     for (const char* list : {"Story", "Trigger"}) {
       const Json& entries = engine::Member(script, list);
       if (!entries.is_array()) continue;
@@ -65,7 +65,7 @@ class ScriptChecker {
   }
 
   // The map of the global set-up, or null; collects the player slots.
-  const TileMap* ReadPreSettings(const Json& list) {
+  const TileMap* ReadSetUp(const Json& list) {
     if (list.is_null()) {
       Fault("", "PreSetting", "is missing, so the battle has no map");
       return nullptr;
