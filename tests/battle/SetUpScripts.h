@@ -85,7 +85,8 @@ inline std::vector<int> HeroNums(const UnitList& units) {
   return nums;
 }
 
-// The opening set-up of the demo's first battle, on heroes the demo table holds.
+// A set-up like the demo's first battle, on other heroes: four player slots, enemies with a helper
+// and a hidden one, and a friend.
 inline ScriptBuilder FirstBattle() {
   ScriptBuilder script;
   script.PlaceName(1)
@@ -107,19 +108,6 @@ inline ScriptBuilder FirstBattle() {
 // A battle of a script written in code, on the demo's tables and maps.
 class ScriptedBattleTest : public BattleSceneFixture {
  protected:
-  void SetUp() override {
-    BattleSceneFixture::SetUp();
-    AddStandInTemplates();
-  }
-  // Stand-ins for the demo's battle templates.
-  void AddStandInTemplates() {
-    assets->Add("Prefab/gamelayer", R"({"name": "gamelayer", "children": [
-      {"name": "map", "layer": "Game", "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}]},
-      {"name": "mark"}, {"name": "cursor"}, {"name": "battleObject"}]})");
-    assets->Add("Prefab/unit", R"({"name": "unit", "children": [{"name": "sprite"}]})");
-    for (const char* weather : {"rain_heavy", "rain_light", "snow_light"})
-      assets->Add(std::string("prefab/Weather/") + weather, R"({"name": "weather"})");
-  }
   void UseScript(int index, const ScriptBuilder& script) {
     texts["Data/Dramas/SDrama" + std::to_string(index)] = script.Text();
     texts["Data/DramasLanguage/SL" + std::to_string(index) + "_zh"] = R"({"1": "试炼之野"})";

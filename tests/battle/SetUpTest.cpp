@@ -14,6 +14,7 @@
 #include "foundation/ui/UIMessageBox.h"
 #include "tests/battle/BattleSceneFixture.h"
 #include "tests/battle/SetUpScripts.h"
+#include "tests/fixtures/DemoContent.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -53,20 +54,21 @@ class SetUpTest : public ScriptedBattleTest {
 };
 
 TEST_F(SetUpTest, FreshBattleBuildsTheMapAndThePlayersSlots) {
-  UseScript(kScript, FirstBattle());
   engine::LogCapture log;
-  ASSERT_TRUE(StartBattle(kScript, {1, 2, 3}));
+  ASSERT_TRUE(StartBattle(0, {0, 1, 2}));
   GameLayer* map = Map();
   ASSERT_NE(map, nullptr);
 
   EXPECT_EQ(engine::MainCamera()->orthographicSize, 350);
   ASSERT_NE(map->cam, nullptr);
   EXPECT_TRUE(map->cam->enabled());
-  EXPECT_EQ(Data().placeName, "试炼之野");
+  EXPECT_EQ(Data().placeName, "柳溪营");
   EXPECT_TRUE(log.Contains("Create Map OK")) << log.All();
   EXPECT_EQ(map->maxTurns, 20);
   EXPECT_EQ(map->turns, 0);
   EXPECT_EQ(map->mapIndex, 1);
+  ASSERT_NE(map->weather, nullptr);
+  EXPECT_EQ(map->weather->weatherTag, 0);
 
   // Map 1 is 20 × 15 tiles of 48 pixels; each tile's type is its cell's.
   ASSERT_EQ(map->grid.width, 20);
@@ -86,29 +88,93 @@ TEST_F(SetUpTest, FreshBattleBuildsTheMapAndThePlayersSlots) {
   EXPECT_EQ(map->background->gameObject()->layer(), engine::NameToLayer("Game"));
 
   // Three chosen generals fill the first three slots; the fourth stays empty.
-  EXPECT_EQ(HeroNums(map->playerUnits), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(map->playerUnits[0]->gameObject()->name(),
-            "unit - " + Data().LanguageText(Data().UnitInfoWithNum(1)->hero.name));
-  EXPECT_EQ(map->playerUnits[0]->gameObject()->parent(), map->gameObject());
+  EXPECT_EQ(HeroNums(map->playerUnits), (std::vector<int>{0, 1, 2}));
+  Unit* lead = map->playerUnits[0];
+  EXPECT_EQ(lead->gameObject()->name(), "unit - " + Data().LanguageText(Data().UnitInfoWithNum(0)->hero.name));
+  EXPECT_EQ(lead->gameObject()->parent(), map->gameObject());
   EXPECT_TRUE(map->enemyUnits.empty());  // the opening story places them when the battle starts
   ASSERT_NE(map->actionQueue, nullptr);
   EXPECT_EQ(map->actionQueue->gameObject()->name(), "actionQueue");
+  EXPECT_EQ(map->actionQueue->gameObject()->parent(), map->gameObject());
+  EXPECT_NE(map->markAnimation, nullptr);
+  ASSERT_NE(map->cursor, nullptr);
+  EXPECT_EQ(map->cursor->gameObject()->name(), "cursor");
+  EXPECT_EQ(map->battleObjectTs->gameObject()->name(), "battleObject");
+  for (engine::GameObject* effect : {map->rainHeavy, map->rainLight, map->snowLight}) {
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->parent(), engine::MainCamera()->gameObject());
+  }
+  EXPECT_EQ(map->rainHeavy->name(), "rain_heavy");
   EXPECT_EQ(GameScene::Instance()->gameDramaLayerObject->name(), "gameDramaLayer");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+}
+
+TEST_F(SetUpTest, EveryDemoBattleBuildsAndPlacesItsOpening) {
+  struct Case {
+    int script, mapIndex, weatherTag, maxTurns, level;
+    std::vector<int> players, enemies, hidden, friends;
+  };
+  const Case cases[] = {
+      {0, 1, 0, 20, 0, {0, 1, 2}, {14, 20, 19}, {24}, {12}},
+      {1, 2, 2, 25, 1, {0, 1, 2}, {15, 21, 22, 23, 17}, {}, {}},
+      {2, 3, 4, 30, 2, {0, 1, 2}, {15, 23, 21, 18, 25, 13}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    engine::LogCapture log;
+    ASSERT_TRUE(StartBattle(c.script, {0, 1, 2}));
+    RunSeconds(1.1f);
+    GameLayer* map = Map();
+    EXPECT_EQ(map->mapIndex, c.mapIndex);
+    EXPECT_EQ(map->weather->weatherTag, c.weatherTag);
+    EXPECT_EQ(map->maxTurns, c.maxTurns);
+    EXPECT_EQ(map->globalLevelAdd, c.level);
+    EXPECT_EQ(map->grid.width, map->tileMap->m_Width);
+    EXPECT_EQ(HeroNums(map->playerUnits), c.players);
+    EXPECT_EQ(HeroNums(map->enemyUnits), c.enemies);
+    EXPECT_EQ(HeroNums(map->hiddenUnits), c.hidden);
+    EXPECT_EQ(HeroNums(map->friendUnits), c.friends);
+    EXPECT_FALSE(Data().placeName.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+  }
 }
 
 TEST_F(SetUpTest, OpeningStoryPlacesTheComputerUnitsOneSecondLater) {
-  UseScript(kScript, FirstBattle());
-  ASSERT_TRUE(StartBattle(kScript, {1, 2, 3}));
+  ASSERT_TRUE(StartBattle(0, {0, 1, 2}));
   RunSeconds(0.9f);
   EXPECT_TRUE(Map()->enemyUnits.empty());
-  engine::LogCapture log;
+  EXPECT_EQ(BattleScriptHost::Current().DmcStoryState(), kDMCStateWait);
   RunSeconds(0.2f);
   GameLayer* map = Map();
-  EXPECT_EQ(HeroNums(map->enemyUnits), (std::vector<int>{5, 6, 7}));
-  EXPECT_EQ(HeroNums(map->hiddenUnits), (std::vector<int>{8}));
+  EXPECT_EQ(HeroNums(map->enemyUnits), (std::vector<int>{14, 20, 19}));
+  EXPECT_EQ(HeroNums(map->hiddenUnits), (std::vector<int>{24}));
   EXPECT_FALSE(map->hiddenUnits[0]->gameObject()->activeSelf());
-  EXPECT_EQ(HeroNums(map->friendUnits), (std::vector<int>{9}));
+  EXPECT_EQ(HeroNums(map->friendUnits), (std::vector<int>{12}));
   EXPECT_EQ(BattleScriptHost::Current().DmcStoryState(), kDMCStateEnd);
+}
+
+TEST_F(SetUpTest, HeroZeroKeepsItsLevelAndEquipmentOnAnotherSide) {
+  ScriptBuilder script;
+  script.Global(1)
+      .Players({{.x = 3, .y = 10}})
+      .Story(48, {{.unitNum = 0, .x = 7, .y = 10, .levelAdd = 5, .teamLimit = 0}});
+  UseScript(kScript, script);
+  NewGame(kScript, {1});
+  SetSortieLevels({30});
+  auto zero = Data().UnitInfoWithNum(0);
+  zero->LevelUpToLevel(4);
+  zero->SetCurrentHP(1);
+  auto weapon = zero->weapon, armor = zero->armor, assist = zero->assist;
+  ASSERT_TRUE(BuildBattle());
+  RunSeconds(1.1f);
+  EXPECT_EQ(HeroNums(Map()->enemyUnits), (std::vector<int>{0}));
+  EXPECT_EQ(zero->level, 4);
+  EXPECT_EQ(zero->weapon, weapon);
+  EXPECT_EQ(zero->armor, armor);
+  EXPECT_EQ(zero->assist, assist);
+  ASSERT_NE(zero->team, nullptr);
+  EXPECT_EQ(zero->team->level, 1);
+  EXPECT_EQ(zero->currentHP(), zero->maxHP);
 }
 
 TEST_F(SetUpTest, OtherStoryRecordsAreSkippedWithANote) {
@@ -267,9 +333,22 @@ TEST_F(SetUpTest, APlayersGeneralOnAnotherSideIsOnlyRaised) {
   EXPECT_EQ(computer->team->level, 1);
 }
 
-TEST_F(SetUpTest, WithoutAnySortieOrHeroZeroThePartyStaysEmpty) {
+// The demo's hero table without hero 0.
+class SetUpWithoutHeroZeroTest : public SetUpTest {
+ protected:
+  SetUpWithoutHeroZeroTest() {
+    engine::Json heroes = *engine::ParseJson(*DemoContentText("Data/HeroData", "json"));
+    heroes.erase(std::remove_if(heroes.begin(), heroes.end(),
+                                [](const engine::Json& hero) { return engine::ReadInt(hero, "num") == 0; }),
+                 heroes.end());
+    texts["Data/HeroData"] = engine::Dump(heroes);
+  }
+};
+
+TEST_F(SetUpWithoutHeroZeroTest, AnEmptySortieLeavesThePartyEmpty) {
   UseScript(kScript, FirstBattle());
-  ASSERT_EQ(Data().UnitInfoWithNum(0), nullptr) << "the demo table gained hero 0: this case needs a table without";
+  ASSERT_EQ(Data().HeroWithNum(0), nullptr);
+  ASSERT_NE(Data().HeroWithNum(1), nullptr);
   engine::LogCapture log;
   ASSERT_TRUE(StartBattle(kScript, {}));
   EXPECT_TRUE(Map()->playerUnits.empty());
@@ -277,6 +356,14 @@ TEST_F(SetUpTest, WithoutAnySortieOrHeroZeroThePartyStaysEmpty) {
   RunSeconds(1.1f);
   EXPECT_EQ(HeroNums(Map()->enemyUnits), (std::vector<int>{5, 6, 7}));  // reference level 0
   EXPECT_EQ(Data().UnitInfoWithNum(5)->level, 1);
+}
+
+TEST_F(SetUpTest, AnEmptySortieTakesHeroZero) {
+  UseScript(kScript, FirstBattle());
+  ASSERT_TRUE(StartBattle(kScript, {}));
+  EXPECT_EQ(HeroNums(Map()->playerUnits), (std::vector<int>{0}));
+  ASSERT_EQ(Data().battlePlayerUnits.size(), 1u);
+  EXPECT_EQ(Data().battlePlayerUnits[0]->hero.num, 0);
 }
 
 TEST_F(SetUpTest, UnitsOfNoSideAreNotMade) {
