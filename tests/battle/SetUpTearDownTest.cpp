@@ -2,6 +2,7 @@
 // the tween completions of the kill-all, which see the map as closing.
 #include <gtest/gtest.h>
 
+#include "battle/BattleHud.h"
 #include "battle/BattleScriptHost.h"
 #include "battle/GameCamera.h"
 #include "tests/battle/SetUpScripts.h"
@@ -21,11 +22,21 @@ class RecordingHost : public BattleScriptHost {
   int created = 0, excuted = 0, stopped = 0;
 };
 
+// The default HUD, noting the panels the battle opens and its end-of-turn checks.
+class RecordingHud : public DefaultBattleHud {
+ public:
+  void OpenGameLayerUI() override { calls.push_back("GameLayerUI"); }
+  void OpenBattleStartUI() override { calls.push_back("BattleStartUI"); }
+  void CheckTurnOver() override { calls.push_back("CheckTurnOver"); }
+  std::vector<std::string> calls;
+};
+
 class SetUpTearDownTest : public ScriptedBattleTest {
  protected:
   void SetUp() override {
     ScriptedBattleTest::SetUp();
     GameHooks::Current().battleScriptHost = &host;
+    GameHooks::Current().battleHud = &hud;
     UseScript(kScript, FirstBattle());
   }
   // A tween on the camera that outlives any battle; at the kill-all it notes whether the map it
@@ -36,6 +47,7 @@ class SetUpTearDownTest : public ScriptedBattleTest {
     sequence->AppendInterval(100).AppendCallback([this, ref] { closingSeen.push_back(ref ? ref->isClosing : -1); });
   }
   RecordingHost host;
+  RecordingHud hud;
   std::vector<int> closingSeen;
 };
 
@@ -43,11 +55,14 @@ TEST_F(SetUpTearDownTest, TheBattleStartsOneSecondAfterItIsBuilt) {
   ASSERT_TRUE(StartBattle(kScript, {1}));
   EXPECT_EQ(host.created, 1);
   EXPECT_EQ(GameScene::Instance()->gameDramaLayer, &host);
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"GameLayerUI", "BattleStartUI"}));
   RunSeconds(0.95f);
   EXPECT_EQ(host.excuted, 0);
   RunSeconds(0.1f);
   EXPECT_EQ(host.excuted, 1);
   EXPECT_EQ(host.stopped, 0);
+  // The start closes every panel and opens the HUD again for the first end-of-turn check.
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"GameLayerUI", "BattleStartUI", "GameLayerUI", "CheckTurnOver"}));
   RunSeconds(2);
   EXPECT_EQ(host.excuted, 1);
 }
