@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingHost : public BattleScriptHost {
+class CountingHost : public BattleScriptHost {
  public:
   void CreateOn(engine::GameObject&) override { ++created; }
   void ExcuteDrama() override { ++excuted; }
@@ -23,7 +23,7 @@ class RecordingHost : public BattleScriptHost {
 };
 
 // The default HUD, noting the panels the battle opens and its end-of-turn checks.
-class RecordingHud : public DefaultBattleHud {
+class PanelNotingHud : public DefaultBattleHud {
  public:
   void OpenGameLayerUI() override { calls.push_back("GameLayerUI"); }
   void OpenBattleStartUI() override { calls.push_back("BattleStartUI"); }
@@ -46,8 +46,8 @@ class SetUpTearDownTest : public ScriptedBattleTest {
     auto sequence = engine::NewSequence(engine::MainCamera()->gameObject());
     sequence->AppendInterval(100).AppendCallback([this, ref] { closingSeen.push_back(ref ? ref->isClosing : -1); });
   }
-  RecordingHost host;
-  RecordingHud hud;
+  CountingHost host;
+  PanelNotingHud hud;
   std::vector<int> closingSeen;
 };
 
