@@ -18,7 +18,9 @@
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameReset.h"
+#include "foundation/kit/AudioEngine.h"
 #include "foundation/kit/GameHooks.h"
+#include "foundation/kit/KitComponents.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/shell/LaunchServices.h"
 #include "foundation/shell/ResManager.h"
@@ -59,7 +61,10 @@ class BattleSceneFixture : public ::testing::Test {
       if (auto it = texts.find(url); it != texts.end()) return it->second;
       return ResManager::Instance()->LoadText(url, format);
     });
+    // The program's hooks below the battle: its sound, and no title screen.
+    GameHooks::Current().audio = &audio;
     GameHooks::Current().panels = &panels;
+    RegisterKitComponents();
     BuildFirstScene();
     engine.RunFrame();  // the launcher loads the data hub
   }
@@ -96,6 +101,7 @@ class BattleSceneFixture : public ::testing::Test {
   BattleTestAssets* assets = nullptr;
 
  private:
+  AudioEngineLaunch audio;
   struct NoPanels : PanelOpener {
     void OpenUI(const std::string&) override {}
   } panels;
