@@ -486,8 +486,8 @@ void GameLayer::RemoveUnit(Unit* unit) {
 
 void GameLayer::HideHiddenUnit(Unit* unit) {
   // Listed once: a unit hidden twice would act and be saved twice. The hide animation may have
-  // set the flag already, so the list decides.
-  if (!unit || Contains(hiddenUnits, unit)) return;
+  // set the flag already, so the list decides. A dead unit stays dead.
+  if (!unit || Contains(hiddenUnits, unit) || Contains(deathUnits, unit)) return;
   hiddenUnits.push_back(unit);
   if (UnitList* side = SideList(*this, unit->owner)) Erase(*side, unit);
   Erase(actingUnits, unit);
@@ -497,8 +497,10 @@ void GameLayer::HideHiddenUnit(Unit* unit) {
 
 void GameLayer::DisplayHidddenUnit(Unit* unit) {
   if (!unit) return;
+  // Only a hidden unit comes back: one shown already stays listed once, a dead one comes back
+  // through a revival.
   UnitList* side = SideList(*this, unit->owner);
-  if (!side || Contains(*side, unit)) return;
+  if (!side || Contains(*side, unit) || Contains(deathUnits, unit)) return;
   Vec2 coord = EmptyCoordFoundFrom(unit->MyTileCoord());
   if (!GetTileData(coord)) {
     Log::Warning("no free tile for " + unit->UnitName() + ": it stays off the map");
