@@ -119,7 +119,7 @@ void GameLayer::BeginTurn() {
 
 void GameLayer::ActivateUnits(const UnitList& units) {
   if (isClosing) return;
-  // A copy: a turn start may take a unit off its list (a poisoned unit that falls).
+  // Over a copy, so a turn start that changes the side's list cannot upset the loop.
   UnitList starting = units;
   for (Unit* unit : starting) unit->StartTurn();
 }
