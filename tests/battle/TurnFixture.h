@@ -1,10 +1,9 @@
-// Test fixture for the turn flow: the program's first scene (for the touch overlays), a battle map
-// with its action queue and units on the sides, and recording fakes of the HUD, the script host
-// and the battle-save part in GameHooks.
+// Test fixture for the turn flow: a fresh battle of a script written in code, built by the program
+// on the demo content, with recording fakes of the HUD, the script host and the battle-save part in
+// GameHooks. The host plays the opening story as the default does and records every scan.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,19 +15,20 @@
 #include "battle/Unit.h"
 #include "engine/Engine.h"
 #include "foundation/data/GameLayerSaver.h"
-#include "foundation/data/GameReset.h"
 #include "foundation/kit/GameHooks.h"
-#include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIManager.h"
+#include "tests/battle/SetUpScripts.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
 
 // The HUD with its calls written down; the banner keeps the default's timing unless told not to.
-class RecordingHud : public DefaultBattleHud {
+class TurnHud : public DefaultBattleHud {
  public:
   struct Banner {
     int owner, turns, maxTurns;
   };
 
-  bool open = true;
+  bool open = false;
   bool bannerBeginsTurn = true;
   std::vector<Banner> banners;
   std::vector<int> weatherCalls;
@@ -48,9 +48,9 @@ class RecordingHud : public DefaultBattleHud {
   void AnimOfAddWeatherEffectWith(int weatherType) override { weatherCalls.push_back(weatherType); }
 };
 
-// A script host without triggers: a scan ends at once, as the drama engine's does when no trigger
-// holds (the scan flag cleared, the acting unit ended, a friendly turn without friends over).
-class RecordingHost : public BattleScriptHost {
+// The default host (opening story played at once, no triggers) with its scans written down; a test
+// may hold the opening drama in another state or let a scan start a trigger drama.
+class TurnScriptHost : public DefaultBattleScriptHost {
  public:
   struct Scan {
     TestType type;
@@ -58,28 +58,17 @@ class RecordingHost : public BattleScriptHost {
     double time;  // scaled game time when it began
   };
 
-  kDMCState storyState = kDMCStateEnd;
-  bool startsDrama = false;  // true: the scan starts a trigger drama and keeps running
+  std::optional<kDMCState> storyState;
+  bool startsDrama = false;  // the scan starts a trigger drama, which keeps it running
   std::vector<Scan> scans;
 
-  void CreateOn(engine::GameObject&) override {}
-  void ExcuteDrama() override {}
-  void StopDrama() override {}
-  kDMCState DmcStoryState() const override { return storyState; }
-  void TouchEnd(float, float) override {}
+  kDMCState DmcStoryState() const override {
+    return storyState ? *storyState : DefaultBattleScriptHost::DmcStoryState();
+  }
   bool BeginTestCondition(TestType testType, int checkIndex) override {
     scans.push_back({testType, checkIndex, engine::GetTime().time});
     if (startsDrama) return true;
-    GameLayer* map = GameScene::Instance()->gameLayer.Get();
-    if (!map) return false;
-    map->isLogicalTesting = false;
-    if (Unit* acting = map->unitATK.Get()) {
-      acting->logicalState = LogicalStateEnd;
-      map->unitATK = nullptr;
-      BattleHud::Current().CheckTurnOver();
-    }
-    if (map->playerTurn == OwnerFriend && map->friendUnits.empty()) map->TurnOver();
-    return false;
+    return DefaultBattleScriptHost::BeginTestCondition(testType, checkIndex);
   }
   int ScansOf(TestType type) const {
     int count = 0;
@@ -88,63 +77,66 @@ class RecordingHost : public BattleScriptHost {
   }
 };
 
-// Counts battle autosaves by the turn they were written at; it hands back no map part, so no file
-// is written.
-class RecordingSaver : public GameLayerSaver {
+// Counts battle autosaves by the turn they were written at; the map part it hands back is empty.
+class TurnSaver : public GameLayerSaver {
  public:
   std::vector<int> savedAtTurns;
   std::optional<engine::Json> GameLayerDictionary() override {
     GameLayer* map = GameScene::Instance()->gameLayer.Get();
     savedAtTurns.push_back(map ? map->turns : -1);
-    return std::nullopt;
+    return engine::Json::object();
   }
 };
 
-class TurnFixture : public ::testing::Test {
+// A computer unit of the demo's hero at the tile, with a decision part unless told otherwise.
+inline Placement Computer(int hero, int x, int y, bool withAI = true) {
+  Placement unit{.unitNum = hero, .x = x, .y = y};
+  if (!withAI) unit.aiType = std::nullopt;
+  return unit;
+}
+
+// The players' three slots and an opening story with the given enemies and friends.
+inline ScriptBuilder TurnBattle(const std::vector<Placement>& enemies, const std::vector<Placement>& friends = {},
+                                bool withPlayers = true) {
+  ScriptBuilder script;
+  script.PlaceName(1).Global(1);
+  if (withPlayers)
+    script.Players({{.x = 3, .y = 10, .bfIndex = 0}, {.x = 2, .y = 9, .bfIndex = 1}, {.x = 1, .y = 10, .bfIndex = 2}});
+  script.Story(7);
+  if (!enemies.empty()) script.Story(48, enemies);
+  if (!friends.empty()) script.Story(47, friends);
+  script.Story(8);
+  return script;
+}
+
+class TurnFixture : public ScriptedBattleTest {
  protected:
   void SetUp() override {
-    ResetGameForTests();
-    BuildFirstSceneObjects();
+    ScriptedBattleTest::SetUp();
     GameHooks& hooks = GameHooks::Current();
     hooks.battleHud = &hud;
     hooks.battleScriptHost = &host;
     hooks.gameLayerSaver = &saver;
-    BuildMap();
-  }
-  void TearDown() override { ResetGameForTests(); }
-
-  // A map component on its own object, an action queue on a child, a 20 × 20 open grid.
-  void BuildMap() {
-    engine::GameObject* mapObject = engine::CreateGameObject("gameLayer");
-    map = mapObject->AddComponent<GameLayer>();
-    GameScene::Instance()->gameLayer = map;
-    if (!map->actionQueue) {
-      engine::GameObject* queueObject = engine::CreateGameObject("actionQueue", &mapObject->transform());
-      map->actionQueue = queueObject->AddComponent<ActionQueue>();
-    }
-    map->grid = MakeBattleGrid(20, 20, 48, 48, std::vector<int>(400, 0));
-    map->maxTurns = 20;
   }
 
-  // A unit of the side at the tile, listed on its side; computer units get a decision part unless
-  // told otherwise.
-  Unit* AddUnit(int owner, int x, int y, bool withAI = true) {
-    UnitList& side = owner == OwnerPlayer   ? map->playerUnits
-                     : owner == OwnerFriend ? map->friendUnits
-                                            : map->enemyUnits;
-    engine::GameObject* object =
-        engine::CreateGameObject("unit" + std::to_string(nextUnit++), &map->gameObject()->transform());
-    object->transform().SetLocalPosition({static_cast<float>(x * 48 + 24), static_cast<float>((20 - y) * 48 - 24), 0});
-    Unit* unit = object->AddComponent<Unit>();
-    unit->owner = owner;
-    unit->mySprite = object->AddComponent<AnimationComponent>();
-    unit->mySprite->unit = unit;
-    if (withAI && owner != OwnerPlayer) unit->AI = std::make_unique<AIComponent>(*unit);
-    side.push_back(unit);
-    return unit;
+  // Builds the battle; its opening story plays a second later.
+  void Build(const ScriptBuilder& script) {
+    UseScript(kScript, script);
+    ASSERT_TRUE(StartBattle(kScript, {0, 1, 2}));
+    map = Map();
+  }
+  // Plays the opening story, the first banner and the first turn's start.
+  void PlayToFirstTurn() {
+    ASSERT_GE(FramesUntil([&] { return map->isUpDate && map->actionQueue->aqState == kAQStateEnd; }), 0);
   }
 
-  void Frames(int count) { engine::Engine::Get().RunFrames(count); }
+  // The side's turn start as the banner's end runs it: the driver is off until it has played.
+  void BeginTurnOf(int owner) {
+    map->playerTurn = owner;
+    map->isUpDate = false;
+    map->BeginTurn();
+  }
+
   // Frames until the predicate holds, at most `limit`; the frames it took, or -1.
   template <class Predicate>
   int FramesUntil(Predicate done, int limit = 2000) {
@@ -165,9 +157,10 @@ class TurnFixture : public ::testing::Test {
     return steps;
   }
 
-  RecordingHud hud;
-  RecordingHost host;
-  RecordingSaver saver;
+  TurnHud hud;
+  TurnScriptHost host;
+  TurnSaver saver;
   GameLayer* map = nullptr;
-  int nextUnit = 0;
 };
+
+#endif

@@ -1,5 +1,5 @@
 // The map's touch-lock counter and its overlay: paired locks and frees, frees without a lock, the
-// turn start's clear, and the banner's re-check.
+// turn start's clear, and the banner's re-check. The battle is built and not yet started.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +7,18 @@
 #include "engine/Log.h"
 #include "tests/battle/TurnFixture.h"
 
+#ifdef WARBANNER_DEMO_RESOURCES
+
 namespace {
 
-class TurnLocksTest : public TurnFixture {};
+class TurnLocksTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    Build(TurnBattle({}));
+    ASSERT_NE(map, nullptr);
+  }
+};
 
 TEST_F(TurnLocksTest, LocksAndFreesCountWithTheOverlayAndOneEndOfTurnCheckAtZero) {
   struct Step {
@@ -77,3 +86,5 @@ TEST_F(TurnLocksTest, TheCheckRaisesTheOverlayAgainOnlyWhileLocked) {
 }
 
 }  // namespace
+
+#endif

@@ -1,5 +1,6 @@
-// The map's side of the scripts: the trigger-scan gate, a drama taking the map over and handing it
-// back (the first turn), and a map in tear-down that must not start turns, save or scan.
+// The map's side of the scripts on a fresh battle: the trigger-scan gate, a drama taking the map
+// over and handing it back (the first turn), and a map in tear-down that must not start turns,
+// save or scan.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,19 +8,31 @@
 #include "engine/Log.h"
 #include "tests/battle/TurnFixture.h"
 
+#ifdef WARBANNER_DEMO_RESOURCES
+
 namespace {
 
 class TurnScriptTest : public TurnFixture {
  protected:
-  void SetUp() override {
-    TurnFixture::SetUp();
-    hud.bannerBeginsTurn = false;
+  // The opening story hands the map back; the first turn goes to the player, or to the friends
+  // or the enemy when the story left the player no unit.
+  void ExpectFirstTurn(bool players, bool friends, int side) {
+    Build(TurnBattle({Computer(5, 7, 10)},
+                     friends ? std::vector<Placement>{Computer(9, 6, 13)} : std::vector<Placement>{}, players));
+    ASSERT_GE(FramesUntil([&] { return !hud.banners.empty(); }), 0);
+    EXPECT_EQ(map->touchLocks, 0);
+    EXPECT_EQ(map->playerTurn, side);
+    EXPECT_EQ(map->turns, 1);
+    ASSERT_EQ(hud.banners.size(), 1u);
+    EXPECT_EQ(hud.banners[0].owner, side);
+    EXPECT_EQ(hud.banners[0].turns, 1);
+    EXPECT_TRUE(saver.savedAtTurns.empty());
   }
-  void ExpectFirstTurn(bool players, bool friends, int side);
 };
 
 TEST_F(TurnScriptTest, AScanStartsOnlyAfterTheOpeningDramaAndNeverTwiceAtOnce) {
-  host.storyState = kDMCStateExcute;
+  Build(TurnBattle({}));
+  // Built, its opening story not yet played.
   EXPECT_FALSE(map->TestCondition(TestType::UnitEnd, 2));
   EXPECT_FALSE(map->isLogicalTesting);
   EXPECT_TRUE(host.scans.empty());
@@ -42,34 +55,17 @@ TEST_F(TurnScriptTest, AScanStartsOnlyAfterTheOpeningDramaAndNeverTwiceAtOnce) {
   EXPECT_FALSE(map->isLogicalTesting);
 }
 
-TEST_F(TurnScriptTest, ADramaStillsTheUnitsLocksTouchAndHidesTheMenus) {
+TEST_F(TurnScriptTest, ADramaStillsTheUnitsLocksTouchAndHidesAnOpenHudsMenus) {
+  Build(TurnBattle({}));
   map->DramaBegin();
   EXPECT_EQ(map->touchLocks, 1);
   EXPECT_TRUE(OverlayShown());
-  EXPECT_EQ(hud.menusHidden, 1);
+  EXPECT_EQ(hud.menusHidden, 0);
 
-  hud.open = false;
+  hud.open = true;
   map->DramaBegin();
   EXPECT_EQ(map->touchLocks, 2);
   EXPECT_EQ(hud.menusHidden, 1);
-}
-
-// The opening drama takes the map over and hands it back: the first turn goes to the player, or
-// to the friends or the enemy when the drama left the player no unit.
-void TurnScriptTest::ExpectFirstTurn(bool players, bool friends, int side) {
-  if (players) AddUnit(OwnerPlayer, 2, 2);
-  if (friends) AddUnit(OwnerFriend, 4, 4);
-  AddUnit(OwnerEnemy, 8, 8);
-  map->DramaBegin();
-  map->DramaOver();
-  EXPECT_EQ(map->touchLocks, 0);
-  EXPECT_EQ(map->playerTurn, side);
-  EXPECT_EQ(map->turns, 1);
-  ASSERT_EQ(hud.banners.size(), 1u);
-  EXPECT_EQ(hud.banners[0].owner, side);
-  EXPECT_EQ(hud.banners[0].turns, 1);
-  EXPECT_TRUE(saver.savedAtTurns.empty());
-  EXPECT_EQ(hud.menusShown, side == OwnerPlayer ? 1 : 0);
 }
 
 TEST_F(TurnScriptTest, TheFirstTurnIsThePlayers) { ExpectFirstTurn(true, true, OwnerPlayer); }
@@ -77,83 +73,97 @@ TEST_F(TurnScriptTest, WithoutPlayerUnitsTheFirstTurnIsTheFriends) { ExpectFirst
 TEST_F(TurnScriptTest, WithoutPlayersOrFriendsTheFirstTurnIsTheEnemys) { ExpectFirstTurn(false, false, OwnerEnemy); }
 
 TEST_F(TurnScriptTest, ALaterDramaOrOneDuringTheOpeningStartsNoTurn) {
-  AddUnit(OwnerPlayer, 2, 2);
-  host.storyState = kDMCStateExcute;
-  map->DramaOver();
+  Build(TurnBattle({}));
+  map->DramaOver();  // the opening story has not ended
   EXPECT_EQ(map->turns, 0);
-
-  host.storyState = kDMCStateEnd;
-  map->turns = 3;
-  map->DramaOver();
-  EXPECT_EQ(map->turns, 3);
   EXPECT_TRUE(hud.banners.empty());
+
+  PlayToFirstTurn();
+  hud.open = true;
+  int menusShown = hud.menusShown;
+  map->DramaBegin();
+  map->DramaOver();
+  EXPECT_EQ(map->turns, 1);
+  EXPECT_EQ(hud.banners.size(), 1u);
+  EXPECT_EQ(hud.menusShown, menusShown + 1);  // the player's turn: the menus come back
+  EXPECT_EQ(map->touchLocks, 0);
 }
 
 TEST_F(TurnScriptTest, StartGuidingWithoutAPlayerUnitEndsTheGuideWithoutCentring) {
-  AddUnit(OwnerEnemy, 8, 8);
-  map->turns = 2;
+  Build(TurnBattle({Computer(5, 7, 10)}, {}, false));
   map->isStartGuiding = true;
   engine::LogCapture log;
-  map->DramaOver();
+  ASSERT_GE(FramesUntil([&] { return !hud.banners.empty(); }), 0);
   EXPECT_FALSE(map->isStartGuiding);
   EXPECT_TRUE(log.Contains("setGuildingWithRect"));
-  EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(map->playerTurn, OwnerEnemy);
 }
 
 TEST_F(TurnScriptTest, AClosingMapStartsNoTurnWritesNoAutosaveAndScansNothing) {
-  AddUnit(OwnerEnemy, 8, 8);
-  map->turns = 1;
-  map->isUpDate = true;
+  Build(TurnBattle({Computer(5, 7, 10)}));
+  PlayToFirstTurn();
+  hud.bannerBeginsTurn = false;
+  size_t scans = host.scans.size();
+  int checks = hud.turnOverChecks;
   map->isClosing = true;
   engine::LogCapture log;
 
   map->playerTurn = OwnerEnemy;
   map->TurnOver();  // would pass to the player and autosave
   EXPECT_EQ(map->playerTurn, OwnerEnemy);
-  EXPECT_TRUE(hud.banners.empty());
+  EXPECT_EQ(hud.banners.size(), 1u);
   EXPECT_TRUE(saver.savedAtTurns.empty());
 
-  map->BeginTurn();
+  map->actionQueue->Clear();
+  map->BeginTurn();  // would list the enemy to act behind the second overlay
   EXPECT_TRUE(map->actionQueue->actions.empty());
   EXPECT_TRUE(map->actingUnits.empty());
+  EXPECT_FALSE(ComputerTurnOverlayShown());
 
-  map->playerTurn = OwnerPlayer;  // no player unit: the driver would end the turn
-  Frames(3);
+  // The driver would end a player's turn without units.
+  map->playerTurn = OwnerPlayer;
+  while (!map->playerUnits.empty()) map->RemoveUnit(map->playerUnits.front());
+  RunFrames(3);
   EXPECT_EQ(map->playerTurn, OwnerPlayer);
 
   EXPECT_FALSE(map->TestCondition(TestType::UnitEnd, 0));
   map->turns = 0;
   map->DramaOver();
   map->FreeAllGameTouch();
-  EXPECT_TRUE(host.scans.empty());
-  EXPECT_TRUE(hud.banners.empty());
-  EXPECT_EQ(hud.turnOverChecks, 0);
+  EXPECT_EQ(host.scans.size(), scans);
+  EXPECT_EQ(hud.banners.size(), 1u);
+  EXPECT_EQ(hud.turnOverChecks, checks);
   EXPECT_FALSE(log.Contains("TurnOver"));
 }
 
 TEST_F(TurnScriptTest, ABannerThatEndsAfterTheTearDownBeganBeginsNoTurn) {
-  hud.bannerBeginsTurn = true;
-  AddUnit(OwnerPlayer, 2, 2);
-  map->turns = 1;
+  Build(TurnBattle({}));
+  PlayToFirstTurn();
   map->TurnOver();
-  Frames(30);
+  RunSeconds(0.5f);
   map->isClosing = true;
-  Frames(200);
-  EXPECT_TRUE(map->actionQueue->actions.empty());
-  EXPECT_EQ(map->touchLocks, 0);
+  size_t scans = host.scans.size();
+  engine::LogCapture log;
+  RunSeconds(4);
+  EXPECT_FALSE(log.Contains("Lock Touch"));
+  EXPECT_EQ(host.scans.size(), scans);
+  EXPECT_EQ(map->playerTurn, OwnerEnemy);
 }
 
-TEST_F(TurnScriptTest, ABannerWhoseMapIsGoneBeginsNothing) {
-  hud.bannerBeginsTurn = true;
-  AddUnit(OwnerPlayer, 2, 2);
-  map->turns = 1;
+TEST_F(TurnScriptTest, ABannerOfAClosedBattleBeginsNothing) {
+  Build(TurnBattle({}));
+  PlayToFirstTurn();
   map->TurnOver();
-  Frames(30);
-  engine::Destroy(map->gameObject());
+  RunSeconds(0.5f);
+  size_t scans = host.scans.size();
+  GameScene::Instance()->Close();
   map = nullptr;
   engine::LogCapture log;
-  Frames(200);
+  RunSeconds(4);
   EXPECT_FALSE(log.Contains("Lock Touch"));
+  EXPECT_EQ(host.scans.size(), scans);
 }
 
 }  // namespace
+
+#endif

@@ -1,5 +1,5 @@
-// The battle weather on the map: the draw through the gameplay stream over the hub's table, and
-// what each weather shows (effect under the camera, HUD icon, log).
+// The battle weather on a fresh battle: the draw through the gameplay stream over the hub's table,
+// and what each weather shows (the effect under the camera, the HUD's icon, the log).
 #include "battle/Weather.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "foundation/data/DataCache.h"
 #include "tests/battle/TurnFixture.h"
-#include "tests/fixtures/DemoContent.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
 
 namespace {
 
@@ -19,18 +19,24 @@ class WeatherTest : public TurnFixture {
  protected:
   void SetUp() override {
     TurnFixture::SetUp();
-    DataCache::BuildNextWith(DemoContentText);
     auto draws = std::make_unique<engine::ScriptedRandom>();
     random = draws.get();
     engine::Engine::Get().SetRandom(std::move(draws));
     auto cosmetic = std::make_unique<engine::ScriptedRandom>();
     cosmeticRandom = cosmetic.get();
     engine::Engine::Get().SetCosmeticRandom(std::move(cosmetic));
-    engine::GameObject* camera = engine::CreateGameObject("Main Camera effects");
-    for (engine::GameObject** effect : {&map->rainHeavy, &map->rainLight, &map->snowLight}) {
-      *effect = engine::CreateGameObject("effect", &camera->transform());
-      (*effect)->SetActive(false);
-    }
+    hud.open = true;
+  }
+  // Builds a battle under the weather tag whose first draw is `draw`.
+  void BuildWithWeather(int tag, int draw) {
+    ScriptBuilder script;
+    script.PlaceName(1).Global(1, tag).Players({{.x = 3, .y = 10}}).Story(7).Story(8);
+    random->PushInt(draw);
+    Build(script);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->rainHeavy, nullptr);
+    ASSERT_NE(map->rainLight, nullptr);
+    ASSERT_NE(map->snowLight, nullptr);
   }
   std::string ShownEffects() const {
     std::string shown;
@@ -44,20 +50,21 @@ class WeatherTest : public TurnFixture {
   engine::ScriptedRandom* cosmeticRandom = nullptr;
 };
 
-TEST_F(WeatherTest, ABattleStartsWithADrawFromSunny) {
-  random->PushInt(3);
-  Weather weather(WeatherConfigTagCommon);
-  EXPECT_EQ(weather.weatherTag, WeatherConfigTagCommon);
-  EXPECT_EQ(weather.weather, WeatherTypeCloud);
-  EXPECT_EQ(random->Draws(), 1);
+TEST_F(WeatherTest, ABattleStartsWithADrawFromSunnyUnderItsScriptsTag) {
+  BuildWithWeather(WeatherConfigTagBigSnow, 2);
+  EXPECT_EQ(map->weather->weatherTag, WeatherConfigTagBigSnow);
+  EXPECT_EQ(map->weather->weather, WeatherTypeSnow);
+  EXPECT_EQ(ShownEffects(), "snow ");
+  EXPECT_EQ(random->RemainingInts(), 0u);
   EXPECT_EQ(cosmeticRandom->Draws(), 0);
 }
 
-TEST_F(WeatherTest, EachPlayerTurnDrawsOnceFromTheGameplayStreamOverTheHubsTable) {
-  random->PushInt(0);  // from sunny, r 0: row 5, sunny again under tag 0
-  Weather weather(WeatherConfigTagCommon);
+TEST_F(WeatherTest, EachDrawGoesThroughTheGameplayStreamOverTheHubsTable) {
+  BuildWithWeather(WeatherConfigTagCommon, 0);  // sunny stays sunny
+  Weather& weather = *map->weather;
   ASSERT_EQ(weather.weather, WeatherTypeSun);
   hud.weatherSprites.clear();
+  int draws = random->Draws();
 
   struct Step {
     int draw;
@@ -74,13 +81,13 @@ TEST_F(WeatherTest, EachPlayerTurnDrawsOnceFromTheGameplayStreamOverTheHubsTable
     EXPECT_EQ(weather.weather, step.weather);
     EXPECT_EQ(hud.weatherSprites.size(), spritesBefore + (step.changed ? 1 : 0));
   }
-  EXPECT_EQ(random->Draws(), 5);
+  EXPECT_EQ(random->Draws(), draws + 4);
   EXPECT_EQ(cosmeticRandom->Draws(), 0);
 }
 
 TEST_F(WeatherTest, AWeatherOrTagOutsideTheTableChangesNothing) {
-  random->PushInt(0);
-  Weather weather(WeatherConfigTagCommon);
+  BuildWithWeather(WeatherConfigTagCommon, 0);
+  Weather& weather = *map->weather;
   weather.weather = 9;
   random->PushInt(6);
   EXPECT_FALSE(weather.UpdateWeather());
@@ -108,7 +115,8 @@ TEST_F(WeatherTest, EachWeatherShowsItsEffectIconAndLogLine) {
       {WeatherTypeRainstorm, "heavy ", "Image/UI/storm", "Current Weather:Rainstorm"},
       {WeatherTypeSnow, "snow ", "Image/UI/snow", "Current Weather:Snow"},
   };
-  Weather weather(WeatherConfigTagCommon);
+  BuildWithWeather(WeatherConfigTagCommon, 0);
+  Weather& weather = *map->weather;
   for (const Look& look : looks) {
     SCOPED_TRACE(look.logText);
     weather.SetCurrentWeather(WeatherTypeRainstorm);  // something shown before
@@ -122,7 +130,8 @@ TEST_F(WeatherTest, EachWeatherShowsItsEffectIconAndLogLine) {
 }
 
 TEST_F(WeatherTest, NoneIsIgnoredAndAnUnknownWeatherClearsTheEffectsWithTheSunnyIcon) {
-  Weather weather(WeatherConfigTagCommon);
+  BuildWithWeather(WeatherConfigTagCommon, 0);
+  Weather& weather = *map->weather;
   weather.SetCurrentWeather(WeatherTypeSnow);
   size_t sprites = hud.weatherSprites.size();
 
@@ -140,11 +149,14 @@ TEST_F(WeatherTest, NoneIsIgnoredAndAnUnknownWeatherClearsTheEffectsWithTheSunny
 }
 
 TEST_F(WeatherTest, AClosedHudGetsNoIcon) {
+  BuildWithWeather(WeatherConfigTagCommon, 0);
   hud.open = false;
-  Weather weather(WeatherConfigTagCommon);
-  weather.SetCurrentWeather(WeatherTypeRainstorm);
+  hud.weatherSprites.clear();
+  map->weather->SetCurrentWeather(WeatherTypeRainstorm);
   EXPECT_TRUE(hud.weatherSprites.empty());
   EXPECT_EQ(ShownEffects(), "heavy ");
 }
 
 }  // namespace
+
+#endif
