@@ -39,6 +39,7 @@ TEST_F(BattleSaveTest, WritesTheMapAndUnitRecordsInTheirKeyOrder) {
   EXPECT_EQ(Keys(enemy),
             (std::vector<std::string>{"UnitID", "Owner", "IsActed", "CharStateData", "AIType", "CurrentHP", "CurrentMP",
                                       "CoordX", "CoordY", "Direction", "IsHidden", "IsEnemyHelper"}));
+  ASSERT_TRUE(enemy.contains("AIType"));
   EXPECT_EQ(Keys(enemy["AIType"]), (std::vector<std::string>{"Type", "Target"}));
   EXPECT_EQ(Keys(enemy["AIType"]["Target"]), (std::vector<std::string>{"UnitID", "CoordX", "CoordY"}));
 }
@@ -88,7 +89,7 @@ TEST_F(BattleSaveTest, ARebuiltBattleSavesTheSameState) {
   const engine::Json first = ReadSave("SaveData10")["GameLayerDic"];
 
   ASSERT_TRUE(Rebuild("SaveData10"));
-  GameLayer& rebuilt = Map();
+  GameLayer& rebuilt = TheMap();
   EXPECT_NE(&rebuilt, &map);
   EXPECT_EQ(Heroes(rebuilt.playerUnits), players);
   EXPECT_EQ(Heroes(rebuilt.enemyUnits), enemies);
@@ -134,8 +135,8 @@ TEST_F(BattleSaveTest, ARebuildKeepsTheBattlesLevelBonus) {
   ASSERT_EQ(map.globalLevelAdd, 1) << "the demo's second battle gives level 1";
   ASSERT_TRUE(Save("SaveData12"));
   ASSERT_TRUE(Rebuild("SaveData12"));
-  EXPECT_EQ(Map().globalLevelAdd, 1) << "reinforcements after a load are levelled as before it";
-  EXPECT_EQ(Map().mapIndex, 2);
+  EXPECT_EQ(TheMap().globalLevelAdd, 1) << "reinforcements after a load are levelled as before it";
+  EXPECT_EQ(TheMap().mapIndex, 2);
 }
 
 TEST_F(BattleSaveTest, ARebuildSkipsUnitsOfUnknownHeroesOrSides) {
@@ -151,8 +152,8 @@ TEST_F(BattleSaveTest, ARebuildSkipsUnitsOfUnknownHeroesOrSides) {
 
   engine::LogCapture log;
   ASSERT_TRUE(Rebuild("SaveData13"));
-  EXPECT_EQ(Heroes(Map().playerUnits), std::vector<int>(players.begin() + 2, players.end()));
-  EXPECT_EQ(Map().UnitByID(players[1]), nullptr) << "a unit of no side is not drawn outside every list";
+  EXPECT_EQ(Heroes(TheMap().playerUnits), std::vector<int>(players.begin() + 2, players.end()));
+  EXPECT_EQ(TheMap().UnitByID(players[1]), nullptr) << "a unit of no side is not drawn outside every list";
   EXPECT_NE(log.All().find("no roster record for hero 999"), std::string::npos) << log.All();
   EXPECT_NE(log.All().find("has the side 5"), std::string::npos) << log.All();
 }

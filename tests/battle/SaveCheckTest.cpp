@@ -13,13 +13,12 @@ namespace {
 
 class BattleSaveCheckTest : public BattleSaveTest {
  protected:
-  std::vector<std::pair<std::string, std::string>> ExtraTexts() const override {
-    return {
-        {"Data/Dramas/SDrama90", R"({"PreSetting": [{"InstructType": 6, "PlaceName": 1}], "Story": []})"},
-        {"Data/Dramas/SDrama91",
-         R"({"PreSetting": [{"InstructType": 46, "Weather": 0, "MaxTurns": 9, "MapIndex": 99, "Level": 0}]})"},
-        {"Data/Dramas/SDrama92", "not a script"},
-    };
+  void SetUp() override {
+    BattleSaveTest::SetUp();
+    texts["Data/Dramas/SDrama90"] = R"({"PreSetting": [{"InstructType": 6, "PlaceName": 1}], "Story": []})";
+    texts["Data/Dramas/SDrama91"] =
+        R"({"PreSetting": [{"InstructType": 46, "Weather": 0, "MaxTurns": 9, "MapIndex": 99, "Level": 0}]})";
+    texts["Data/Dramas/SDrama92"] = "not a script";
   }
 };
 
@@ -69,7 +68,7 @@ TEST_F(BattleSaveCheckTest, RefusesABattleThatCannotBeRebuiltAndKeepsTheRunningO
   DataCache& hub = DataCache::GetInstance();
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
-    GameLayer* running = &Map();
+    GameLayer* running = &TheMap();
     const std::vector<int> players = Heroes(running->playerUnits);
     const auto roster = hub.unitInfos;
     engine::Json save = good;
@@ -81,8 +80,8 @@ TEST_F(BattleSaveCheckTest, RefusesABattleThatCannotBeRebuiltAndKeepsTheRunningO
     EXPECT_TRUE(log.Contains(damage.reason)) << log.All();
     // The running game and its battle stand as they were.
     EXPECT_EQ(hub.currentSDrama, 0);
-    EXPECT_EQ(hub.unitInfos, roster);
-    EXPECT_EQ(&Map(), running);
+    EXPECT_TRUE(hub.unitInfos == roster) << "the roster records are the same";
+    EXPECT_EQ(Map(), running);
     EXPECT_EQ(Heroes(running->playerUnits), players);
     EXPECT_EQ(running->playerUnits[0]->info, hub.UnitInfoWithNum(players[0]));
 
@@ -99,7 +98,7 @@ TEST_F(BattleSaveCheckTest, TheSaverSavesNothingWithoutABattle) {
   EXPECT_EQ(saver.GameLayerDictionary(), std::nullopt);
   engine::LogCapture log;
   EXPECT_FALSE(Save("SaveData10"));
-  EXPECT_FALSE(std::filesystem::exists(persistent / "SaveData10"));
+  EXPECT_FALSE(std::filesystem::exists(SaveFile("SaveData10")));
 }
 
 }  // namespace

@@ -1,87 +1,50 @@
-// Battle saves over the program's start-up on the built demo content: a new game's battle built
-// through the battle scene, saves written and read through the data hub with the battle's saver in
-// GameHooks, and a rebuild as the load row and the loading screen do it.
+// Battle saves on the program's battle fixture: saves written and read through the data hub with
+// the battle's saver in GameHooks on a fixed wall clock, a rebuild as the load row and the loading
+// screen do it, and the helpers that read and plant save files.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/BattleSaver.h"
-#include "battle/GameLayer.h"
-#include "battle/GameScene.h"
-#include "battle/Unit.h"
-#include "engine/Engine.h"
 #include "engine/Json.h"
-#include "foundation/data/Bag.h"
-#include "foundation/data/DataCache.h"
-#include "foundation/data/GameReset.h"
-#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/DataKey.h"
-#include "foundation/shell/FirstScene.h"
-#include "foundation/shell/ResManager.h"
-#include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/SaveCodec.h"
 #include "foundation/ui/UIManager.h"
-#include "tests/fixtures/TempFolder.h"
+#include "tests/battle/BattleSceneFixture.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
-class BattleSaveTest : public ::testing::Test {
+class BattleSaveTest : public BattleSceneFixture {
  protected:
   void SetUp() override {
-    engine::Engine& engine = ResetGameForTests();
-    engine.folders().builtin = WARBANNER_DEMO_RESOURCES;
-    engine.folders().persistent = persistent.Path();
-    engine.systemLanguage = engine::SystemLanguage::ChineseSimplified;
-    engine.SetAssets(std::make_unique<ResManagerAssetSource>(ResManager::Instance()));
-    engine.SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));
-    // The built texts, and in place of some the fixture's own.
-    auto texts = ExtraTexts();
-    DataCache::BuildNextWith([texts](const std::string& url, const std::string& format) -> std::optional<std::string> {
-      for (const auto& [name, text] : texts)
-        if (name == url) return text;
-      return ResManager::Instance()->LoadText(url, format);
-    });
+    BattleSceneFixture::SetUp();
+    engine::Engine::Get().SetWallClock(std::make_unique<engine::FixedWallClock>(1772874300));
     GameHooks::Current().gameLayerSaver = &saver;
-    BuildFirstScene();
-    engine.RunFrame();  // the launcher's start-up
   }
-  void TearDown() override { ResetGameForTests(); }
 
-  // Texts the data hub reads in place of the built ones, by url: scripts no demo battle has.
-  virtual std::vector<std::pair<std::string, std::string>> ExtraTexts() const { return {}; }
-
-  static GameLayer& Map() {
-    GameLayer* map = GameScene::Instance()->gameLayer.Get();
-    EXPECT_NE(map, nullptr);
+  static GameLayer& TheMap() {
+    GameLayer* map = Map();
+    if (!map) throw std::runtime_error("no battle map stands");
     return *map;
-  }
-  static void RunSeconds(double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) engine::Engine::Get().RunFrame();
   }
 
   // A new game's battle `index` with heroes 0, 1 and 2, past its opening story and into the
   // player's first turn.
-  GameLayer& NewBattle(int index) {
-    DataCache& hub = DataCache::GetInstance();
-    Bag::GetInstance().InitData();
-    hub.AddNewGameDatas();
-    for (int hero : {0, 1, 2}) hub.battlePlayerUnits.push_back(hub.UnitInfoWithNum(hero));
-    hub.SetDifficultLevel(0);
-    hub.currentSDrama = index;
-    EXPECT_TRUE(GameScene::Instance()->InitWithDataFile(""));
+  static GameLayer& NewBattle(int index) {
+    if (!StartBattle(index)) throw std::runtime_error("battle " + std::to_string(index) + " was not built");
     RunSeconds(6);
-    return Map();
+    return TheMap();
   }
 
-  // The load row and the loading screen: the load, the scene clear, the rebuild.
-  bool Rebuild(const std::string& fileName) {
-    if (!DataCache::GetInstance().LoadSaveWithDataFile(fileName)) return false;
-    DataCache::GetInstance().ClearUnitInfoParent();
+  // The load row and the loading screen: the load, the scene clear, the rebuild, its start.
+  static bool Rebuild(const std::string& fileName) {
+    if (!Data().LoadSaveWithDataFile(fileName)) return false;
+    Data().ClearUnitInfoParent();
     GameScene::Instance()->Close();
     UIManager::Instance().Release();
     if (!GameScene::Instance()->InitWithDataFile(fileName)) return false;
@@ -89,21 +52,24 @@ class BattleSaveTest : public ::testing::Test {
     return true;
   }
 
-  static bool Save(const std::string& fileName) {
-    return DataCache::GetInstance().SaveBattleGameDatasWithFileName(fileName);
+  static bool Save(const std::string& fileName) { return Data().SaveBattleGameDatasWithFileName(fileName); }
+
+  static std::filesystem::path SaveFile(const std::string& fileName) {
+    return engine::Engine::Get().folders().persistent / fileName;
   }
-  engine::Json ReadSave(const std::string& fileName) {
-    std::ifstream in(persistent / fileName, std::ios::binary);
+  // The deciphered save parsed; null (and a test failure) when it does not decipher.
+  static engine::Json ReadSave(const std::string& fileName) {
+    std::ifstream in(SaveFile(fileName), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
     auto text = SaveCodec::Decode(bytes, DataKey());
     EXPECT_TRUE(text.has_value()) << fileName;
     return text ? engine::Json::parse(*text) : engine::Json();
   }
   // Writes `save` as the game would, digest and cipher included.
-  void PlantSave(const std::string& fileName, const engine::Json& save) {
+  static void PlantSave(const std::string& fileName, const engine::Json& save) {
     auto bytes = SaveCodec::Encode(SaveCodec::SealedText(save), DataKey());
     ASSERT_TRUE(bytes.has_value());
-    std::ofstream out(persistent / fileName, std::ios::binary | std::ios::trunc);
+    std::ofstream out(SaveFile(fileName), std::ios::binary | std::ios::trunc);
     out << *bytes;
   }
 
@@ -114,7 +80,6 @@ class BattleSaveTest : public ::testing::Test {
   }
 
   BattleSaver saver;
-  TempFolder persistent;
 };
 
 #endif

@@ -23,6 +23,7 @@ TEST_F(BattleSaveTest, AUnitRecordReadsBackIntoTheSameUnit) {
     if (unit->isEnemyHelper) helper = unit;
   ASSERT_NE(helper, nullptr) << "the demo battle has an enemy helper";
   ASSERT_NE(helper->AI, nullptr);
+  ASSERT_NE(helper->mySprite, nullptr);
   helper->AI->ChangeAIToType(kAITypeAttackUnit, {0, 0, 0});
   helper->logicalState = LogicalStateEnd;
   helper->info->charState.chaos = 1;
@@ -45,6 +46,7 @@ TEST_F(BattleSaveTest, AUnitRecordReadsBackIntoTheSameUnit) {
   map.RemoveUnit(helper);
   Unit* copy = CopyFromRecord(map, *helper, record);
   ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->mySprite, nullptr);
   EXPECT_EQ(engine::Dump(copy->DictionaryValue()), engine::Dump(record));
   EXPECT_EQ(copy->owner, OwnerEnemy);
   EXPECT_EQ(copy->logicalState, LogicalStateEnd);
@@ -66,6 +68,7 @@ TEST_F(BattleSaveTest, AUnitRecordKeepsFacingAndNoDecisionPart) {
   GameLayer& map = NewBattle(0);
   Unit* player = map.playerUnits.at(1);
   ASSERT_EQ(player->AI, nullptr);
+  ASSERT_NE(player->mySprite, nullptr);
   const std::vector<std::pair<SDramaObjectDirectionTag, std::string>> facings = {
       {SDramaObjectDirectionTagEast, "Right"},
       {SDramaObjectDirectionTagWest, "Left"},
@@ -81,6 +84,7 @@ TEST_F(BattleSaveTest, AUnitRecordKeepsFacingAndNoDecisionPart) {
     EXPECT_FALSE(record.contains("AIType"));
     Unit* copy = CopyFromRecord(map, *player, record);
     ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->mySprite, nullptr);
     EXPECT_EQ(copy->mySprite->currentDir, facing);
     EXPECT_EQ(copy->AI, nullptr);
     EXPECT_EQ(copy->logicalState, LogicalStateReady);

@@ -97,7 +97,8 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
 
   // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list.
   std::vector<engine::Json> slots;
-  for (auto& [key, slot] : PreSetting(script, 49)["DataDic"].items()) slots.push_back(slot);
+  const engine::Json playerSlots = PreSetting(script, 49)["DataDic"];
+  for (auto& [key, slot] : playerSlots.items()) slots.push_back(slot);
   std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
   const engine::Json& units = dic["BattleUnits"];
   ASSERT_GE(units.size(), 3u);
