@@ -68,8 +68,11 @@ ProgramRun RunBattle(const std::filesystem::path& dataDir, std::vector<std::stri
 // inside row 10 for either height.
 constexpr int kRow10Y = 236;
 int ColumnX(int column) { return static_cast<int>((column * 48 + 24 - 400) * 8.0 / 7.0 + 640 + 0.5); }
-const std::string kSelectAndWalk = "8 click " + std::to_string(ColumnX(3)) + " " + std::to_string(kRow10Y) +
-                                   "\n9 click " + std::to_string(ColumnX(5)) + " " + std::to_string(kRow10Y) + "\n";
+std::string At(int column) { return std::to_string(ColumnX(column)) + " " + std::to_string(kRow10Y); }
+// The pointer comes to rest on each tile before its click, as a player's mouse does (a press after
+// a jump of the pointer reads as a drag).
+const std::string kSelectAndWalk =
+    "7.5 move " + At(3) + "\n8 click " + At(3) + "\n8.6 move " + At(5) + "\n9 click " + At(5) + "\n";
 
 class BattleRunTest : public ::testing::TestWithParam<int> {};
 
@@ -154,10 +157,10 @@ TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   ASSERT_TRUE(selected && idle);
   // PNG rows run from the top.
   auto at = [](const artgen::Canvas& picture, int column) { return picture.At(ColumnX(column), 800 - kRow10Y); };
-  const artgen::Rgba inRange = at(*selected, 4), before = at(*idle, 4);
-  EXPECT_GT(inRange.b, before.b + 20) << "the tile beside the unit turns blue";
+  const artgen::Rgba inRange = at(*selected, 5), before = at(*idle, 5);
+  EXPECT_GT(inRange.b, before.b + 20) << "the tile two steps away turns blue";
   EXPECT_GT(int(inRange.b) - int(before.b), int(inRange.r) - int(before.r));
-  const artgen::Rgba far = selected->At(ColumnX(18), 800 - kRow10Y), farBefore = idle->At(ColumnX(18), 800 - kRow10Y);
+  const artgen::Rgba far = at(*selected, 18), farBefore = at(*idle, 18);
   EXPECT_EQ(far.b, farBefore.b) << "a tile out of reach stays as it was";
 }
 
