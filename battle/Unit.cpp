@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kChaosText = 195;
 
-engine::Vec2 CoordOf(float x, float y) { return {x, y}; }
-
 }  // namespace
 
 void Unit::OnEnable() {
@@ -49,7 +47,7 @@ void Unit::SetData(InfoComponentPtr record, const UnitData& unitData, int side) 
   }
   isHidden = unitData.isHidden;
   isEnemyHelper = unitData.isEnemyHelper;
-  CreatSpriteWithCoord(CoordOf(static_cast<float>(unitData.coordX), static_cast<float>(unitData.coordY)),
+  CreatSpriteWithCoord({static_cast<float>(unitData.coordX), static_cast<float>(unitData.coordY)},
                        AnimationComponent::DirectionWith(static_cast<SDramaObjectDirectionTag>(unitData.direction)));
   if (infoItemUI) infoItemUI->SetPos();
 }
