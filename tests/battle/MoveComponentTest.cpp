@@ -9,6 +9,8 @@
 #include "foundation/data/EquipmentUnit.h"
 #include "tests/battle/UnitMapFixture.h"
 
+#ifdef WARBANNER_DEMO_RESOURCES
+
 namespace {
 
 TileData& At(BattleGrid& grid, int x, int y) {
@@ -153,3 +155,5 @@ TEST_F(MoveComponentTest, ARangeForTheOwnSideListsTheCasterFirstWithoutPreview) 
 }
 
 }  // namespace
+
+#endif

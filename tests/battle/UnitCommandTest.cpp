@@ -11,7 +11,16 @@
 #include "foundation/ui/UITools.h"
 #include "tests/battle/UnitMapFixture.h"
 
+#ifdef WARBANNER_DEMO_RESOURCES
+
 namespace {
+
+std::vector<engine::Vec2> SelectedCoordsOn(const GameLayer& map) {
+  std::vector<engine::Vec2> coords;
+  for (const TileData& tile : map.grid.tiles)
+    if (tile.selectedForMovement) coords.push_back(tile.position);
+  return coords;
+}
 
 class UnitCommandTest : public UnitMapTest {
  protected:
@@ -267,4 +276,38 @@ TEST_F(UnitCommandTest, TheEndOfAnActionRemovesADefeatedPlayerUnit) {
   EXPECT_EQ(std::count(map->playerUnits.begin(), map->playerUnits.end(), player), 1);
 }
 
+using UnitOnDemoBattleTest = DemoBattleTest;
+
+TEST_F(UnitOnDemoBattleTest, TappingTheOwnTileWalksOneTileThenOpensTheActionMenu) {
+  RunSeconds(5);  // the opening story and the turn banner
+  ASSERT_EQ(map->playerTurn, OwnerPlayer);
+  ASSERT_FALSE(map->playerUnits.empty());
+  Unit* unit = map->playerUnits.front();
+  engine::Vec2 tile = unit->MyTileCoord();
+  engine::Vec2 centre = map->PositionForTileCoord(tile);
+  auto tap = [&] {
+    for (Unit* each : map->AllDisplayUnits()) each->TouchEnded(centre);
+    map->TouchEnded(centre);
+  };
+
+  tap();
+  ASSERT_EQ(unit->logicalState, LogicalStateMovable);
+  FloodResult range = unit->moveCom->ComputerPossibleMovementWithRange(unit->info->AbilityCurMove());
+  unit->moveCom->MarkPossibleMovementWithRange(unit->info->AbilityCurMove(), true);
+  for (TileData* td : range.tiles) EXPECT_TRUE(td->selectedForMovement);
+
+  journal.clear();
+  tap();
+  // The map's share of the tap took the walking unit back: its range is painted again.
+  EXPECT_EQ(unit->logicalState, LogicalStateMovable);
+  EXPECT_TRUE(map->GetTileData(tile)->selectedForMovement);
+  RunSeconds(1);
+  EXPECT_EQ(unit->logicalState, LogicalStateAction);
+  EXPECT_EQ(unit->MyTileCoord(), tile);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "DisplayActionMenu"), 1);
+  EXPECT_TRUE(SelectedCoordsOn(*map).empty());
+}
+
 }  // namespace
+
+#endif

@@ -1,6 +1,7 @@
-// A small battle map built by hand for the unit and movement-part tests: the demo tables, a map of
-// plain tiles (or rows of text) with 48-pixel tiles, units placed through Unit::SetData, and a
-// recording HUD and HP bars in GameHooks.
+// A fresh demo battle whose map is then replaced by a small one for the unit and movement-part
+// tests: plain tiles (or rows of text) with 48-pixel tiles, no units but the test's, placed as the
+// loaders place them (the unit template, then Unit::SetData), and a recording HUD and HP bars in
+// GameHooks.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,7 +18,9 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameReset.h"
 #include "foundation/kit/GameHooks.h"
-#include "tests/fixtures/DemoContent.h"
+#include "tests/battle/BattleSceneFixture.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
 
 // What the HUD and the HP bars were asked, in order ("DisplayActionMenu", "bar 3 SetHpValue 0.5 0").
 using HudJournal = std::vector<std::string>;
@@ -65,7 +68,11 @@ class RecordingHud : public BattleHud {
     bars.push_back(bar);
     return bar;
   }
-  void ShowTurn(int, int, int) override { Note("ShowTurn"); }
+  // The banner keeps the default's timing, so the turn begins.
+  void ShowTurn(int owner, int turns, int maxTurns) override {
+    Note("ShowTurn");
+    banner_.ShowTurn(owner, turns, maxTurns);
+  }
   void CheckTurnOver() override { Note("CheckTurnOver"); }
   void HideAllUIMenu() override { Note("HideAllUIMenu"); }
   void DisplayAllUIMenu() override { Note("DisplayAllUIMenu"); }
@@ -91,6 +98,7 @@ class RecordingHud : public BattleHud {
   static std::string Hero(Unit& unit) { return std::to_string(unit.info->hero.num); }
   void Note(const std::string& what) { journal_.push_back(what); }
   HudJournal& journal_;
+  DefaultBattleHud banner_;
 };
 
 // Heroes of the demo tables: 3 leads foot soldiers (troop type 1, move 4, attack shape 0).
@@ -99,19 +107,42 @@ constexpr int kOtherFootHero = 4;
 constexpr int kEnemyHero = 5;
 constexpr int kFriendHero = 6;
 
-class UnitMapTest : public ::testing::Test {
+// The demo's first battle with the recording HUD.
+class DemoBattleTest : public BattleSceneFixture {
  protected:
   void SetUp() override {
-    ResetGameForTests();
-    DataCache::BuildNextWith(DemoContentText);
-    DataCache::GetInstance().AddBaseDatas();
+    BattleSceneFixture::SetUp();
     GameHooks::Current().battleHud = &hud;
-    scene = GameScene::Instance();
-    map = engine::CreateGameObject("gameLayer")->AddComponent<GameLayer>();
-    scene->gameLayer = map;
-    SetMapRows(std::vector<std::string>(9, "........."));
+    ASSERT_TRUE(StartBattle(0));
+    map = Map();
   }
-  void TearDown() override { ResetGameForTests(); }
+
+  HudJournal journal;
+  RecordingHud hud{journal};
+  GameLayer* map = nullptr;
+};
+
+class UnitMapTest : public DemoBattleTest {
+ protected:
+  void SetUp() override {
+    DemoBattleTest::SetUp();
+    ClearUnits();
+    SetMapRows(std::vector<std::string>(9, "........."));
+    journal.clear();
+  }
+
+  // Takes every unit off the map.
+  void ClearUnits() {
+    for (UnitList* list :
+         {&map->playerUnits, &map->friendUnits, &map->enemyUnits, &map->hiddenUnits, &map->deathUnits}) {
+      for (Unit* unit : *list) engine::Destroy(unit->gameObject());
+      list->clear();
+    }
+    map->markedUnits.clear();
+    map->actingUnits.clear();
+    map->unitATK = nullptr;
+    map->nowSelect = nullptr;
+  }
 
   // One character per tile, row 0 first: '.' plain, 'f' forest, 'm' mountain, '#' cliff (which
   // foot soldiers cannot cross).
@@ -135,7 +166,7 @@ class UnitMapTest : public ::testing::Test {
     return PlaceWith(Record(hero), data, owner);
   }
   Unit* PlaceWith(InfoComponentPtr info, const UnitData& data, int owner) {
-    Unit* unit = engine::CreateGameObject("unit", &map->transform())->AddComponent<Unit>();
+    Unit* unit = map->CreateUnitObject(info);
     unit->SetData(std::move(info), data, owner);
     if (data.isHidden)
       map->hiddenUnits.push_back(unit);
@@ -159,11 +190,6 @@ class UnitMapTest : public ::testing::Test {
       if (tile.selectedForMovement) coords.push_back(tile.position);
     return coords;
   }
-
-  HudJournal journal;
-  RecordingHud hud{journal};
-  GameScene* scene = nullptr;
-  GameLayer* map = nullptr;
 };
 
 inline std::vector<engine::Vec2> CoordsOf(const std::vector<TileData*>& tiles) {
@@ -171,3 +197,5 @@ inline std::vector<engine::Vec2> CoordsOf(const std::vector<TileData*>& tiles) {
   for (const TileData* tile : tiles) coords.push_back(tile->position);
   return coords;
 }
+
+#endif

@@ -5,6 +5,8 @@
 #include "foundation/data/DataCache.h"
 #include "tests/battle/UnitMapFixture.h"
 
+#ifdef WARBANNER_DEMO_RESOURCES
+
 namespace {
 
 using UnitSetUpTest = UnitMapTest;
@@ -31,12 +33,12 @@ TEST_F(UnitSetUpTest, ASavedUnitOnAnOccupiedTileTakesTheFirstFreeOfTheEightAroun
   };
   for (const TakenCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    ClearUnits();
     Place(kFootHero, 4, 4, OwnerPlayer);
     for (engine::Vec2 coord : c.taken)
       Place(kFootHero, static_cast<int>(coord.x), static_cast<int>(coord.y), OwnerEnemy);
     // The save's rebuild places a unit before it takes its hidden flag, so it counts as shown.
-    Unit* saved = engine::CreateGameObject("unit", &map->transform())->AddComponent<Unit>();
+    Unit* saved = map->CreateUnitObject(Record(kOtherFootHero));
     saved->info = Record(kOtherFootHero);
     saved->owner = OwnerEnemy;
     saved->CreatSpriteWithCoord({4, 4}, "Left");
@@ -108,13 +110,13 @@ TEST_F(UnitSetUpTest, TheHpBarIsMadeOnceAndFollowsTheObject) {
   again.coordY = 2;
   unit->SetData(unit->info, again, OwnerPlayer);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "CreateUnitInfoItem"), 1);
-  ASSERT_EQ(hud.bars.size(), 1u);
   EXPECT_EQ(journal.back(), "bar 3 SetPos");
 
+  RecordingHpBar& bar = *hud.bars.back();
   unit->gameObject()->SetActive(false);
-  EXPECT_FALSE(hud.bars[0]->isShown);
+  EXPECT_FALSE(bar.isShown);
   unit->gameObject()->SetActive(true);
-  EXPECT_TRUE(hud.bars[0]->isShown);
+  EXPECT_TRUE(bar.isShown);
 }
 
 TEST_F(UnitSetUpTest, TheHpBarShowsTheShareOfMaximumHp) {
@@ -215,3 +217,5 @@ TEST_F(UnitSetUpTest, TheHudIsReachedOnlyWhileOpen) {
 }
 
 }  // namespace
+
+#endif
