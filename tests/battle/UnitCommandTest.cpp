@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/MarkManager.h"
 #include "engine/Log.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIManager.h"
@@ -75,7 +76,6 @@ TEST_F(UnitCommandTest, TappingTheOwnTileWhileMovableWalksOneTileAndTheMapsBackS
   TapUnits(4, 4);
   TapUnits(4, 4);
   EXPECT_EQ(player->logicalState, LogicalStateAction);
-  EXPECT_EQ(CoordsOf(player->mySprite->movementPath), std::vector<engine::Vec2>{engine::Vec2(4, 4)});
   // The map's own share of the same tap takes the walking unit one step back, to where it stands.
   journal.clear();
   EXPECT_TRUE(player->TryBackAction());
@@ -84,17 +84,21 @@ TEST_F(UnitCommandTest, TappingTheOwnTileWhileMovableWalksOneTileAndTheMapsBackS
   EXPECT_EQ(SelectedCoords().size(), 41u);
   EXPECT_EQ(journal, (HudJournal{"HideActionMenu", "DisplayInfoMenuWithUnit 3"}));
   // The walk's end opens the action menu.
-  player->ToActionMenu();
+  RunSeconds(0.5f);
   EXPECT_EQ(player->logicalState, LogicalStateAction);
+  EXPECT_EQ(player->MyTileCoord(), engine::Vec2(4, 4));
   EXPECT_TRUE(SelectedCoords().empty());
-  EXPECT_EQ(journal.back(), "DisplayActionMenu");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "DisplayActionMenu"), 1);
 }
 
 TEST_F(UnitCommandTest, AFreeTileOfTheRangeStartsAWalkThere) {
   TapUnits(4, 4);
   TapUnits(6, 4);
   EXPECT_EQ(player->logicalState, LogicalStateAction);
-  EXPECT_EQ(CoordsOf(player->mySprite->movementPath), (std::vector<engine::Vec2>{{4, 4}, {5, 4}, {6, 4}}));
+  RunSeconds(0.5f);
+  EXPECT_EQ(player->MyTileCoord(), engine::Vec2(6, 4));
+  EXPECT_EQ(player->logicalState, LogicalStateAction);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "DisplayActionMenu"), 1);
 }
 
 TEST_F(UnitCommandTest, ATapOutsideTheRangeOrOnAnotherUnitDropsTheSelection) {
@@ -276,10 +280,49 @@ TEST_F(UnitCommandTest, TheEndOfAnActionRemovesADefeatedPlayerUnit) {
   EXPECT_EQ(std::count(map->playerUnits.begin(), map->playerUnits.end(), player), 1);
 }
 
-using UnitOnDemoBattleTest = DemoBattleTest;
+class UnitOnDemoBattleTest : public DemoBattleTest {
+ protected:
+  // The shown marks under the map's mark layer drawn in the colour.
+  int MarksIn(engine::Color colour) {
+    int count = 0;
+    engine::Transform& layer = map->markAnimation->transform();
+    for (int i = 0; i < layer.childCount(); ++i) {
+      engine::GameObject* mark = layer.GetChild(i)->gameObject();
+      if (!mark->activeSelf()) continue;
+      auto* renderer = mark->GetComponent<engine::SpriteRenderer>();
+      if (!renderer) renderer = mark->GetComponentInChildren<engine::SpriteRenderer>(true);
+      if (renderer && renderer->color == colour) ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(UnitOnDemoBattleTest, ThePlayersRangeIsDrawnBlueAndOtherSidesGreenInThePlayersTurn) {
+  const engine::Color blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+  ASSERT_NE(map->markAnimation, nullptr);
+  Unit* player = map->playerUnits.front();
+  player->moveCom->MarkPossibleMovementWithRange(player->info->AbilityCurMove(), true);
+  int selected = static_cast<int>(SelectedCoordsOn(*map).size());
+  EXPECT_GT(selected, 1);
+  EXPECT_EQ(MarksIn(blue), selected);
+  EXPECT_EQ(MarksIn(green), 0);
+
+  ASSERT_FALSE(map->enemyUnits.empty());
+  Unit* enemy = map->enemyUnits.front();
+  enemy->moveCom->MarkPossibleMovementWithRange(enemy->info->AbilityCurMove(), true);
+  EXPECT_EQ(MarksIn(blue), 0);
+  EXPECT_EQ(MarksIn(green), static_cast<int>(SelectedCoordsOn(*map).size()));
+
+  // Outside the player's turn ranges are computed but not drawn, and without isAnim never.
+  enemy->moveCom->MarkPossibleMovementWithRange(enemy->info->AbilityCurMove(), false);
+  EXPECT_EQ(MarksIn(green), 0);
+  EXPECT_FALSE(SelectedCoordsOn(*map).empty());
+  map->playerTurn = OwnerEnemy;
+  enemy->moveCom->MarkPossibleMovementWithRange(enemy->info->AbilityCurMove(), true);
+  EXPECT_EQ(MarksIn(green), 0);
+}
 
 TEST_F(UnitOnDemoBattleTest, TappingTheOwnTileWalksOneTileThenOpensTheActionMenu) {
-  RunSeconds(5);  // the opening story and the turn banner
   ASSERT_EQ(map->playerTurn, OwnerPlayer);
   ASSERT_FALSE(map->playerUnits.empty());
   Unit* unit = map->playerUnits.front();

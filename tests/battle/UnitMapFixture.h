@@ -107,13 +107,15 @@ constexpr int kOtherFootHero = 4;
 constexpr int kEnemyHero = 5;
 constexpr int kFriendHero = 6;
 
-// The demo's first battle with the recording HUD.
+// The demo's first battle with the recording HUD, once its opening story and the first turn's
+// banner have played: the player's turn.
 class DemoBattleTest : public BattleSceneFixture {
  protected:
   void SetUp() override {
     BattleSceneFixture::SetUp();
     GameHooks::Current().battleHud = &hud;
     ASSERT_TRUE(StartBattle(0));
+    RunSeconds(5);
     map = Map();
   }
 

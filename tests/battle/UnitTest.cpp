@@ -67,7 +67,10 @@ TEST_F(UnitSetUpTest, APlacementStandsAtItsTileCentre) {
   EXPECT_TRUE(unit->gameObject()->activeSelf());
   ASSERT_NE(unit->mySprite, nullptr);
   EXPECT_EQ(unit->mySprite->unit, unit);
-  if (unit->mySprite->spriteRenderer) EXPECT_EQ(unit->mySprite->spriteRenderer->sortingOrder, 10000 - 264);
+  // Lower units draw over higher ones.
+  ASSERT_NE(unit->mySprite->spriteRenderer, nullptr);
+  EXPECT_EQ(unit->mySprite->spriteRenderer->sortingOrder, 10000 - 264);
+  EXPECT_EQ(Place(kOtherFootHero, 2, 4, OwnerPlayer)->mySprite->spriteRenderer->sortingOrder, 10000 - 216);
 }
 
 TEST_F(UnitSetUpTest, APlacementSetsTheRecordUpAndLinksIt) {
