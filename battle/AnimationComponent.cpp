@@ -373,19 +373,27 @@ Anim AnimationComponent::AnimOfSwerveWithTag(SDramaObjectDirectionTag dir) {
 
 // ---- Walking -----------------------------------------------------------------------------------
 
+void AnimationComponent::StopWalkStep() {
+  if (moveStep) moveStep->Kill(false);
+  moveStep.reset();
+}
+
 void AnimationComponent::MoveByPath(std::vector<TileData*> path) {
+  StopWalkStep();
   if (GameLayer* layer = Unit::gameLayer()) layer->FollowUnitWith(unit);
   movementPath = std::move(path);
   StartMoveAnimationWithType(1, -1);
 }
 
 void AnimationComponent::MoveAIByPath(std::vector<TileData*> path) {
+  StopWalkStep();
   if (GameLayer* layer = Unit::gameLayer()) layer->FollowUnitWith(unit);
   movementPath = std::move(path);
   StartMoveAnimationWithType(2, -1);
 }
 
 void AnimationComponent::AnimOfMoveWithCoord(engine::Vec2 targetCoord, int dirtag, std::function<void()> fin) {
+  StopWalkStep();
   moveFin = std::move(fin);
   GameLayer* layer = Unit::gameLayer();
   movementPath.clear();
@@ -430,11 +438,13 @@ void AnimationComponent::StartMoveAnimationWithType(int moveType, int dirtag) {
     }
     // The legs move faster on the way than when marking time.
     if (spriteFrame) spriteFrame->SetFramerate(framesDelayMove);
+    moveStep = sequence;
     sequence->Play();
     return;
   }
 
   // The end of the walk: control is handed on before the unit counts as standing.
+  moveStep.reset();
   movementPath.clear();
   if (moveType == 2) {
     // The computer player's next step goes here once its decisions exist.

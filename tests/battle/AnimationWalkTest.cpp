@@ -18,6 +18,7 @@ class AnimationWalkTest : public AnimationFixture {
     int frame;
     std::string sound;
     bool operator==(const Heard&) const = default;
+    friend void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.sound << " at frame " << heard.frame; }
   };
   // Runs frames until the walk has ended; the sounds played, each with the frame it came in.
   std::vector<Heard> WalkToTheEnd(AnimationComponent* anim, int* frames = nullptr) {
@@ -110,6 +111,27 @@ TEST_F(AnimationWalkTest, AClosedHudIsNotRefreshed) {
   WalkToTheEnd(unit->mySprite);
   EXPECT_TRUE(hud.calls.empty());
   EXPECT_EQ(unit->mySprite->nowAnimName, Anim::standLeft);
+}
+
+// A second tap on the painted range during a walk starts another walk: it takes over from the
+// step on the way, so one walk ends, once.
+TEST_F(AnimationWalkTest, ANewWalkTakesOverFromTheStepOnTheWay) {
+  Unit* unit = MakeUnit({1, 1}, SDramaObjectDirectionTagSouth);
+  AnimationComponent* anim = unit->mySprite;
+  hud.watched = anim;
+  anim->MoveByPath(Path({{1, 1}, {1, 2}, {1, 3}}));
+  engine::Engine::Get().RunFrames(8);  // the start tile reached, a third of the way to (1, 2)
+  EXPECT_EQ(TakeSounds().size(), 1u);
+  ASSERT_EQ(TileOf(unit), Vec2(1, 1));
+  anim->MoveByPath(Path({{1, 1}, {2, 1}}));
+  int frames = 0;
+  EXPECT_EQ(WalkToTheEnd(anim, &frames), (std::vector<Heard>{{6, "Se23"}, {12, "Se23"}}));
+  EXPECT_EQ(frames, 12);
+  engine::Engine::Get().RunFrames(30);
+  EXPECT_TRUE(TakeSounds().empty());
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"DisplayActionMenu moving walkRight",
+                                                 "RefreshInfoMenuWithUnit still walkRight"}));
+  EXPECT_EQ(TileOf(unit), Vec2(2, 1));
 }
 
 TEST_F(AnimationWalkTest, AWalkingUnitIsDrawnByItsHeightOnTheMapAndKeepsItsOrderAtRest) {
