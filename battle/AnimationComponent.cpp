@@ -459,6 +459,8 @@ void AnimationComponent::StartMoveAnimationWithType(int moveType, int dirtag) {
     auto fin = std::move(moveFin);
     moveFin = nullptr;
     fin();
+    // A walk started by the callback owns the facing, the pose and the camera from here.
+    if (isMoving) return;
   }
   if (dirtag != -1) currentDir = static_cast<SDramaObjectDirectionTag>(dirtag);
   SetStaticAnimation();

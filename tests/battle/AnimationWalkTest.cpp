@@ -174,6 +174,28 @@ TEST_F(AnimationWalkTest, AScriptedWalkCallsItsCallbackOnceBeforeTheFinalFacing)
   EXPECT_EQ(seen.size(), 1u);
 }
 
+// Scripts chain walks: the next one may start from the callback of the last.
+TEST_F(AnimationWalkTest, AWalkStartedFromTheCallbackKeepsItsFacingAndTheCamera) {
+  Unit* unit = MakeUnit({1, 4}, SDramaObjectDirectionTagSouth);
+  AnimationComponent* anim = unit->mySprite;
+  int secondDone = 0;
+  anim->AnimOfMoveWithCoord({3, 4}, SDramaObjectDirectionTagNorth, [&] {
+    anim->AnimOfMoveWithCoord({3, 2}, SDramaObjectDirectionTagWest, [&] { ++secondDone; });
+  });
+  engine::Engine::Get().RunFrames(3 * 6 + 3);  // on the way of the second walk
+  EXPECT_TRUE(anim->isMoving);
+  EXPECT_EQ(anim->currentDir, SDramaObjectDirectionTagNorth);
+  EXPECT_EQ(anim->nowAnimName, walkUp);
+  EXPECT_TRUE(layer->isFollow);
+  EXPECT_EQ(layer->unitFollowed.Get(), unit);
+  WalkToTheEnd(anim);
+  EXPECT_EQ(secondDone, 1);
+  EXPECT_EQ(TileOf(unit), Vec2(3, 2));
+  EXPECT_EQ(anim->currentDir, SDramaObjectDirectionTagWest);
+  EXPECT_EQ(anim->nowAnimName, Anim::standLeft);
+  EXPECT_FALSE(layer->isFollow);
+}
+
 TEST_F(AnimationWalkTest, AScriptedWalkOntoAnotherUnitEndsOnTheFreeTileNearIt) {
   Unit* walker = MakeUnit({1, 4}, SDramaObjectDirectionTagSouth);
   Unit* standing = MakeUnit({4, 4}, SDramaObjectDirectionTagSouth);
