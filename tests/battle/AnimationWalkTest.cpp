@@ -182,7 +182,7 @@ TEST_F(AnimationWalkTest, AWalkStartedFromTheCallbackKeepsItsFacingAndTheCamera)
   anim->AnimOfMoveWithCoord({3, 4}, SDramaObjectDirectionTagNorth, [&] {
     anim->AnimOfMoveWithCoord({3, 2}, SDramaObjectDirectionTagWest, [&] { ++secondDone; });
   });
-  engine::Engine::Get().RunFrames(3 * 6 + 3);  // on the way of the second walk
+  engine::Engine::Get().RunFrames(3 * 6 + 6 + 3);  // the second walk on its way up
   EXPECT_TRUE(anim->isMoving);
   EXPECT_EQ(anim->currentDir, SDramaObjectDirectionTagNorth);
   EXPECT_EQ(anim->nowAnimName, walkUp);
