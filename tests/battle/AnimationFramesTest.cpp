@@ -131,7 +131,7 @@ TEST_F(AnimationFramesTest, TheTwentyListsHoldTheSetsFramesAndShareImagesBetween
   EXPECT_EQ(anim->animDatas[atkDown][3], anim->animDatas[atkDown][4]);
   EXPECT_EQ(anim->standLeft, anim->animDatas[Anim::standLeft]);
   EXPECT_EQ(&anim->GetAnimSprite("walk", SDramaObjectDirectionTagEast), &anim->animDatas[walkRight]);
-  EXPECT_EQ(anim->animNum, kSpriteSet);
+  EXPECT_EQ(anim->animNum, unit->GetNumSAnim());
   EXPECT_EQ(anim->nowAnimName, standDown);
 }
 
@@ -245,7 +245,7 @@ TEST_F(AnimationFramesTest, SpritesLoadWithTheSetNeverWhenPlaying) {
   CountingAssets& assets = *counting;
   engine::Engine::Get().SetAssets(std::move(counting));
 
-  anim->SetData(kSpriteSet);
+  anim->SetData(anim->animNum);
   int perSet = assets.reads;
   EXPECT_GE(perSet, 28);      // the 28 images of a set
   EXPECT_LE(perSet, 2 * 28);  // each once (with at most its sprite data beside it)

@@ -33,10 +33,6 @@ class AnimationWalkTest : public AnimationFixture {
     if (frames) *frames = frame;
     return heard;
   }
-  Vec2 TileOf(Unit* unit) const {
-    engine::Vec3 at = unit->transform().localPosition();
-    return layer->TileCoordForPosition({at.x, at.y});
-  }
 };
 
 TEST_F(AnimationWalkTest, APathOfNTilesTakesNTenthsOfASecondWithASoundAsEachTileIsReached) {
@@ -199,7 +195,8 @@ TEST_F(AnimationWalkTest, AWalkStartedFromTheCallbackKeepsItsFacingAndTheCamera)
 TEST_F(AnimationWalkTest, AScriptedWalkOntoAnotherUnitEndsOnTheFreeTileNearIt) {
   Unit* walker = MakeUnit({1, 4}, SDramaObjectDirectionTagSouth);
   Unit* standing = MakeUnit({4, 4}, SDramaObjectDirectionTagSouth);
-  layer->playerUnits = {walker, standing};
+  layer->playerUnits.push_back(walker);
+  layer->playerUnits.push_back(standing);
   Vec2 free = layer->GetFreeCoordFor(walker, {4, 4});
   ASSERT_NE(free, Vec2(4, 4));
   int calls = 0;
@@ -236,10 +233,8 @@ TEST_F(AnimationWalkTest, StepSoundsGoByTerrainBeforeTroop) {
 }
 
 TEST_F(AnimationWalkTest, AKnightWalkingFromGrassIntoTheForest) {
-  std::vector<int> tiles(81, TileTypeGrass);
-  tiles[3 * 9 + 3] = TileTypeForest;
-  tiles[4 * 9 + 3] = TileTypeForest;
-  SetMap(9, 9, tiles);
+  for (Vec2 c : {Vec2(3, 1), Vec2(3, 2)}) SetTile(c, TileTypeGrass);
+  for (Vec2 c : {Vec2(3, 3), Vec2(3, 4)}) SetTile(c, TileTypeForest);
   Unit* unit = MakeUnit({3, 1}, SDramaObjectDirectionTagSouth, TCKnight);
   ASSERT_EQ(unit->info->team->type, TCKnight);
   unit->mySprite->MoveByPath(Path({{3, 1}, {3, 2}, {3, 3}, {3, 4}}));
