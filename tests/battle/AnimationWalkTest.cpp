@@ -40,6 +40,8 @@ TEST_F(AnimationWalkTest, APathOfNTilesTakesNTenthsOfASecondWithASoundAsEachTile
     SCOPED_TRACE(n);
     Unit* unit = MakeUnit({1, 1}, SDramaObjectDirectionTagEast);
     AnimationComponent* anim = unit->mySprite;
+    hud.watched = anim;
+    hud.calls.clear();
     std::vector<Vec2> coords;  // the start tile first, as the searches give it
     for (int i = 0; i < n; ++i) coords.push_back({1, static_cast<float>(1 + i)});
     anim->MoveByPath(Path(coords));
@@ -53,6 +55,11 @@ TEST_F(AnimationWalkTest, APathOfNTilesTakesNTenthsOfASecondWithASoundAsEachTile
     EXPECT_EQ(frames, 6 * n);
     EXPECT_EQ(TileOf(unit), coords.back());
     EXPECT_TRUE(anim->movementPath.empty());
+    // The start tile alone keeps the facing; one hand-over at the end.
+    const char* walking = n == 1 ? "walkRight" : "walkDown";
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{std::string("DisplayActionMenu moving ") + walking,
+                                                   std::string("RefreshInfoMenuWithUnit still ") + walking}));
+    hud.watched = nullptr;
     engine::Destroy(unit->gameObject());
   }
 }
