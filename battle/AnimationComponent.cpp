@@ -77,10 +77,11 @@ const WordLists kWords[] = {
     {"defendFailed", {Anim::defendFailed, Anim::defendFailed, Anim::defendFailed, Anim::defendFailed}},
 };
 
+// A unit template without one of the sprites still makes a unit, drawn without that sprite.
 engine::SpriteRenderer* ChildRenderer(engine::Transform& root, const char* name) {
   engine::Transform* child = root.Find(name);
   engine::SpriteRenderer* renderer = child ? child->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
-  if (!renderer) engine::Log::Error(std::string("unit object without a \"") + name + "\" sprite");
+  if (!renderer) engine::Log::Warning(std::string("unit object without a \"") + name + "\" sprite");
   return renderer;
 }
 
