@@ -1,0 +1,201 @@
+// The battle camera on the demo maps at 1280 × 800 with the orthographic size 350: half the view
+// is 560 × 350 world units. Clamping, dragging, easing, centring on tiles and the tap dispatch.
+#include <gtest/gtest.h>
+
+#include "foundation/shell/GameLanch.h"
+#include "tests/battle/TilesFixture.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
+
+namespace {
+
+class CameraTest : public TilesFixture {
+ protected:
+  engine::Vec3 CameraAt() const { return mainCamera->transform().position(); }
+  // The pointer comes to the point, then presses and releases there.
+  static std::string Click(engine::Vec2 screen) {
+    std::string at = std::to_string(screen.x) + " " + std::to_string(screen.y);
+    return "0 move " + at + "\n0.1 click " + at + "\n";
+  }
+  void ExpectAt(engine::Vec3 expected) const {
+    engine::Vec3 at = CameraAt();
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+    EXPECT_FLOAT_EQ(at.z, expected.z);
+  }
+};
+
+struct ClampCase {
+  int map;
+  engine::Vec2 request;
+  engine::Vec2 expected;
+};
+
+TEST_F(CameraTest, RequestedCentresStayWithinTheMap) {
+  GameLanch::camLerp = false;
+  // Map 2 is 1440 × 960; Map 1 is 960 × 720, narrower than the 1120-wide view, so it stands at
+  // 960 − 560 whatever is asked.
+  const ClampCase cases[] = {
+      {2, {100, 100}, {560, 350}},     {2, {2000, 2000}, {880, 610}}, {2, {700, 500}, {700, 500}},
+      {1, {0, 100}, {400, 350}},       {1, {480, 360}, {400, 360}},   {1, {2000, 2000}, {400, 370}},
+      {1, {-5000, -5000}, {400, 350}},
+  };
+  for (const ClampCase& c : cases) {
+    MakeMap(c.map);
+    GameCamera& camera = *GameScene::Instance()->gameLayer->cam;
+    camera.SetPos(c.request.x, c.request.y, false);
+    SCOPED_TRACE("map " + std::to_string(c.map) + " request " + std::to_string(c.request.x));
+    ExpectAt({c.expected.x, c.expected.y, -10});
+    EXPECT_EQ(camera.desPos, CameraAt());
+  }
+}
+
+TEST_F(CameraTest, ViewSizeFollowsTheOrthographicSizeTakenAtCreation) {
+  GameLanch::camLerp = false;
+  GameCamera& camera = *MakeMap(2).cam;
+  EXPECT_FLOAT_EQ(camera.oz, 350);
+  // Zooming in to 200 halves... the view: 320 × 200.
+  camera.Dis(-150);
+  EXPECT_FLOAT_EQ(camera.oz, 200);
+  EXPECT_FLOAT_EQ(mainCamera->orthographicSize, 200);
+  camera.SetPos(0, 0, false);
+  ExpectAt({320, 200, -10});
+  camera.Dis(-1000);
+  EXPECT_FLOAT_EQ(camera.oz, 160);
+  camera.Dis(1000);
+  EXPECT_FLOAT_EQ(camera.oz, 500);
+}
+
+TEST_F(CameraTest, DragMovesAgainstTheFingerAtOnceEvenWhenEasing) {
+  ASSERT_TRUE(GameLanch::camLerp);
+  GameCamera& camera = *MakeMap(2).cam;
+  camera.SetPos(700, 500, false);
+  mainCamera->transform().SetPosition(camera.desPos);
+  camera.Drag(10, 0);
+  ExpectAt({682.5f, 500, -10});
+  camera.Drag(0, -4);
+  ExpectAt({682.5f, 507, -10});
+}
+
+TEST_F(CameraTest, EasingCoversTenTimesTheFrameTimeOfTheDistanceAndSnapsAtTheEnd) {
+  ASSERT_TRUE(GameLanch::camLerp);
+  GameCamera& camera = *MakeMap(2).cam;
+  mainCamera->transform().SetPosition({560, 350, -10});
+  camera.SetPos(860, 410, false);
+  ExpectAt({560, 350, -10});  // not yet
+  engine::Engine::Get().RunFrame();
+  // One frame of 1/60 s covers a sixth of the way.
+  engine::Vec3 at = CameraAt();
+  EXPECT_NEAR(at.x, 610, 1e-3);
+  EXPECT_NEAR(at.y, 360, 1e-3);
+  EXPECT_NEAR(at.z, -10, 1e-4);
+
+  mainCamera->transform().SetPosition({860.06f, 410.05f, -10});
+  engine::Engine::Get().RunFrame();
+  ExpectAt({860, 410, -10});
+}
+
+TEST_F(CameraTest, WithoutACentringTheCameraStaysWhereItStands) {
+  mainCamera->transform().SetPosition({300, 200, -10});
+  MakeMap(2);
+  engine::Engine::Get().RunFrames(30);
+  ExpectAt({300, 200, -10});
+}
+
+TEST_F(CameraTest, CenterAtPutsTheTileMidViewAndTheCursorOnIt) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({15, 10}, false);
+  // Tile (15, 10) of a 20-high map: (15 × 48 + 24, 10 × 48 − 24).
+  ExpectAt({744, 456, -10});
+  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+
+  map.CenterAt({0, 0}, true);
+  ExpectAt({560, 610, -10});
+  EXPECT_TRUE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), engine::Vec3(24, 936, 0));
+}
+
+TEST_F(CameraTest, CenterAtOffTheMapChangesNothing) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({3, 4}, true);
+  engine::Vec3 camera = CameraAt();
+  engine::Vec3 cursor = map.cursor->position();
+  size_t labels = hud.calls.size();
+  for (engine::Vec2 off : {engine::Vec2{-1, 4}, engine::Vec2{30, 4}, engine::Vec2{3, 20}, engine::Vec2{3, -0.5f}}) {
+    map.CenterAt(off, true);
+    EXPECT_EQ(CameraAt(), camera) << off.x << "," << off.y;
+    EXPECT_EQ(map.cursor->position(), cursor);
+  }
+  EXPECT_EQ(hud.calls.size(), labels);
+}
+
+TEST_F(CameraTest, PositionLabelNamesTheTerrainAndCountsFromOne) {
+  GameLayer& map = MakeMap(1);
+  DataCache& data = DataCache::GetInstance();
+  std::string terrain = data.LanguageText(data.constantTileType.at(map.GetTileData({0, 0})->tileType));
+  ASSERT_FALSE(terrain.empty());
+  map.SetCursorWithCoord({0, 0});
+  map.SetCursor(map.PositionForTileCoord({7, 12}));
+  std::string terrain712 = data.LanguageText(data.constantTileType.at(map.GetTileData({7, 12})->tileType));
+  EXPECT_EQ(hud.calls,
+            (std::vector<std::string>{"SetPosLabel " + terrain + " (1,1)", "SetPosLabel " + terrain712 + " (8,13)"}));
+}
+
+TEST_F(CameraTest, TapReachesTheMapBeforeTheScriptHost) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({10, 10}, false);
+  engine::Vec2 tile{12, 9};
+  engine::Vec2 world = map.PositionForTileCoord(tile);
+  engine::Vec3 cursorAtHostTap;
+  host.onTap = [&] { cursorAtHostTap = map.cursor->position(); };
+  engine::Vec2 screen = ScreenOf(world);
+  Play(Click(screen));
+  ASSERT_EQ(host.taps.size(), 1u);
+  EXPECT_NEAR(host.taps[0].x, world.x, 1);
+  EXPECT_NEAR(host.taps[0].y, world.y, 1);
+  EXPECT_EQ(map.TileCoordForPosition(host.taps[0]), tile);
+  // The map had moved its cursor to the tapped tile by then.
+  EXPECT_EQ(cursorAtHostTap, engine::Vec3(world.x, world.y, 0));
+  EXPECT_EQ(hud.calls.back(), "HideInfoMenu");
+}
+
+TEST_F(CameraTest, ADragIsNeverATap) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({15, 10}, false);
+  float before = CameraAt().x;
+  Play("0 move 600 400\n0.1 drag 600 400 700 400 0.25\n");
+  EXPECT_TRUE(host.taps.empty());
+  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  // The map followed the finger to the right: the view moved left.
+  EXPECT_LT(CameraAt().x, before);
+}
+
+TEST_F(CameraTest, ATapOutsideTheMapCollidersDoesNothing) {
+  GameLayer& map = MakeMap(2);
+  // The view's lower-left quarter lies off the map.
+  mainCamera->transform().SetPosition({0, 0, -10});
+  Play(Click({100, 100}));
+  EXPECT_TRUE(host.taps.empty());
+  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_TRUE(hud.calls.empty());
+}
+
+TEST_F(CameraTest, OutsideThePlayersTurnTheMapIgnoresTapsButTheHostGetsThem) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({10, 10}, false);
+  map.playerTurn = OwnerEnemy;
+  engine::Vec2 screen = ScreenOf(map.PositionForTileCoord({10, 10}));
+  Play(Click(screen));
+  EXPECT_EQ(host.taps.size(), 1u);
+  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_TRUE(hud.calls.empty());
+}
+
+}  // namespace
+
+#endif
