@@ -174,6 +174,16 @@ TEST_F(CameraTest, ADragIsNeverATap) {
   EXPECT_LT(CameraAt().x, before);
 }
 
+TEST_F(CameraTest, ATapOnAShownTouchOverlayNeverReachesTheMap) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  map.CenterAt({10, 10}, false);
+  engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch2")->SetActive(true);
+  Play(Click(ScreenOf(map.PositionForTileCoord({10, 10}))));
+  EXPECT_TRUE(host.taps.empty());
+  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+}
+
 TEST_F(CameraTest, ATapOutsideTheMapCollidersDoesNothing) {
   GameLayer& map = MakeMap(2);
   // The view's lower-left quarter lies off the map.
