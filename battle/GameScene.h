@@ -21,4 +21,10 @@ class GameScene : public SceneSingleton<GameScene> {
   bool InitWithDataFile(const std::string& fileName);
   void InGame();
   void Close();
+
+ private:
+  // Destroys the map and the host at once and clears their fields.
+  void DestroyBattle();
+  // A battle that could not be built: logged, torn down, and the player told.
+  void RefuseBattle();
 };

@@ -2,6 +2,7 @@
 #include "foundation/data/DramaRecords.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -10,14 +11,26 @@ bool Fail(std::string* error, const std::string& reason) {
   return false;
 }
 
+// Script numbers are JSON numbers only: a flag or a text in a number field reads 0.
+int Number(const engine::Json& object, std::string_view key) {
+  const engine::Json& value = engine::Member(object, key);
+  return value.is_number() ? engine::ToInt(value) : 0;
+}
+
+// Flags are true only for JSON true.
+bool Flag(const engine::Json& object, std::string_view key) {
+  const engine::Json& value = engine::Member(object, key);
+  return value.is_boolean() && value.get<bool>();
+}
+
 }  // namespace
 
 std::optional<TargetData> ReadTargetData(const engine::Json& object, std::string* error) {
   if (!object.is_object()) return Fail(error, "a target is not an object"), std::nullopt;
   TargetData target;
-  target.coordY = engine::ReadInt(object, "CoordY");
-  target.coordX = engine::ReadInt(object, "CoordX");
-  target.unitID = engine::ReadInt(object, "UnitID");
+  target.coordY = Number(object, "CoordY");
+  target.coordX = Number(object, "CoordX");
+  target.unitID = Number(object, "UnitID");
   return target;
 }
 
@@ -26,7 +39,7 @@ std::optional<AiTypeData> ReadAiTypeData(const engine::Json& object, std::string
   const engine::Json& target = engine::Member(object, "Target");
   if (!target.is_object()) return Fail(error, "\"AIType\" has no \"Target\" object"), std::nullopt;
   AiTypeData ai;
-  ai.type = engine::ReadInt(object, "Type");
+  ai.type = Number(object, "Type");
   ai.target = *ReadTargetData(target, error);
   return ai;
 }
@@ -34,20 +47,20 @@ std::optional<AiTypeData> ReadAiTypeData(const engine::Json& object, std::string
 std::optional<UnitData> ReadUnitData(const engine::Json& object, std::string* error) {
   if (!object.is_object()) return Fail(error, "a unit placement is not an object"), std::nullopt;
   UnitData unit;
-  unit.bfIndex = engine::ReadInt(object, "BFIndex");
-  unit.coordY = engine::ReadInt(object, "CoordY");
-  unit.coordX = engine::ReadInt(object, "CoordX");
-  unit.direction = engine::ReadInt(object, "Direction");
-  unit.isHidden = engine::Member(object, "IsHidden") == true;
-  unit.isEnemyHelper = engine::Member(object, "IsEnemyHelper") == true;
+  unit.bfIndex = Number(object, "BFIndex");
+  unit.coordY = Number(object, "CoordY");
+  unit.coordX = Number(object, "CoordX");
+  unit.direction = Number(object, "Direction");
+  unit.isHidden = Flag(object, "IsHidden");
+  unit.isEnemyHelper = Flag(object, "IsEnemyHelper");
   if (object.contains("AIType")) {
     auto ai = ReadAiTypeData(object["AIType"], error);
     if (!ai) return std::nullopt;
     unit.aiType = *ai;
   }
-  unit.levelAdd = engine::ReadInt(object, "LevelAdd");
-  unit.unitNum = engine::ReadInt(object, "UnitNum");
-  unit.teamLimit = engine::ReadInt(object, "TeamLimit");
+  unit.levelAdd = Number(object, "LevelAdd");
+  unit.unitNum = Number(object, "UnitNum");
+  unit.teamLimit = Number(object, "TeamLimit");
   return unit;
 }
 
@@ -65,12 +78,12 @@ std::optional<std::vector<UnitData>> ReadUnitDataDic(const engine::Json& object,
 std::optional<PreSettingData> ReadPreSettingData(const engine::Json& object, std::string* error) {
   if (!object.is_object()) return Fail(error, "a pre-setting is not an object"), std::nullopt;
   PreSettingData setting;
-  setting.placeName = engine::ReadInt(object, "PlaceName");
-  setting.instructType = engine::ReadInt(object, "InstructType");
-  setting.weather = engine::ReadInt(object, "Weather");
-  setting.maxTurns = engine::ReadInt(object, "MaxTurns");
-  setting.mapIndex = engine::ReadInt(object, "MapIndex");
-  setting.level = engine::ReadInt(object, "Level");
+  setting.placeName = Number(object, "PlaceName");
+  setting.instructType = Number(object, "InstructType");
+  setting.weather = Number(object, "Weather");
+  setting.maxTurns = Number(object, "MaxTurns");
+  setting.mapIndex = Number(object, "MapIndex");
+  setting.level = Number(object, "Level");
   if (object.contains("DataDic")) {
     auto units = ReadUnitDataDic(object["DataDic"], error);
     if (!units) return std::nullopt;

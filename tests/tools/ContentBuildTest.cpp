@@ -78,6 +78,12 @@ TEST_F(DemoBuild, EveryFixedDataPathDeciphersToItsSource) {
                                                             {"Data/Map/Map1", "maps/Map1.json"},
                                                             {"Data/Map/Map2", "maps/Map2.json"},
                                                             {"Data/Map/Map3", "maps/Map3.json"}};
+  for (const char* n : {"0", "1", "2"}) {
+    paths.push_back({std::string("Data/Dramas/SDrama") + n, std::string("dramas/SDrama") + n + ".json"});
+    for (const char* language : {"zh", "zhtw"})
+      paths.push_back({std::string("Data/DramasLanguage/SL") + n + "_" + language,
+                       std::string("dramas/lang/SL") + n + "_" + language + ".json"});
+  }
   for (const char* code : {"MagicTypeCode", "EquipEffectCode", "TeamTypeCode", "TileType", "MarkType", "WeaponType",
                            "ArmorType", "MagicEffectCode", "MarkEffectType"}) {
     paths.push_back({std::string("Data/Constant") + code, std::string("data/Constant") + code + ".json"});

@@ -18,6 +18,7 @@
 #include "foundation/data/RecordCodes.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"
+#include "tools/warbanner-data/ContentScriptChecks.h"
 #include "tools/warbanner-data/MapFile.h"
 
 namespace datatool {
@@ -184,6 +185,7 @@ class Checker {
   int maxLevel_ = ConfigValues{}.maxLevel;
   std::set<int> usedTroopTypes_;
   std::set<int> usedMagicTypes_;
+  std::map<int, TileMap> maps_;  // decoded maps by number
 };
 
 std::vector<Row> Checker::TypedRows(const std::string& file, const std::vector<FieldSpec>& fields) {
@@ -850,7 +852,7 @@ std::optional<std::pair<int, int>> FirstEmptyCell(const TileMap& map) {
 }
 
 void Checker::CheckMaps() {
-  static const std::regex mapName("maps/Map[1-9][0-9]*\\.json");
+  static const std::regex mapName("maps/Map[1-9][0-9]{0,8}\\.json");
   for (const auto& [file, source] : content_.sources) {
     if (file.rfind("maps/", 0) != 0) continue;
     if (!std::regex_match(file, mapName)) {
@@ -863,6 +865,7 @@ void Checker::CheckMaps() {
       Fault(file, "", "", error);
       continue;
     }
+    maps_[std::stoi(file.substr(8))] = *map;
     // An empty cell has no terrain type, and every battle rule looks its tile's type up.
     if (auto cell = FirstEmptyCell(*map)) {
       Fault(file, "", "layers[0].data",
@@ -906,6 +909,8 @@ std::vector<ContentFault> Checker::Run() {
   CheckShops();
   CheckTerrain();
   CheckMaps();
+  std::vector<ContentFault> scripts = CheckBattleScripts(content_, maps_, Numbers(heroes_));
+  faults_.insert(faults_.end(), scripts.begin(), scripts.end());
   return faults_;
 }
 
@@ -920,6 +925,7 @@ const std::vector<std::string>& RequiredContentFiles() {
         "data/MeffMusicData.json", "data/SeffMusicData.json"};
     for (const auto& table : kCodeTables) list.push_back(table.first);
     for (const auto& file : kLanguageFiles) list.push_back(file);
+    list.push_back("dramas/SDrama0.json");  // a new game's first battle
     return list;
   }();
   return files;

@@ -1,5 +1,6 @@
 // The content checks: every table's fields and types, ranges, cross-references, text numbers
-// against both language tables, and the map checks. Each fault names file, row and field.
+// against both language tables, the map checks and the battle-script checks. Each fault names
+// file, row and field.
 #pragma once
 #include <vector>
 

@@ -46,6 +46,10 @@ std::string BuiltPathOf(const std::string& relativeFile, SourceKind* kind) {
     built = "data/" + engine::AssetKey(relativeFile.substr(5));
   } else if (StartsWith(relativeFile, "maps/")) {
     built = "data/map/" + engine::AssetKey(relativeFile.substr(5));
+  } else if (StartsWith(relativeFile, "dramas/lang/")) {
+    built = "data/dramaslanguage/" + engine::AssetKey(relativeFile.substr(12));
+  } else if (StartsWith(relativeFile, "dramas/")) {
+    built = "data/dramas/" + engine::AssetKey(relativeFile.substr(7));
   } else if (StartsWith(relativeFile, "templates/")) {
     found = SourceKind::Template;
     built = engine::LowerCase(WithoutExtension(relativeFile.substr(10))) + ".json";
@@ -61,7 +65,7 @@ ContentSet ReadContentFolder(const fs::path& root, std::vector<ContentFault>& fa
     faults.push_back({root.string(), "", "", "is not a content folder"});
     return set;
   }
-  for (const char* folder : {"data", "lang", "maps", "templates"}) {
+  for (const char* folder : {"data", "lang", "maps", "dramas", "templates"}) {
     fs::path dir = root / folder;
     if (!fs::is_directory(dir, error)) continue;
     std::vector<fs::path> files;

@@ -37,11 +37,13 @@ struct ContentSet {
 };
 
 // Where a source file goes in the resource folder: data tables under data/, language tables
-// as data/language_<suffix>, maps as data/map/map<n>, templates as lower-cased .json files.
+// as data/language_<suffix>, maps as data/map/map<n>, drama scripts under data/dramas/ and
+// their language tables (dramas/lang/) under data/dramaslanguage/, templates as lower-cased
+// .json files.
 // Empty for files the content build does not take.
 std::string BuiltPathOf(const std::string& relativeFile, SourceKind* kind = nullptr);
 
-// Reads data/, lang/, maps/ and templates/ under `root`. Unreadable or malformed JSON is a fault
+// Reads data/, lang/, maps/, dramas/ and templates/ under `root`. Unreadable or malformed JSON is a fault
 // naming the file; such a file is left out of the set.
 ContentSet ReadContentFolder(const std::filesystem::path& root, std::vector<ContentFault>& faults);
 
