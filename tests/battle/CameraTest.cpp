@@ -12,11 +12,6 @@ namespace {
 class CameraTest : public TilesFixture {
  protected:
   engine::Vec3 CameraAt() const { return mainCamera->transform().position(); }
-  // The pointer comes to the point, then presses and releases there.
-  static std::string Click(engine::Vec2 screen) {
-    std::string at = std::to_string(screen.x) + " " + std::to_string(screen.y);
-    return "0 move " + at + "\n0.1 click " + at + "\n";
-  }
   void ExpectAt(engine::Vec3 expected) const {
     engine::Vec3 at = CameraAt();
     EXPECT_FLOAT_EQ(at.x, expected.x);
@@ -40,9 +35,10 @@ TEST_F(CameraTest, RequestedCentresStayWithinTheMap) {
       {1, {0, 100}, {400, 350}},       {1, {480, 360}, {400, 360}},   {1, {2000, 2000}, {400, 370}},
       {1, {-5000, -5000}, {400, 350}},
   };
+  int built = 0;
   for (const ClampCase& c : cases) {
-    MakeMap(c.map);
-    GameCamera& camera = *GameScene::Instance()->gameLayer->cam;
+    if (c.map != built) MakeMap(built = c.map);
+    GameCamera& camera = *Map()->cam;
     camera.SetPos(c.request.x, c.request.y, false);
     SCOPED_TRACE("map " + std::to_string(c.map) + " request " + std::to_string(c.request.x));
     ExpectAt({c.expected.x, c.expected.y, -10});
@@ -97,7 +93,7 @@ TEST_F(CameraTest, EasingCoversTenTimesTheFrameTimeOfTheDistanceAndSnapsAtTheEnd
 
 TEST_F(CameraTest, WithoutACentringTheCameraStaysWhereItStands) {
   mainCamera->transform().SetPosition({300, 200, -10});
-  MakeMap(2);
+  mainCamera->gameObject()->AddComponent<GameCamera>();
   engine::Engine::Get().RunFrames(30);
   ExpectAt({300, 200, -10});
 }
@@ -105,10 +101,11 @@ TEST_F(CameraTest, WithoutACentringTheCameraStaysWhereItStands) {
 TEST_F(CameraTest, CenterAtPutsTheTileMidViewAndTheCursorOnIt) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(2);
+  engine::Vec3 cursor = map.cursor->position();
   map.CenterAt({15, 10}, false);
   // Tile (15, 10) of a 20-high map: (15 × 48 + 24, 10 × 48 − 24).
   ExpectAt({744, 456, -10});
-  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), cursor);
 
   map.CenterAt({0, 0}, true);
   ExpectAt({560, 610, -10});
@@ -148,6 +145,7 @@ TEST_F(CameraTest, TapReachesTheMapBeforeTheScriptHost) {
   GameLayer& map = MakeMap(2);
   map.CenterAt({10, 10}, false);
   engine::Vec2 tile{12, 9};
+  ASSERT_EQ(map.UnitByCoord(tile), nullptr);
   engine::Vec2 world = map.PositionForTileCoord(tile);
   engine::Vec3 cursorAtHostTap;
   host.onTap = [&] { cursorAtHostTap = map.cursor->position(); };
@@ -165,11 +163,12 @@ TEST_F(CameraTest, TapReachesTheMapBeforeTheScriptHost) {
 TEST_F(CameraTest, ADragIsNeverATap) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(2);
-  map.CenterAt({15, 10}, false);
+  map.CenterAt({15, 10}, true);
+  engine::Vec3 cursor = map.cursor->position();
   float before = CameraAt().x;
   Play("0 move 600 400\n0.1 drag 600 400 700 400 0.25\n");
   EXPECT_TRUE(host.taps.empty());
-  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), cursor);
   // The map followed the finger to the right: the view moved left.
   EXPECT_LT(CameraAt().x, before);
 }
@@ -177,32 +176,37 @@ TEST_F(CameraTest, ADragIsNeverATap) {
 TEST_F(CameraTest, ATapOnAShownTouchOverlayNeverReachesTheMap) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(2);
-  map.CenterAt({10, 10}, false);
+  map.CenterAt({10, 10}, true);
+  engine::Vec3 cursor = map.cursor->position();
   engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch2")->SetActive(true);
-  Play(Click(ScreenOf(map.PositionForTileCoord({10, 10}))));
+  Play(Click(ScreenOf(map.PositionForTileCoord({11, 11}))));
   EXPECT_TRUE(host.taps.empty());
-  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), cursor);
 }
 
 TEST_F(CameraTest, ATapOutsideTheMapCollidersDoesNothing) {
   GameLayer& map = MakeMap(2);
-  // The view's lower-left quarter lies off the map.
-  mainCamera->transform().SetPosition({0, 0, -10});
+  engine::Vec3 cursor = map.cursor->position();
+  // Standing at the map's corner, the view's lower-left quarter lies off the map.
+  map.cam->desPos = {0, 0, -10};
+  mainCamera->transform().SetPosition(map.cam->desPos);
   Play(Click({100, 100}));
   EXPECT_TRUE(host.taps.empty());
-  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), cursor);
   EXPECT_TRUE(hud.calls.empty());
 }
 
 TEST_F(CameraTest, OutsideThePlayersTurnTheMapIgnoresTapsButTheHostGetsThem) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(2);
-  map.CenterAt({10, 10}, false);
+  map.CenterAt({10, 10}, true);
+  engine::Vec3 cursor = map.cursor->position();
+  hud.calls.clear();
   map.playerTurn = OwnerEnemy;
-  engine::Vec2 screen = ScreenOf(map.PositionForTileCoord({10, 10}));
+  engine::Vec2 screen = ScreenOf(map.PositionForTileCoord({11, 11}));
   Play(Click(screen));
   EXPECT_EQ(host.taps.size(), 1u);
-  EXPECT_FALSE(map.cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map.cursor->position(), cursor);
   EXPECT_TRUE(hud.calls.empty());
 }
 

@@ -146,6 +146,7 @@ TEST_F(MapObjectTest, AGateWithSoundCentresWaitsTwoSecondsShowsTheGateAndWaitsOn
 
 TEST_F(MapObjectTest, AGateRebuiltFromASaveStandsAtOnceWithoutSoundOrCamera) {
   engine::Vec3 camera = mainCamera->transform().position();
+  engine::Vec3 cursor = map->cursor->position();
   auto sequence = map->AnimOfAddObjectWithType(BattleObjectTypeGate, None, {2, 2}, 1, false);
   EXPECT_FLOAT_EQ(sequence->Duration(), 0);
   engine::Engine::Get().RunFrame();
@@ -153,7 +154,7 @@ TEST_F(MapObjectTest, AGateRebuiltFromASaveStandsAtOnceWithoutSoundOrCamera) {
   EXPECT_EQ(Picture(Objects()[0]), "gate1");
   EXPECT_EQ(Played("Se18"), 0);
   EXPECT_EQ(mainCamera->transform().position(), camera);
-  EXPECT_FALSE(map->cursor->gameObject()->activeSelf());
+  EXPECT_EQ(map->cursor->position(), cursor);
   EXPECT_FALSE(map->GetTileData({2, 2})->isDirty);
 }
 

@@ -2,6 +2,7 @@
 // painting operations that place them only in the player's turn.
 #include <gtest/gtest.h>
 
+#include "engine/TemplateLoader.h"
 #include "tests/battle/TilesFixture.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -22,6 +23,12 @@ class MarkManagerTest : public TilesFixture {
       if (child->activeSelf()) shown.push_back(child.get());
     return shown;
   }
+  static engine::Color TemplateColour(const std::string& path) {
+    engine::GameObject* fresh = engine::InstantiateTemplate(path);
+    engine::Color colour = ColourOf(fresh);
+    engine::Destroy(fresh);
+    return colour;
+  }
   static engine::Color ColourOf(engine::GameObject* mark) {
     return mark->GetComponent<engine::SpriteRenderer>()->color;
   }
@@ -30,52 +37,28 @@ class MarkManagerTest : public TilesFixture {
 };
 
 TEST_F(MarkManagerTest, EachMarkStandsAtItsPositionInItsColour) {
-  struct Case {
-    std::function<void()> run;
-    std::string templateName;
-    engine::Color colour;
-  };
-  const Case cases[] = {
-      {[&] {
-         marks->RunMarkAnimationWithPos({24, 48}, true);
-       },
-       "mark_atk_tile",
-       {0, 1, 0, 1}},
-      {[&] {
-         marks->RunMarkAnimationWithPos({24, 48}, false);
-       },
-       "mark_atk_tile",
-       {1, 0, 0, 1}},
-      {[&] {
-         marks->RunForUnableMarkAnimationWithPos({24, 48}, true);
-       },
-       "mark_atk_tile",
-       {0, 0.8f, 0, 0.8f}},
-      {[&] {
-         marks->RunForUnableMarkAnimationWithPos({24, 48}, false);
-       },
-       "mark_atk_tile",
-       {0.8f, 0, 0, 0.8f}},
-      {[&] {
-         marks->RunTileMarkAtkWithPos({24, 48});
-       },
-       "mark_tile_atk",
-       {1, 0.5f, 0, 0.6f}},  // the template's
-      {[&] {
-         marks->RunTileMarkWithPos({24, 48}, {0, 0, 1, 0.4f});
-       },
-       "mark_tile",
-       {0, 0, 1, 0.4f}},
-  };
-  for (const Case& c : cases) {
-    marks->StopAllAnimation();
-    c.run();
+  const engine::Vec2 at{24, 48};
+  // The one mark shown, from the template, at the position, in the colour.
+  auto expectOnly = [&](const std::string& templateName, engine::Color colour) {
     std::vector<engine::GameObject*> shown = Shown();
-    ASSERT_EQ(shown.size(), 1u) << c.templateName;
-    EXPECT_EQ(shown[0]->name(), c.templateName);
-    EXPECT_EQ(shown[0]->transform().position(), engine::Vec3(24, 48, 0));
-    EXPECT_EQ(ColourOf(shown[0]), c.colour) << c.templateName;
-  }
+    ASSERT_EQ(shown.size(), 1u) << templateName;
+    EXPECT_EQ(shown[0]->name(), templateName);
+    EXPECT_EQ(shown[0]->transform().position(), engine::Vec3(at.x, at.y, 0));
+    EXPECT_EQ(ColourOf(shown[0]), colour) << templateName;
+    marks->StopAllAnimation();
+  };
+  marks->RunMarkAnimationWithPos(at, true);
+  expectOnly("mark_atk_tile", {0, 1, 0, 1});
+  marks->RunMarkAnimationWithPos(at, false);
+  expectOnly("mark_atk_tile", {1, 0, 0, 1});
+  marks->RunForUnableMarkAnimationWithPos(at, true);
+  expectOnly("mark_atk_tile", {0, 0.8f, 0, 0.8f});
+  marks->RunForUnableMarkAnimationWithPos(at, false);
+  expectOnly("mark_atk_tile", {0.8f, 0, 0, 0.8f});
+  marks->RunTileMarkWithPos(at, {0, 0, 1, 0.4f});
+  expectOnly("mark_tile", {0, 0, 1, 0.4f});
+  marks->RunTileMarkAtkWithPos(at);
+  expectOnly("mark_tile_atk", TemplateColour("Prefab/mark_tile_atk"));
 }
 
 TEST_F(MarkManagerTest, StopAllAnimationGivesEveryMarkBackForReuse) {

@@ -3,51 +3,101 @@
 
 #include "battle/GameLayer.h"
 #include "battle/Tools.h"
+#include "battle/Unit.h"
 #include "engine/Engine.h"
 #include "foundation/data/GameReset.h"
 #include "tests/battle/TilesFixture.h"
 
 namespace {
 
-class TilesGeometryTest : public ::testing::Test {
+#ifdef WARBANNER_DEMO_RESOURCES
+
+// Demo map 1: 20 × 15 tiles of 48 units; grass along the top rows, a river down column 10.
+class TilesTest : public TilesFixture {
  protected:
   void SetUp() override {
-    ResetGameForTests();
-    map = engine::CreateGameObject("gamelayer")->AddComponent<GameLayer>();
-    map->grid = MakeBattleGrid(12, 10, 48, 48, std::vector<int>(120, 0));
+    TilesFixture::SetUp();
+    map = &MakeMap(1);
   }
-  void TearDown() override { ResetGameForTests(); }
+  // Puts a unit of the battle on a tile, as a walk would leave it.
+  void Stand(Unit* unit, engine::Vec2 coord) {
+    engine::Vec2 at = map->PositionForTileCoord(coord);
+    unit->transform().SetPosition({at.x, at.y, 0});
+  }
   GameLayer* map = nullptr;
 };
 
-TEST_F(TilesGeometryTest, TileCentresConvertBothWays) {
-  EXPECT_EQ(map->PositionForTileCoord({2, 3}), engine::Vec2(120, 312));
-  EXPECT_EQ(map->TileCoordForPosition({120, 312}), engine::Vec2(2, 3));
+TEST_F(TilesTest, TileCentresConvertBothWays) {
+  EXPECT_EQ(map->PositionForTileCoord({2, 3}), engine::Vec2(120, 552));
+  EXPECT_EQ(map->TileCoordForPosition({120, 552}), engine::Vec2(2, 3));
   for (const TileData& tile : map->grid.tiles) {
     EXPECT_EQ(map->TileCoordForPosition(tile.worldPos), tile.position);
     EXPECT_EQ(map->GetTileData(tile.position), &tile);
   }
 }
 
-TEST_F(TilesGeometryTest, PointsLeftOfOrAboveTheMapAreNoTile) {
+TEST_F(TilesTest, PointsLeftOfOrAboveTheMapAreNoTile) {
   // Truncation would read these as tile (0, 0).
-  EXPECT_EQ(map->TileCoordForPosition({-24, 504}), engine::Vec2(-1, -1));
+  EXPECT_EQ(map->TileCoordForPosition({-24, 744}), engine::Vec2(-1, -1));
   EXPECT_EQ(map->GetTileData({-0.5f, 0}), nullptr);
-  EXPECT_EQ(map->GetTileData({12, 0}), nullptr);
-  EXPECT_EQ(map->GetTileData({0, 10}), nullptr);
-  EXPECT_EQ(map->GetTileData({11.5f, 9.5f}), &map->grid.tiles.back());
+  EXPECT_EQ(map->GetTileData({20, 0}), nullptr);
+  EXPECT_EQ(map->GetTileData({0, 15}), nullptr);
+  EXPECT_EQ(map->GetTileData({19.5f, 14.5f}), &map->grid.tiles.back());
 }
 
-TEST_F(TilesGeometryTest, NeighbourListsHoldOnlyTilesOnTheMap) {
+TEST_F(TilesTest, NeighbourListsHoldOnlyTilesOnTheMap) {
   using Coords = std::vector<engine::Vec2>;
   EXPECT_EQ(map->GetTilesNextToTile({0, 0}), (Coords{{0, 1}, {1, 0}}));
-  EXPECT_EQ(map->GetTilesSpaceNextWithTile({1, 8}), (Coords{{3, 8}, {1, 6}}));
-  EXPECT_EQ(map->GetTilesAroundWithTile({11, 9}), (Coords{{11, 8}, {10, 9}, {10, 8}}));
+  EXPECT_EQ(map->GetTilesSpaceNextWithTile({1, 13}), (Coords{{3, 13}, {1, 11}}));
+  EXPECT_EQ(map->GetTilesAroundWithTile({19, 14}), (Coords{{19, 13}, {18, 14}, {18, 13}}));
   EXPECT_EQ(map->GetTilesAroundWithTile({5, 5}).size(), 8u);
   // From off the map only the on-map tiles around it count.
   EXPECT_TRUE(map->GetTilesNextToTile({-1, -1}).empty());
   EXPECT_EQ(map->GetTilesAroundWithTile({-1, 0}), (Coords{{0, 0}, {0, 1}}));
 }
+
+TEST_F(TilesTest, FreeTileSpiralsOutFromATakenCornerPastUnitsOfEverySide) {
+  RunSeconds(1.1f);  // the opening story brings the enemies
+  ASSERT_GE(map->playerUnits.size(), 3u);
+  ASSERT_FALSE(map->enemyUnits.empty());
+  Unit* walker = map->playerUnits[0];
+  for (engine::Vec2 coord : {engine::Vec2{0, 1}, engine::Vec2{1, 0}, engine::Vec2{1, 1}, engine::Vec2{1, 2}})
+    ASSERT_TRUE(walker->CanWalkOverTile(*map->GetTileData(coord)));
+  // The unit itself takes its tile.
+  Stand(walker, {0, 0});
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {0, 0}), engine::Vec2(0, 1));
+  Stand(map->playerUnits[1], {0, 1});
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {0, 0}), engine::Vec2(1, 0));
+  Stand(map->playerUnits[2], {1, 0});
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {0, 0}), engine::Vec2(1, 1));
+  Stand(map->enemyUnits[0], {1, 1});
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {0, 0}), engine::Vec2(1, 2));
+  // A free origin is the answer; one off the map has none.
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {4, 0}), engine::Vec2(4, 0));
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {-1, 3}), engine::Vec2(-1, -1));
+}
+
+TEST_F(TilesTest, FreeTileIsNeverOneTheUnitCannotEnter) {
+  Unit* walker = map->playerUnits[0];
+  // The river of column 10: (10, 5) and (10, 6), then the plain at (9, 6) on the spiral.
+  ASSERT_FALSE(walker->CanWalkOverTile(*map->GetTileData({10, 5})));
+  ASSERT_FALSE(walker->CanWalkOverTile(*map->GetTileData({10, 6})));
+  ASSERT_EQ(map->UnitByCoord({10, 5}), nullptr);
+  EXPECT_EQ(map->GetFreeCoordFor(walker, {10, 5}), engine::Vec2(9, 6));
+  // Without a terrain test the river tile is simply empty.
+  EXPECT_EQ(map->EmptyCoordFoundFrom({10, 5}), engine::Vec2(10, 5));
+}
+
+TEST_F(TilesTest, EmptyTileFromTheTakenCornerGoesDeepAndEnds) {
+  Stand(map->playerUnits[0], {19, 14});
+  Stand(map->playerUnits[1], {19, 13});
+  ASSERT_EQ(map->UnitByCoord({19, 12}), nullptr);
+  // (19, 13) is entered first; from there the corner it came from is skipped.
+  EXPECT_EQ(map->EmptyCoordFoundFrom({19, 14}), engine::Vec2(19, 12));
+  EXPECT_EQ(map->EmptyCoordFoundFrom({18, 14}), engine::Vec2(18, 14));
+}
+
+#endif
 
 TEST(BattleTools, RectangleTestIncludesItsEdges) {
   const engine::Rect rect{10, 20, 30, 40};
@@ -74,6 +124,7 @@ class BattleToolsOnScreenTest : public TilesFixture {};
 TEST_F(BattleToolsOnScreenTest, PointsOnScreenLieInTheMainCamerasView) {
   // At (560, 350) with size 350 at 1280 × 800 the view spans 0..1120 × 0..700.
   mainCamera->transform().SetPosition({560, 350, -10});
+  mainCamera->orthographicSize = 350;
   struct Case {
     engine::Vec3 world;
     bool onScreen;
