@@ -2,6 +2,9 @@
 // is 560 × 350 world units. Clamping, dragging, easing, centring on tiles and the tap dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/Unit.h"
 #include "foundation/shell/GameLanch.h"
 #include "tests/battle/TilesFixture.h"
 
@@ -208,6 +211,62 @@ TEST_F(CameraTest, OutsideThePlayersTurnTheMapIgnoresTapsButTheHostGetsThem) {
   EXPECT_EQ(host.taps.size(), 1u);
   EXPECT_EQ(map.cursor->position(), cursor);
   EXPECT_TRUE(hud.calls.empty());
+}
+
+TEST_F(CameraTest, ATapReachesTheUnitsThenTheMapThenTheHost) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(1);
+  RunSeconds(5);  // the opening story places the enemies; the player's first turn begins
+  ASSERT_EQ(map.playerTurn, OwnerPlayer);
+  ASSERT_FALSE(map.IsLockGameTouch());
+  ASSERT_FALSE(map.enemyUnits.empty());
+  Unit* enemy = map.enemyUnits[0];
+  engine::Vec2 tile = enemy->MyTileCoord();
+  map.CenterAt(tile, false);
+  auto rangeShown = [&] {
+    return std::any_of(map.grid.tiles.begin(), map.grid.tiles.end(),
+                       [](const TileData& t) { return t.selectedForMovement; });
+  };
+  bool shownAtHostTap = false;
+  host.onTap = [&] { shownAtHostTap = rangeShown(); };
+  hud.calls.clear();
+  Play(Click(ScreenOf(map.PositionForTileCoord(tile))));
+  // The enemy's own share of the tap clears any shown range; the map, after it, shows the enemy's
+  // panel and paints its range; the host hears of the tap last.
+  ASSERT_EQ(host.taps.size(), 1u);
+  EXPECT_EQ(map.nowSelect.Get(), enemy);
+  EXPECT_NE(std::find(hud.calls.begin(), hud.calls.end(), "DisplayInfoMenuWithUnit"), hud.calls.end());
+  EXPECT_TRUE(rangeShown());
+  EXPECT_TRUE(shownAtHostTap);
+
+  // A tap on an empty tile afterwards removes that range.
+  hud.unitCursor = enemy;
+  engine::Vec2 empty{tile.x, tile.y - 1};
+  ASSERT_EQ(map.UnitByCoord(empty), nullptr);
+  Play(Click(ScreenOf(map.PositionForTileCoord(empty))));
+  EXPECT_FALSE(rangeShown());
+  EXPECT_EQ(hud.calls.back(), "HideInfoMenu");
+}
+
+TEST_F(CameraTest, FollowModeHoldsOneTouchLockHoweverOftenItStarts) {
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(2);
+  int locks = map.touchLocks;
+  Unit* unit = map.playerUnits[0];
+  map.FollowUnitWith(unit);
+  map.FollowUnitWith(unit);
+  EXPECT_EQ(map.touchLocks, locks + 1);
+  EXPECT_TRUE(map.isFollow);
+  // While it walks the camera keeps the unit mid-view.
+  engine::Vec2 far = map.PositionForTileCoord({16, 12});
+  unit->transform().SetPosition({far.x, far.y, 0});
+  engine::Engine::Get().RunFrame();
+  ExpectAt({far.x, far.y, -10});
+
+  map.StopFollowUnit();
+  EXPECT_EQ(map.touchLocks, locks);
+  EXPECT_FALSE(map.isFollow);
+  EXPECT_FALSE(map.unitFollowed);
 }
 
 }  // namespace

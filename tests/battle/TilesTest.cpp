@@ -5,6 +5,7 @@
 #include "battle/Tools.h"
 #include "battle/Unit.h"
 #include "engine/Engine.h"
+#include "foundation/data/CodeTables.h"
 #include "foundation/data/GameReset.h"
 #include "tests/battle/TilesFixture.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
-// Demo map 1: 20 × 15 tiles of 48 units; grass along the top rows, a river down column 10.
+// Demo map 1: 20 × 15 tiles of 48 units; grass along the top rows, a small river down column 10.
 class TilesTest : public TilesFixture {
  protected:
   void SetUp() override {
@@ -79,10 +80,15 @@ TEST_F(TilesTest, FreeTileSpiralsOutFromATakenCornerPastUnitsOfEverySide) {
 
 TEST_F(TilesTest, FreeTileIsNeverOneTheUnitCannotEnter) {
   Unit* walker = map->playerUnits[0];
-  // The river of column 10: (10, 5) and (10, 6), then the plain at (9, 6) on the spiral.
-  ASSERT_FALSE(walker->CanWalkOverTile(*map->GetTileData({10, 5})));
-  ASSERT_FALSE(walker->CanWalkOverTile(*map->GetTileData({10, 6})));
+  // A big river where the small one runs: (10, 5) and (10, 6), then the plain at (9, 6) on the
+  // spiral.
+  for (float y : {5.0f, 6.0f}) {
+    TileData& river = *map->GetTileData({10, y});
+    river.tileType = TileTypeBigRiver;
+    ASSERT_FALSE(walker->CanWalkOverTile(river));
+  }
   ASSERT_EQ(map->UnitByCoord({10, 5}), nullptr);
+  ASSERT_TRUE(walker->CanWalkOverTile(*map->GetTileData({9, 6})));
   EXPECT_EQ(map->GetFreeCoordFor(walker, {10, 5}), engine::Vec2(9, 6));
   // Without a terrain test the river tile is simply empty.
   EXPECT_EQ(map->EmptyCoordFoundFrom({10, 5}), engine::Vec2(10, 5));
