@@ -2,6 +2,7 @@
 // painting operations that place them only in the player's turn.
 #include <gtest/gtest.h>
 
+#include "battle/Unit.h"
 #include "engine/TemplateLoader.h"
 #include "tests/battle/TilesFixture.h"
 
@@ -131,6 +132,35 @@ TEST_F(MarkManagerTest, AttackTilesReticlesAndScriptHighlights) {
   ASSERT_EQ(Shown().size(), 1u);
   engine::Vec2 at = map->PositionForTileCoord({2, 3});
   EXPECT_EQ(Shown()[0]->transform().position(), engine::Vec3(at.x, at.y, 0));
+}
+
+TEST_F(MarkManagerTest, TargetUnitsAreMarkedAndGetAReticleOnlyInThePlayersTurn) {
+  ASSERT_GE(map->playerUnits.size(), 2u);
+  Unit* first = map->playerUnits[0];
+  Unit* second = map->playerUnits[1];
+  first->transform().SetPosition({120, 264, 0});
+  map->PaintTargetUnit(first, true, true);
+  map->PaintTargetUnit(second, true, false);
+  EXPECT_TRUE(first->isMarked && second->isMarked);
+  EXPECT_EQ(map->markedUnits, (UnitList{first, second}));
+  std::vector<engine::GameObject*> shown = Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->name(), "mark_atk_tile");
+  EXPECT_EQ(shown[0]->transform().position(), engine::Vec3(120, 264, 0));
+  EXPECT_EQ(ColourOf(shown[0]), engine::Color(0, 1, 0, 1));
+
+  // A computer turn marks without drawing, and leaves the drawn marks alone when it clears.
+  map->playerTurn = OwnerEnemy;
+  map->PaintTargetUnit(map->playerUnits.back(), false, true);
+  EXPECT_EQ(Shown().size(), 1u);
+  map->UnPaintMarkAllUnit();
+  for (Unit* unit : map->AllDisplayUnits()) EXPECT_FALSE(unit->isMarked);
+  EXPECT_EQ(Shown().size(), 1u);
+  map->playerTurn = OwnerPlayer;
+  map->PaintTargetUnit(first, false, true);
+  map->UnPaintMarkAllUnit();
+  EXPECT_FALSE(first->isMarked);
+  EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(MarkManagerTest, MarkAnimTurnsWhilePlayingAndStandsStraightWhenStopped) {
