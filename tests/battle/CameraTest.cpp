@@ -239,11 +239,13 @@ TEST_F(CameraTest, ATapReachesTheUnitsThenTheMapThenTheHost) {
   EXPECT_TRUE(rangeShown());
   EXPECT_TRUE(shownAtHostTap);
 
-  // A tap on an empty tile afterwards removes that range.
+  // A tap on the empty tile above it, where the enemy's tall picture reaches, selects no unit and
+  // removes that range.
   hud.unitCursor = enemy;
   engine::Vec2 empty{tile.x, tile.y - 1};
   ASSERT_EQ(map.UnitByCoord(empty), nullptr);
   Play(Click(ScreenOf(map.PositionForTileCoord(empty))));
+  EXPECT_FALSE(map.nowSelect);
   EXPECT_FALSE(rangeShown());
   EXPECT_EQ(hud.calls.back(), "HideInfoMenu");
 }
