@@ -216,9 +216,15 @@ TEST_F(CameraTest, OutsideThePlayersTurnTheMapIgnoresTapsButTheHostGetsThem) {
 TEST_F(CameraTest, ATapReachesTheUnitsThenTheMapThenTheHost) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(1);
-  RunSeconds(5);  // the opening story places the enemies; the player's first turn begins
-  ASSERT_EQ(map.playerTurn, OwnerPlayer);
-  ASSERT_FALSE(map.IsLockGameTouch());
+  // The opening story places the enemies; then the player's first turn begins and frees the map.
+  engine::GameObject* lock = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch");
+  engine::GameObject* lock2 = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch2");
+  auto playable = [&] {
+    return map.turns >= 1 && map.playerTurn == OwnerPlayer && !map.IsLockGameTouch() && !lock->activeSelf() &&
+           !lock2->activeSelf();
+  };
+  for (int frame = 0; frame < 15 * 60 && !playable(); ++frame) engine::Engine::Get().RunFrame();
+  ASSERT_TRUE(playable());
   ASSERT_FALSE(map.enemyUnits.empty());
   Unit* enemy = map.enemyUnits[0];
   engine::Vec2 tile = enemy->MyTileCoord();
