@@ -45,4 +45,6 @@ class ActionQueue : public ILRBehaviour {
 
  private:
   void StartStep(int position, bool fromExcute);
+
+  std::uint64_t generation_ = 0;  // counts clears, so a group stops when a member replaced the list
 };

@@ -70,6 +70,8 @@ class Unit : public ILRBehaviour, public RecordUnit {
   void DoBackAction();
   void ToEnd(int checkIndex);
   void ClearSubAction() { subActionItem = nullptr; }
+  // The unit's own turn start (ailments wearing off, per-turn gains); none yet.
+  void StartTurn() {}
 
   // The hero's name text, for object names and logs.
   std::string UnitName() const;
