@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <random>
 
+#include "app/BattleEntry.h"
 #include "app/CommandLine.h"
+#include "battle/BattleSaver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ScriptedInput.h"
@@ -117,8 +119,12 @@ int main(int argc, char** argv) {
   hooks.platform = &platform;
   hooks.audio = &audio;
   hooks.panels = &panels;
+  BattleSaver battleSaver;
+  hooks.gameLayerSaver = &battleSaver;
   RegisterKitComponents();
   BuildFirstScene();
+  bool battleEntryFailed = false;
+  ScheduleBattleEntry({line.battle, line.sortie, line.difficulty, line.loadSlot}, &battleEntryFailed);
   scripted.panels = [&panels] { return panels.OpenPaths(); };
 
   int result = 0;
@@ -144,6 +150,9 @@ int main(int argc, char** argv) {
   // The exit dump sees the last frame's scene; a failed script is a failed run.
   int scriptResult = scripted.Finish(engine, !GameLanch::stopReason.empty());
   if (result == 0) result = scriptResult;
+  if (battleEntryFailed) result = 1;
+  if (line.saveSlot && !battleEntryFailed && GameLanch::stopReason.empty() && !SaveStandingBattle(*line.saveSlot))
+    result = 1;
 
   // Tear the scene down first: handlers that run then may still change settings.
   engine.Shutdown();

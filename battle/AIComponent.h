@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "battle/BattleSaveRecords.h"
 #include "battle/rules/TileData.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
@@ -47,7 +48,9 @@ class AIComponent {
   void SetData(int type, const TargetData& target);
   // Reads the decision record ("Type", "Target" with "UnitID", "CoordX", "CoordY").
   void SetData(const engine::Json& record);
+  void SetData(const AITypeRecord& record);
   engine::Json DictionaryValue() const;
+  AITypeRecord Record() const;
   void ChangeAIToType(int type, const TargetDicData& targetDic);
   // The unit's action for this turn.
   void Action();

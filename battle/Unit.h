@@ -44,6 +44,7 @@ class Unit : public ILRBehaviour, public RecordUnit {
   // Set-up from a saved unit record.
   void SetData(InfoComponentPtr info, const engine::Json& record);
   engine::Json DictionaryValue() const;
+  UnitRecord Record() const;  // the record DictionaryValue writes
   void CreatSpriteWithCoord(engine::Vec2 coord, const std::string& dir);
   int GetNumSAnim() const;
 

@@ -315,6 +315,10 @@ bool DataCache::LoadSaveWithDataFile(const std::string& fileName) {
   if (parts.saveType == "S" ? !parts.gameLayerDic : !parts.dramaLayerData)
     return Refuse(fileName, parts.saveType == "S" ? "\"GameLayerDic\" is missing from a battle save"
                                                   : "\"DramaLayerData\" is missing from a story save");
+  // A battle that cannot be rebuilt is refused here, while the running game still stands.
+  if (GameLayerSaver* saver = GameHooks::Current().gameLayerSaver; saver && parts.saveType == "S")
+    if (auto problem = saver->BattleSaveProblem(*parts.gameLayerDic, game->currentSDrama))
+      return Refuse(fileName, *problem);
   std::optional<BagContents> store = Bag::ReadStore(parts.store);
   if (!store) return Refuse(fileName, "unusable \"Store\"");
   // What no game writes, though every part reads.

@@ -71,4 +71,54 @@ TEST(CommandLineTest, RefusesBadLinesWithAClearError) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheBattleEntry) {
+  CommandLine line = Parse({"--battle", "2", "--sortie", "0,11,3", "--difficulty", "-1", "--save-slot", "27"});
+  EXPECT_EQ(line.error, "");
+  EXPECT_EQ(line.battle, 2);
+  EXPECT_EQ(line.sortie, (std::vector<int>{0, 11, 3}));
+  EXPECT_EQ(line.difficulty, -1);
+  EXPECT_EQ(line.saveSlot, 27);
+  EXPECT_FALSE(line.loadSlot);
+
+  CommandLine load = Parse({"--load-slot", "2", "--save-slot", "10"});
+  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.loadSlot, 2);
+  EXPECT_EQ(load.saveSlot, 10);
+  EXPECT_FALSE(load.battle);
+
+  CommandLine plain = Parse({"--battle", "0"});
+  EXPECT_TRUE(plain.sortie.empty()) << "no sortie: the battle's own fallback party";
+  EXPECT_EQ(plain.difficulty, 0);
+  EXPECT_FALSE(plain.saveSlot);
+}
+
+TEST(CommandLineTest, RefusesBadBattleEntries) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--battle"}, "--battle needs a value"},
+      {{"--battle", "-1"}, "--battle needs a battle script number, not \"-1\""},
+      {{"--battle", "one"}, "--battle needs a battle script number, not \"one\""},
+      {{"--battle", "0", "--sortie", "0,,2"}, "--sortie needs hero numbers such as 0,1,2, not \"0,,2\""},
+      {{"--battle", "0", "--sortie", "0,1,"}, "--sortie needs hero numbers such as 0,1,2, not \"0,1,\""},
+      {{"--battle", "0", "--sortie", "0,-1"}, "--sortie needs hero numbers such as 0,1,2, not \"0,-1\""},
+      {{"--battle", "0", "--sortie", ""}, "--sortie needs hero numbers such as 0,1,2, not \"\""},
+      {{"--battle", "0", "--difficulty", "3"}, "--difficulty needs -1, 0, 1 or 2, not \"3\""},
+      {{"--battle", "0", "--difficulty", "-2"}, "--difficulty needs -1, 0, 1 or 2, not \"-2\""},
+      {{"--save-slot", "9"}, "--save-slot needs a manual slot from 10 to 27, not \"9\""},
+      {{"--save-slot", "28"}, "--save-slot needs a manual slot from 10 to 27, not \"28\""},
+      {{"--save-slot", "2"}, "--save-slot needs a manual slot from 10 to 27, not \"2\""},
+      {{"--load-slot", "x"}, "--load-slot needs a save slot number, not \"x\""},
+      {{"--battle", "0", "--load-slot", "10"}, "--battle and --load-slot cannot be combined"},
+      {{"--sortie", "0,1"}, "--sortie and --difficulty need --battle"},
+      {{"--load-slot", "10", "--difficulty", "0"}, "--sortie and --difficulty need --battle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(Parse(c.args).error, c.error);
+  }
+}
+
 }  // namespace

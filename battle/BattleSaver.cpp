@@ -1,0 +1,62 @@
+// The battle's share of save games, and the check of a save's battle part.
+#include "battle/BattleSaver.h"
+
+#include <set>
+
+#include "battle/GameScene.h"
+#include "foundation/data/DataCache.h"
+
+std::optional<engine::Json> BattleSaver::GameLayerDictionary() {
+  GameScene* scene = GameScene::Current();
+  GameLayer* map = scene ? scene->gameLayer.Get() : nullptr;
+  // A map being torn down is no battle to save any more.
+  if (!map || map->isClosing) return std::nullopt;
+  return map->GameLayerDictionary();
+}
+
+std::optional<std::string> BattleSaver::BattleSaveProblem(const engine::Json& gameLayerDic, int currentSDrama) {
+  return SavedBattleProblem(gameLayerDic, currentSDrama);
+}
+
+std::optional<std::vector<PreSettingData>> LoadBattlePreSettings(int index, std::string* error) {
+  std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(index);
+  std::optional<std::string> text = DataCache::GetInstance().LoadText(url, "txt");
+  std::optional<engine::Json> script = text ? engine::ParseJson(*text) : std::nullopt;
+  if (!script || !script->is_object()) {
+    if (error) *error = "battle script " + url + " cannot be read";
+    return std::nullopt;
+  }
+  std::string why;
+  auto records = ReadPreSettings(*script, &why);
+  if (!records && error) *error = "battle script " + url + ": " + why;
+  return records;
+}
+
+std::optional<std::string> SavedBattleProblem(const engine::Json& gameLayerDic, int currentSDrama,
+                                              GameLayerRecord* record) {
+  if (!gameLayerDic.is_object()) return "\"GameLayerDic\" is not an object";
+  GameLayerRecord read;
+  SaveReader reader(gameLayerDic, "GameLayerDic");
+  if (!reader.Read(read)) return reader.FirstFault();
+  // A hero stands on the map once at most, shown, hidden or dead.
+  std::set<int> heroes;
+  for (const auto* units : {&read.battleUnits, &read.deathUnits})
+    for (const UnitRecord& unit : *units)
+      if (!heroes.insert(unit.unitID).second)
+        return "\"GameLayerDic\" holds hero " + std::to_string(unit.unitID) + " twice";
+
+  std::string error;
+  auto preSettings = LoadBattlePreSettings(currentSDrama, &error);
+  if (!preSettings) return error;
+  bool hasMap = false;
+  for (const PreSettingData& preSetting : *preSettings) {
+    if (preSetting.instructType != 46) continue;
+    hasMap = true;
+    if (!DataCache::GetInstance().LoadMapData(preSetting.mapIndex))
+      return "the map " + std::to_string(preSetting.mapIndex) + " of battle script " + std::to_string(currentSDrama) +
+             " does not load";
+  }
+  if (!hasMap) return "battle script " + std::to_string(currentSDrama) + " has no map (no record 46)";
+  if (record) *record = std::move(read);
+  return std::nullopt;
+}
