@@ -12,7 +12,8 @@ class Unit;
 
 class MoveComponent {
  public:
-  explicit MoveComponent(Unit& unit) : unit(unit) {}
+  // originPoint starts at the unit's world position.
+  explicit MoveComponent(Unit& unit);
 
   Unit& unit;
   std::vector<TileData*> tileDatasMovable;  // the free tiles of the last range, and the start

@@ -55,6 +55,9 @@ class Unit : public ILRBehaviour, public RecordUnit {
   void TurnBegin() override;
 
   void SetDemageHp(float sc);
+  // The damage a plain attack of attacker would deal to target, for the HP preview. The attack
+  // rules are not in yet: 0, which the preview shows as the least damage.
+  static int ComputerDamageFrom(const Unit& attacker, const Unit& target);
 
   engine::Vec2 MyTileCoord() const;
   bool CanWalkOverTile(const TileData& tileData) const;
