@@ -124,4 +124,9 @@ class AnimationComponent : public ILRBehaviour {
   void AnimOfMoveWithCoord(engine::Vec2 targetCoord, int dirtag, std::function<void()> fin);
   void StartMoveAnimationWithType(int moveType, int dirtag);
   void PlayMoveSoundWithTileType(int tileType);
+
+ private:
+  // The step of the walk in flight; a new walk replaces it, so one chain of steps runs at a time.
+  std::shared_ptr<engine::Sequence> moveStep;
+  void StopWalkStep();
 };
