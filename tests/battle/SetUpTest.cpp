@@ -269,9 +269,12 @@ TEST_F(SetUpTest, APlayersGeneralOnAnotherSideIsOnlyRaised) {
 
 TEST_F(SetUpTest, WithoutAnySortieOrHeroZeroThePartyStaysEmpty) {
   UseScript(kScript, FirstBattle());
-  ASSERT_EQ(Data().UnitInfoWithNum(0), nullptr) << "the demo table gained hero 0: this case needs a table without";
+  NewGame(kScript, {});
+  // A roster without hero 0.
+  std::erase_if(Data().unitInfos, [](const InfoComponentPtr& info) { return info->hero.num == 0; });
+  ASSERT_EQ(Data().UnitInfoWithNum(0), nullptr);
   engine::LogCapture log;
-  ASSERT_TRUE(StartBattle(kScript, {}));
+  ASSERT_TRUE(BuildBattle());
   EXPECT_TRUE(Map()->playerUnits.empty());
   EXPECT_TRUE(log.Contains("no hero 0")) << log.All();
   RunSeconds(1.1f);
