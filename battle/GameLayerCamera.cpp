@@ -60,10 +60,12 @@ void GameLayer::TouchEnded(engine::Vec2 position) {
   // The tile decides, not the sprite: a unit's picture overlaps the tiles around it.
   const TileData* tile = GetTileData(coord);
   Unit* tapped = tile ? OtherUnitInTile(tile) : nullptr;
+  // Without an open HUD no panel remembers a unit: the map's last selection stands for it.
+  Unit* lastSelected = nowSelect.Get();
   nowSelect = tapped;
   BattleHud* hud = OpenHud();
   if (!tapped) {
-    if (Unit* remembered = hud ? hud->UnitCursor() : nullptr; remembered && remembered->owner != OwnerPlayer)
+    if (Unit* remembered = hud ? hud->UnitCursor() : lastSelected; remembered && remembered->owner != OwnerPlayer)
       UnPaintMovementTile();
     if (hud) hud->HideInfoMenu();
     return;

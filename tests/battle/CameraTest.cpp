@@ -21,6 +21,21 @@ class CameraTest : public TilesFixture {
     EXPECT_FLOAT_EQ(at.y, expected.y);
     EXPECT_FLOAT_EQ(at.z, expected.z);
   }
+  // Runs the battle on until the opening story has played and the player's first turn frees the map.
+  static bool RunToThePlayersTurn(GameLayer& map) {
+    engine::GameObject* lock = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch");
+    engine::GameObject* lock2 = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch2");
+    auto playable = [&] {
+      return map.turns >= 1 && map.playerTurn == OwnerPlayer && !map.IsLockGameTouch() && !lock->activeSelf() &&
+             !lock2->activeSelf();
+    };
+    for (int frame = 0; frame < 15 * 60 && !playable(); ++frame) engine::Engine::Get().RunFrame();
+    return playable();
+  }
+  static bool RangeShown(const GameLayer& map) {
+    return std::any_of(map.grid.tiles.begin(), map.grid.tiles.end(),
+                       [](const TileData& t) { return t.selectedForMovement; });
+  }
 };
 
 struct ClampCase {
@@ -217,22 +232,12 @@ TEST_F(CameraTest, ATapReachesTheUnitsThenTheMapThenTheHost) {
   GameLanch::camLerp = false;
   GameLayer& map = MakeMap(1);
   // The opening story places the enemies; then the player's first turn begins and frees the map.
-  engine::GameObject* lock = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch");
-  engine::GameObject* lock2 = engine::CurrentScene().Find("Canvas/DisplayArea/LockTouch2");
-  auto playable = [&] {
-    return map.turns >= 1 && map.playerTurn == OwnerPlayer && !map.IsLockGameTouch() && !lock->activeSelf() &&
-           !lock2->activeSelf();
-  };
-  for (int frame = 0; frame < 15 * 60 && !playable(); ++frame) engine::Engine::Get().RunFrame();
-  ASSERT_TRUE(playable());
+  ASSERT_TRUE(RunToThePlayersTurn(map));
   ASSERT_FALSE(map.enemyUnits.empty());
   Unit* enemy = map.enemyUnits[0];
   engine::Vec2 tile = enemy->MyTileCoord();
   map.CenterAt(tile, false);
-  auto rangeShown = [&] {
-    return std::any_of(map.grid.tiles.begin(), map.grid.tiles.end(),
-                       [](const TileData& t) { return t.selectedForMovement; });
-  };
+  auto rangeShown = [&] { return RangeShown(map); };
   bool shownAtHostTap = false;
   host.onTap = [&] { shownAtHostTap = rangeShown(); };
   hud.calls.clear();
@@ -254,6 +259,25 @@ TEST_F(CameraTest, ATapReachesTheUnitsThenTheMapThenTheHost) {
   EXPECT_FALSE(map.nowSelect);
   EXPECT_FALSE(rangeShown());
   EXPECT_EQ(hud.calls.back(), "HideInfoMenu");
+}
+
+TEST_F(CameraTest, WithoutAnOpenHudAnEmptyTileStillRemovesAComputerUnitsRange) {
+  // The program runs with no battle HUD open until the battle screens come.
+  GameHooks::Current().battleHud = nullptr;
+  GameLanch::camLerp = false;
+  GameLayer& map = MakeMap(1);
+  ASSERT_TRUE(RunToThePlayersTurn(map));
+  ASSERT_FALSE(map.enemyUnits.empty());
+  engine::Vec2 tile = map.enemyUnits[0]->MyTileCoord();
+  map.CenterAt(tile, false);
+  Play(Click(ScreenOf(map.PositionForTileCoord(tile))));
+  ASSERT_TRUE(RangeShown(map));
+
+  engine::Vec2 empty{tile.x, tile.y - 1};
+  ASSERT_EQ(map.UnitByCoord(empty), nullptr);
+  Play(Click(ScreenOf(map.PositionForTileCoord(empty))));
+  EXPECT_FALSE(map.nowSelect);
+  EXPECT_FALSE(RangeShown(map));
 }
 
 TEST_F(CameraTest, FollowModeHoldsOneTouchLockHoweverOftenItStarts) {
