@@ -4,10 +4,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Tween.h"
 
 class Unit;
+struct TileData;
 
 // One unit's floating HP bar.
 class UnitHpBar {
@@ -56,6 +58,8 @@ class BattleHud {
   // The tile cursor's position label.
   virtual void SetPosLabel(const std::string& text) = 0;
   virtual bool IsTileInfoShown() const = 0;
+  // Shows the tile-number layer with one row per entry of a player unit's shown range.
+  virtual void ShowTileInfo(const std::vector<TileData*>& tiles) = 0;
   virtual void HideTileInfo() = 0;
   // The unit the HUD remembers (`unitCursor`), or none.
   virtual Unit* UnitCursor() const = 0;
@@ -90,6 +94,7 @@ class DefaultBattleHud : public BattleHud {
   void SetWeatherSprite(const std::string&) override {}
   void SetPosLabel(const std::string&) override {}
   bool IsTileInfoShown() const override { return false; }
+  void ShowTileInfo(const std::vector<TileData*>&) override {}
   void HideTileInfo() override {}
   Unit* UnitCursor() const override { return nullptr; }
   void AnimOfAddWeatherEffectWith(int) override {}

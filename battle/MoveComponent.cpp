@@ -8,6 +8,7 @@
 #include "battle/Unit.h"
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/shell/GameLanch.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ void MoveComponent::MarkPossibleMovementWithRange(int range, bool isAnim) {
   bool drawn = isAnim && map->playerTurn == OwnerPlayer;
   engine::Color colour = unit.owner == OwnerPlayer ? kPlayerMoveColour : kOtherMoveColour;
   for (TileData* tile : result.tiles) map->PaintMovementTile(*tile, colour, drawn);
+  // The player's range gets each entry's terrain number on the HUD.
+  if (GameLanch::tileNum && unit.owner == OwnerPlayer)
+    if (BattleHud* hud = Unit::gameUILayer()) hud->ShowTileInfo(result.tiles);
   if (!drawn) return;
   // The attack tiles around where the unit stands.
   TileData* own = map->GetTileData(unit.MyTileCoord());

@@ -7,6 +7,7 @@
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/EquipmentUnit.h"
+#include "foundation/shell/GameLanch.h"
 #include "tests/battle/UnitMapFixture.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -69,6 +70,23 @@ TEST_F(MoveComponentTest, TheFloodIsTheRulesFloodAndKeepsTheFreeTiles) {
   auto free = CoordsOf(unit->moveCom->tileDatasMovable);
   EXPECT_EQ(std::count(free.begin(), free.end(), engine::Vec2(3, 3)), 0);
   EXPECT_TRUE(Tile(5, 3).isZOC);
+}
+
+TEST_F(MoveComponentTest, APlayersShownRangeFillsTheHudsTileNumbersWhileTheSettingIsOn) {
+  Unit* unit = Place(kFootHero, 4, 4, OwnerPlayer);
+  Unit* enemy = Place(kEnemyHero, 0, 0, OwnerEnemy);
+  auto shown = [&] { return std::count(journal.begin(), journal.end(), "ShowTileInfo 33"); };
+  ASSERT_TRUE(GameLanch::tileNum);
+  // Range 3 in the middle of open ground: 33 entries, the tiles three steps off the lines twice.
+  unit->moveCom->MarkPossibleMovementWithRange(3, true);
+  EXPECT_EQ(shown(), 1);
+  // Other sides' ranges have no numbers; with the setting off the player's have none either.
+  enemy->moveCom->MarkPossibleMovementWithRange(3, true);
+  GameLanch::tileNum = false;
+  unit->moveCom->MarkPossibleMovementWithRange(3, true);
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                          [](const std::string& line) { return line.rfind("ShowTileInfo", 0) == 0; }),
+            1);
 }
 
 TEST_F(MoveComponentTest, PaintingSelectsEachTileOfTheRangeOnceInAnyTurn) {

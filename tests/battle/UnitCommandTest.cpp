@@ -82,7 +82,7 @@ TEST_F(UnitCommandTest, TappingTheOwnTileWhileMovableWalksOneTileAndTheMapsBackS
   EXPECT_EQ(player->logicalState, LogicalStateMovable);
   EXPECT_EQ(player->MyTileCoord(), engine::Vec2(4, 4));
   EXPECT_EQ(SelectedCoords().size(), 41u);
-  EXPECT_EQ(journal, (HudJournal{"HideActionMenu", "DisplayInfoMenuWithUnit 3"}));
+  EXPECT_EQ(journal, (HudJournal{"HideActionMenu", "DisplayInfoMenuWithUnit 3", "ShowTileInfo 53"}));
   // The walk's end opens the action menu.
   RunSeconds(0.5f);
   EXPECT_EQ(player->logicalState, LogicalStateAction);
@@ -174,7 +174,7 @@ TEST_F(UnitCommandTest, BackFromTheActionMenuReturnsToTheStartTile) {
   player->DoBackAction();
   EXPECT_EQ(player->logicalState, LogicalStateMovable);
   EXPECT_EQ(player->MyTileCoord(), engine::Vec2(4, 4));
-  EXPECT_EQ(journal, (HudJournal{"HideActionMenu", "DisplayInfoMenuWithUnit 3"}));
+  EXPECT_EQ(journal, (HudJournal{"HideActionMenu", "DisplayInfoMenuWithUnit 3", "ShowTileInfo 53"}));
   EXPECT_EQ(SelectedCoords().size(), 41u);
 }
 

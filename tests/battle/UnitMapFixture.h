@@ -88,6 +88,9 @@ class RecordingHud : public BattleHud {
   void SetWeatherSprite(const std::string&) override {}
   void SetPosLabel(const std::string&) override {}
   bool IsTileInfoShown() const override { return false; }
+  void ShowTileInfo(const std::vector<TileData*>& tiles) override {
+    Note("ShowTileInfo " + std::to_string(tiles.size()));
+  }
   void HideTileInfo() override {}
   Unit* UnitCursor() const override { return nullptr; }
   void AnimOfAddWeatherEffectWith(int) override {}
