@@ -87,6 +87,27 @@ TEST_F(SetUpScriptHostTest, AClosingMapIsNotScanned) {
   EXPECT_NE(map->unitATK.Get(), nullptr);
 }
 
+TEST_F(SetUpScriptHostTest, AScanInAFriendlyTurnWithoutFriendsEndsThatTurn) {
+  ASSERT_TRUE(StartBattle(0, {0, 1, 2}));
+  RunSeconds(1.1f);
+  GameLayer* map = Map();
+  map->playerTurn = OwnerFriend;
+  EXPECT_FALSE(Host().BeginTestCondition(TestType::UnitEnd, 0));
+  EXPECT_EQ(map->playerTurn, OwnerFriend);  // a friend is left to act
+  map->RemoveUnit(map->UnitByID(12));
+  EXPECT_FALSE(Host().BeginTestCondition(TestType::UnitEnd, 0));
+  EXPECT_EQ(map->playerTurn, OwnerEnemy);
+}
+
+TEST_F(SetUpScriptHostTest, TheOpeningsDramaOverStartsTheFirstTurn) {
+  ASSERT_TRUE(StartBattle(0, {0, 1, 2}));
+  RunSeconds(1.1f);
+  // The drama-over step found the opening ended, so the player's first turn began.
+  EXPECT_EQ(Map()->turns, 1);
+  EXPECT_EQ(Map()->playerTurn, OwnerPlayer);
+  EXPECT_EQ(Map()->touchLocks, 0);  // the drama-begin's lock was freed
+}
+
 }  // namespace
 
 #endif

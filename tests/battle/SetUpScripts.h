@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "foundation/shell/Base64.h"
+#include "foundation/shell/ZlibComdivss.h"
 #include "tests/battle/BattleSceneFixture.h"
 
 struct Placement {
@@ -29,6 +31,18 @@ struct Placement {
     return unit;
   }
 };
+
+// A tile map of width × height plain tiles (terrain type 0) of 48 pixels, as the data hub reads it.
+inline std::string PlainMapText(int width, int height) {
+  std::string cells;
+  for (int i = 0; i < width * height; ++i) cells += std::string("\x01\0\0\0", 4);  // global id 1: type 0
+  engine::Json layer = {{"encoding", "base64"}, {"compression", "zlib"}};
+  layer["data"] = Base64::Encode(*ZlibComdivss::compressBytes(cells));
+  engine::Json map = {{"width", width}, {"height", height}, {"tilewidth", 48}, {"tileheight", 48}};
+  map["layers"] = engine::Json::array({layer});
+  map["tilesets"] = engine::Json::array({engine::Json{{"firstgid", 1}}});
+  return engine::Dump(map);
+}
 
 // A placement dictionary: keys are ignored, values kept in file order.
 inline engine::Json PlacementDic(const std::vector<Placement>& units) {
