@@ -38,12 +38,12 @@ std::optional<std::string> SavedBattleProblem(const engine::Json& gameLayerDic, 
   GameLayerRecord read;
   SaveReader reader(gameLayerDic, "GameLayerDic");
   if (!reader.Read(read)) return reader.FirstFault();
-  // A hero stands on the map once at most, shown, hidden or dead.
+  // A hero stands on the map once at most, shown or hidden. A fallen general may come back with a
+  // later wave, so the dead may repeat a hero.
   std::set<int> heroes;
-  for (const auto* units : {&read.battleUnits, &read.deathUnits})
-    for (const UnitRecord& unit : *units)
-      if (!heroes.insert(unit.unitID).second)
-        return "\"GameLayerDic\" holds hero " + std::to_string(unit.unitID) + " twice";
+  for (const UnitRecord& unit : read.battleUnits)
+    if (!heroes.insert(unit.unitID).second)
+      return "\"GameLayerDic\" holds hero " + std::to_string(unit.unitID) + " twice";
 
   std::string error;
   auto preSettings = LoadBattlePreSettings(currentSDrama, &error);

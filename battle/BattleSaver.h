@@ -21,8 +21,8 @@ class BattleSaver : public GameLayerSaver {
 std::optional<std::vector<PreSettingData>> LoadBattlePreSettings(int index, std::string* error = nullptr);
 
 // Why the saved battle cannot be rebuilt, or nothing: "GameLayerDic" not an object, a key of it or
-// of its records missing or of another kind, one hero saved twice, or a battle script that cannot
-// be read, has no global set-up (46) or names a map that does not load. The record read goes to
-// *record when given.
+// of its records missing or of another kind, one hero saved twice on the map (shown or hidden), or
+// a battle script that cannot be read, has no global set-up (46) or names a map that does not
+// load. The record read goes to *record when given.
 std::optional<std::string> SavedBattleProblem(const engine::Json& gameLayerDic, int currentSDrama,
                                               GameLayerRecord* record = nullptr);

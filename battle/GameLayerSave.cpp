@@ -135,6 +135,9 @@ bool GameLayer::InitWithSaveFile(const std::string& fileName) {
     unit->gameObject()->SetActive(false);
     deathUnits.push_back(unit);
   }
+  // A general who came back after his fall shares his record with the fallen unit, rebuilt last:
+  // the record belongs to the one on the map, as it did before the save.
+  for (Unit* unit : AllUnits()) unit->info->unit.Set(unit, unit->LifeToken());
 
   // The objects come back in their order, so each tile ends with the terrain it had.
   for (const MapObjectRecord& object : saved.mapObjects)

@@ -158,6 +158,29 @@ TEST_F(BattleSaveTest, ARebuildSkipsUnitsOfUnknownHeroesOrSides) {
   EXPECT_NE(log.All().find("has the side 5"), std::string::npos) << log.All();
 }
 
+TEST_F(BattleSaveTest, AFallenGeneralPlacedAgainIsSavedAndRebuiltWithHisRecordOnTheMap) {
+  GameLayer& map = NewBattle(0);
+  Unit* fallen = map.enemyUnits.front();
+  const int hero = fallen->info->hero.num;
+  fallen->info->SetCurrentHP(0);
+  map.RemoveUnit(fallen);
+  // A later wave of the script brings the same general back: only a shown or hidden unit of his
+  // keeps a placement off the map.
+  map.LoadAIUnitsWithUnitsDic({UnitData{.coordY = 3, .coordX = 10, .unitNum = hero}}, OwnerEnemy);
+  ASSERT_NE(map.UnitDisplayedByID(hero), nullptr);
+  ASSERT_TRUE(Save("SaveData10"));
+  const engine::Json first = ReadSave("SaveData10")["GameLayerDic"];
+
+  ASSERT_TRUE(Rebuild("SaveData10")) << "the save of a battle as the game plays it loads";
+  GameLayer& rebuilt = TheMap();
+  EXPECT_EQ(Heroes(rebuilt.deathUnits), std::vector<int>{hero});
+  Unit* standing = rebuilt.UnitDisplayedByID(hero);
+  ASSERT_NE(standing, nullptr);
+  EXPECT_EQ(standing->info->unit.Get(), standing) << "the record follows the general on the map, as before the save";
+  ASSERT_TRUE(Save("SaveData11"));
+  EXPECT_EQ(engine::Dump(ReadSave("SaveData11")["GameLayerDic"]), engine::Dump(first));
+}
+
 }  // namespace
 
 #endif
