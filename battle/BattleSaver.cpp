@@ -18,20 +18,6 @@ std::optional<std::string> BattleSaver::BattleSaveProblem(const engine::Json& ga
   return SavedBattleProblem(gameLayerDic, currentSDrama);
 }
 
-std::optional<std::vector<PreSettingData>> LoadBattlePreSettings(int index, std::string* error) {
-  std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(index);
-  std::optional<std::string> text = DataCache::GetInstance().LoadText(url, "txt");
-  std::optional<engine::Json> script = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!script || !script->is_object()) {
-    if (error) *error = "battle script " + url + " cannot be read";
-    return std::nullopt;
-  }
-  std::string why;
-  auto records = ReadPreSettings(*script, &why);
-  if (!records && error) *error = "battle script " + url + ": " + why;
-  return records;
-}
-
 std::optional<std::string> SavedBattleProblem(const engine::Json& gameLayerDic, int currentSDrama,
                                               GameLayerRecord* record) {
   if (!gameLayerDic.is_object()) return "\"GameLayerDic\" is not an object";

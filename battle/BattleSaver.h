@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleSaveRecords.h"
+#include "battle/BattleScript.h"
 #include "engine/Json.h"
 #include "foundation/data/DramaRecords.h"
 #include "foundation/data/GameLayerSaver.h"
@@ -15,10 +16,6 @@ class BattleSaver : public GameLayerSaver {
   std::optional<engine::Json> GameLayerDictionary() override;
   std::optional<std::string> BattleSaveProblem(const engine::Json& gameLayerDic, int currentSDrama) override;
 };
-
-// The pre-settings of battle script `index` ("Data/Dramas/SDrama" + index), read from its text;
-// none, with the reason in *error, when the script cannot be read.
-std::optional<std::vector<PreSettingData>> LoadBattlePreSettings(int index, std::string* error = nullptr);
 
 // Why the saved battle cannot be rebuilt, or nothing: "GameLayerDic" not an object, a key of it or
 // of its records missing or of another kind, one hero saved twice on the map (shown or hidden), or

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleScript.h"
 #include "battle/GameCamera.h"
 #include "battle/GameLayer.h"
 #include "battle/MarkManager.h"
@@ -130,17 +131,10 @@ void GameLayer::Awake() {
 bool GameLayer::BattleDramaPreSetting() {
   DataCache& data = DataCache::GetInstance();
   const int index = data.currentSDrama;
-  const std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(index);
-  auto text = data.LoadText(url, "txt");
-  auto script = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!script || !script->is_object()) {
-    Log::Error("battle script " + url + " cannot be read");
-    return false;
-  }
   std::string error;
-  auto settings = ReadPreSettings(*script, &error);
+  auto settings = LoadBattlePreSettings(index, &error);
   if (!settings) {
-    Log::Error("battle script " + url + ": " + error);
+    Log::Error(error);
     return false;
   }
   data.LoadDramaLanguage(index, false);
@@ -154,7 +148,7 @@ bool GameLayer::BattleDramaPreSetting() {
     hasMap = true;
   }
   if (!hasMap) {
-    Log::Error("battle script " + url + " has no global set-up (46), so it has no map");
+    Log::Error("battle script " + std::to_string(index) + " has no global set-up (46), so it has no map");
     return false;
   }
   for (const PreSettingData& record : *settings) {
