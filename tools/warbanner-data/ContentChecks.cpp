@@ -111,6 +111,11 @@ constexpr int kWeatherRows = 6;
 constexpr int kWeatherTags = 5;
 constexpr int kWeatherTypes = 5;
 
+// The effects whose cast without a target still reaches units (one side) or the weather.
+bool CastsWithoutTarget(int effect) {
+  return effect == METurtle || effect == METiger || (effect >= MEWeatherRainstorm && effect <= MESandstorm);
+}
+
 bool IsInt(const Json& v) { return v.is_number_integer(); }
 bool IsIntList(const Json& v) {
   if (!v.is_array()) return false;
@@ -167,6 +172,7 @@ class Checker {
   void CheckConfig();
   void CheckEffects();
   void CheckMagics();
+  void CheckCastRules(const Row& row);
   void CheckEquipment();
   void CheckRuleConsumables();
   void CheckTeams();
@@ -557,7 +563,22 @@ void Checker::CheckMagics() {
     CheckIn(row, "numAnimCall", calls, "call animation");
     CheckText(row, "name");
     CheckText(row, "dspt");
+    CheckCastRules(row);
     usedMagicTypes_.insert(AsInt((*row.object)["type"]));
+  }
+}
+
+// A strategy the battle can never cast or that reaches nobody is a content fault.
+void Checker::CheckCastRules(const Row& row) {
+  const Json& o = *row.object;
+  int effect = AsInt(o["numEffect"]);
+  if (AsInt(o["target"]) == MTargetUnknown && !CastsWithoutTarget(effect)) {
+    Fault(row, "target",
+          "target 2 (no target) reaches nobody with effect " + std::to_string(effect) +
+              "; only effects 26, 27 and 29..32 are cast without a target");
+  }
+  if (effect == MEDragon && AsInt(o["type"]) == MTFire) {
+    Fault(row, "type", "effect 25 needs bad weather, where fire (type 1) is refused, so it could never be cast");
   }
 }
 
