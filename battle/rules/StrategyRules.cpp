@@ -5,8 +5,27 @@
 
 #include "battle/rules/WeatherRules.h"
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/EquipmentData.h"
+#include "foundation/data/InfoComponent.h"
 
 namespace StrategyRules {
+
+StrategyUnit StrategyUnitFrom(const InfoComponent& info, int terrainBonus) {
+  StrategyUnit unit;
+  unit.willpower = info.AbilityCurWillpower();
+  unit.morale = info.AbilityCurMorale();
+  unit.level = info.level;
+  unit.teamNum = info.hero.numTeam;
+  unit.currentHP = info.currentHP();
+  unit.maxHP = info.maxHP;
+  unit.currentMP = info.currentMP;
+  unit.maxMP = info.maxMP;
+  unit.terrainBonus = terrainBonus;
+  for (const EquipmentUnitPtr* slot : {&info.weapon, &info.armor, &info.assist})
+    if (*slot && (*slot)->equipment)
+      unit.items.push_back({(*slot)->equipment->numEffect, (*slot)->equipment->valueEffect});
+  return unit;
+}
 
 bool IsGoodWeather(int weather) { return weather == WeatherTypeSun || weather == WeatherTypeCloud; }
 

@@ -23,6 +23,9 @@ struct StrategyUnit {
 
 namespace StrategyRules {
 
+// A general's record in force on a tile with the given terrain bonus.
+StrategyUnit StrategyUnitFrom(const InfoComponent& info, int terrainBonus);
+
 // Sun and Cloud; every other weather counts as bad.
 bool IsGoodWeather(int weather);
 // False for fire in bad weather, an element the tile's terrain refuses, the Zhuque out of Sun, the

@@ -47,7 +47,7 @@ TEST_P(StrategyWeatherTest, Allowed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StrategyWeatherTest,
+    Strategy, StrategyWeatherTest,
     testing::Values(WeatherCase{"FireInSun", MEReduceHP, MTFire, WeatherTypeSun, true, true},
                     WeatherCase{"FireInCloud", MEReduceHP, MTFire, WeatherTypeCloud, true, true},
                     WeatherCase{"FireInRain", MEReduceHP, MTFire, WeatherTypeRain, true, false},
@@ -104,7 +104,7 @@ TEST_P(StrategyMissTest, OneRealDraw) {
   EXPECT_EQ(random.RemainingValues(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrategyMissTest,
+INSTANTIATE_TEST_SUITE_P(Strategy, StrategyMissTest,
                          testing::Values(MissCase{"Zero", 0.0f, false}, MissCase{"AtTheChance", 0.9f, false},
                                          MissCase{"AboveTheChance", 0.95f, true}, MissCase{"One", 1.0f, true}),
                          [](const testing::TestParamInfo<MissCase>& info) { return std::string(info.param.name); });
@@ -127,7 +127,7 @@ TEST_P(StrategyNoMissRollTest, NeverMissesAndDrawsNothing) {
   EXPECT_EQ(random.Draws(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrategyNoMissRollTest,
+INSTANTIATE_TEST_SUITE_P(Strategy, StrategyNoMissRollTest,
                          testing::Values(NoRollCase{"FriendlyHeal", MEAddHP, MTargetFriend},
                                          NoRollCase{"FriendlyBuff", MEBuffAll, MTargetFriend},
                                          NoRollCase{"Dragon", MEDragon, MTargetEnemy},
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrategyNoMissRollTest,
                                          NoRollCase{"Zhuque", MEZHUQUE, MTargetEnemy}),
                          [](const testing::TestParamInfo<NoRollCase>& info) { return std::string(info.param.name); });
 
-TEST(StrategyHitTest, EnemyStrategiesOutsideTheSpecialFourDrawTheRoll) {
+TEST(StrategyMissRollTest, EnemyStrategiesOutsideTheSpecialFourDrawTheRoll) {
   for (int effect : {MEReduceHP, MEReAction, MEBAGUA, MEWeatherRainstorm, MESandstorm}) {
     engine::ScriptedRandom random;
     random.PushValue(1.0f);
@@ -177,7 +177,7 @@ TEST_P(StrategyDamageTest, Truncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StrategyDamageTest,
+    Strategy, StrategyDamageTest,
     testing::Values(DamageCase{"Neutral", 90, 60, 20, 100, 0, 100, MTLand, {}, {}, 55},
                     DamageCase{"HalfPower", 90, 60, 20, 50, 0, 100, MTLand, {}, {}, 27},
                     DamageCase{"Class13", 90, 60, 20, 100, 13, 100, MTLand, {}, {}, 60},
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"AtLeastOne", 0, 300, 1, 100, 0, 100, MTLand, {}, {}, 1}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST(StrategyDamageTest, NeverBelowOneBeforeTruncation) {
+TEST(StrategyDamageLimitTest, NeverBelowOneBeforeTruncation) {
   const float damage = StrategyRules::ComputerDamage(General(0), General(300), Strategy(MEReduceHP, 100));
   EXPECT_FLOAT_EQ(damage, 1.0f);
   EXPECT_EQ(StrategyRules::ReduceHPChange(damage, 5), -1);
 }
 
-TEST(StrategyDamageTest, ReduceHPIsCappedAtTheTargetsHP) {
+TEST(StrategyDamageLimitTest, ReduceHPIsCappedAtTheTargetsHP) {
   EXPECT_EQ(StrategyRules::ReduceHPChange(55.9f, 100), -55);
   EXPECT_EQ(StrategyRules::ReduceHPChange(55.9f, 30), -30);
 }
@@ -224,14 +224,14 @@ TEST_P(StrategyHealTest, CappedAtTheMissingHP) {
   EXPECT_EQ(StrategyRules::HealChange(General(90), target, Strategy(MEAddHP, c.valueC)), c.heal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrategyHealTest,
+INSTANTIATE_TEST_SUITE_P(Strategy, StrategyHealTest,
                          testing::Values(HealCase{"SmallPowerTenth", 20, 100, 29},
                                          HealCase{"Power50StillTenth", 50, 100, 59},
                                          HealCase{"Power60Half", 60, 100, 105},
                                          HealCase{"CappedAtMissing", 60, 260, 40}, HealCase{"FullTarget", 60, 300, 0}),
                          [](const testing::TestParamInfo<HealCase>& info) { return std::string(info.param.name); });
 
-TEST(StrategyHealTest, AddMPCappedAtTheMissingMP) {
+TEST(StrategyMpTest, AddMPCappedAtTheMissingMP) {
   StrategyUnit target = General(50);
   target.maxMP = 40;
   target.currentMP = 10;
