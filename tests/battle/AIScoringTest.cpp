@@ -63,7 +63,7 @@ TEST_P(AIScoringAttackTest, ScoresTheAttack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AIScoringAttackTest,
+    AIScoring, AIScoringAttackTest,
     testing::Values(AttackCase{"OfficerKillsNonGeneral", Officer(60, 50, 100), 78},
                     AttackCase{"OfficerKillsGeneral", General(Officer(60, 50, 100)), 82},
                     AttackCase{"FriendKillsFirstEnemyGeneral", FriendOnFirstEnemy(General(Officer(60, 50, 100))), 86},
@@ -153,7 +153,7 @@ TEST_P(AIScoringMagicTest, ScoresTheEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AIScoringMagicTest,
+    AIScoring, AIScoringMagicTest,
     testing::Values(MagicCase{"DamageSmall", Target(100, 100), Damaging(), -5, 1, true},
                     MagicCase{"DamageTenth", Target(100, 100), Damaging(), -6, 10, true},
                     MagicCase{"DamageBelowThreeTenths", Target(100, 100), Damaging(), -25, 10, true},
