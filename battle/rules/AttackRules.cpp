@@ -27,23 +27,13 @@ Combatant CombatantFrom(const InfoComponent& info, int x, int y, int terrainBonu
   unit.currentHP = info.currentHP();
   unit.currentMP = info.currentMP;
   unit.terrainBonus = terrainBonus;
-  for (const EquipmentUnitPtr* slot : {&info.weapon, &info.armor, &info.assist})
-    if (*slot && (*slot)->equipment)
-      unit.items.push_back({(*slot)->equipment->numEffect, (*slot)->equipment->valueEffect});
+  unit.items = ItemEffectsOf(info);
   return unit;
 }
 
-bool HasItemEffect(const Combatant& unit, int effect) {
-  return std::any_of(unit.items.begin(), unit.items.end(),
-                     [effect](const ItemEffect& item) { return item.effect == effect; });
-}
+bool HasItemEffect(const Combatant& unit, int effect) { return ::HasItemEffect(unit.items, effect); }
 
-int ItemEffectValue(const Combatant& unit, int effect) {
-  int sum = 0;
-  for (const ItemEffect& item : unit.items)
-    if (item.effect == effect) sum += item.value;
-  return sum;
-}
+int ItemEffectValue(const Combatant& unit, int effect) { return ::ItemEffectValue(unit.items, effect); }
 
 namespace {
 

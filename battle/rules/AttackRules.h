@@ -3,17 +3,13 @@
 #pragma once
 #include <vector>
 
+#include "battle/rules/ItemEffects.h"
 #include "engine/Random.h"
 #include "foundation/data/RecordCodes.h"
 
 class InfoComponent;
 
 // One effect an equipped item carries, with its value.
-struct ItemEffect {
-  int effect = 0;  // EquipEffectCode
-  int value = 0;
-};
-
 // A general as the attack rules see it: stats in force, class, tile, status and items.
 struct Combatant {
   int attack = 0;

@@ -21,9 +21,7 @@ StrategyUnit StrategyUnitFrom(const InfoComponent& info, int terrainBonus) {
   unit.currentMP = info.currentMP;
   unit.maxMP = info.maxMP;
   unit.terrainBonus = terrainBonus;
-  for (const EquipmentUnitPtr* slot : {&info.weapon, &info.armor, &info.assist})
-    if (*slot && (*slot)->equipment)
-      unit.items.push_back({(*slot)->equipment->numEffect, (*slot)->equipment->valueEffect});
+  unit.items = ItemEffectsOf(info);
   return unit;
 }
 
@@ -38,12 +36,7 @@ bool IsAffectedWithMagic(const MagicData& magic, int weather, bool terrainAllows
   return true;
 }
 
-int ItemEffectValue(const StrategyUnit& unit, int effect) {
-  int sum = 0;
-  for (const ItemEffect& item : unit.items)
-    if (item.effect == effect) sum += item.value;
-  return sum;
-}
+int ItemEffectValue(const StrategyUnit& unit, int effect) { return ::ItemEffectValue(unit.items, effect); }
 
 float MagicHitPercent(const MagicData& magic, const StrategyUnit& caster, const StrategyUnit& target) {
   const float ratio =

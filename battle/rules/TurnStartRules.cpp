@@ -20,17 +20,9 @@ TurnStartGear GearFrom(const EquipmentUnitPtr& item) {
   return gear;
 }
 
-bool HasItemWithEffect(const TurnStartUnit& unit, int effect) {
-  return std::any_of(unit.items.begin(), unit.items.end(),
-                     [effect](const TurnStartItem& item) { return item.numEffect == effect; });
-}
+bool HasItemWithEffect(const TurnStartUnit& unit, int effect) { return HasItemEffect(unit.items, effect); }
 
-int SumOfItemValues(const TurnStartUnit& unit, int effect) {
-  int sum = 0;
-  for (const TurnStartItem& item : unit.items)
-    if (item.numEffect == effect) sum += item.valueEffect;
-  return sum;
-}
+int SumOfItemValues(const TurnStartUnit& unit, int effect) { return ItemEffectValue(unit.items, effect); }
 
 // A state wears off when the draw falls below the chance.
 bool WearsOff(int& counter, float chance, engine::Random& random) {
@@ -57,9 +49,7 @@ TurnStartUnit TurnStartUnitFrom(const InfoComponent& info, int owner, int tileTy
   unit.classType = info.team ? info.team->type : 0;
   unit.owner = owner;
   unit.tileType = tileType;
-  for (const EquipmentUnitPtr* slot : {&info.weapon, &info.armor, &info.assist})
-    if (*slot && (*slot)->equipment)
-      unit.items.push_back({(*slot)->equipment->numEffect, (*slot)->equipment->valueEffect});
+  unit.items = ItemEffectsOf(info);
   unit.weapon = GearFrom(info.weapon);
   unit.armor = GearFrom(info.armor);
   return unit;

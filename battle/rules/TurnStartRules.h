@@ -6,16 +6,11 @@
 
 #include "battle/rules/BattleGrid.h"
 #include "battle/rules/BattleUnits.h"
+#include "battle/rules/ItemEffects.h"
 #include "engine/Random.h"
 #include "foundation/data/CharState.h"
 
 class InfoComponent;
-
-// One carried item as the turn start reads it.
-struct TurnStartItem {
-  int numEffect = 0;
-  int valueEffect = 0;
-};
 
 // A weapon or armour's experience; absent when the slot is empty.
 struct TurnStartGear {
@@ -39,7 +34,7 @@ struct TurnStartUnit {
   int classType = 0;  // TeamTypeCode
   int owner = OwnerPlayer;
   int tileType = 0;  // TileTypeCode of the unit's tile
-  std::vector<TurnStartItem> items;
+  ItemEffects items;
   TurnStartGear weapon;
   TurnStartGear armor;
 };

@@ -367,8 +367,8 @@ TEST(TurnStartUnitFrom, ReadsTheRosterRecordsValuesAndItems) {
   EXPECT_TRUE(unit.weapon.present);
   EXPECT_EQ(unit.weapon.exp, 12);
   ASSERT_FALSE(unit.items.empty());
-  EXPECT_EQ(unit.items.back().numEffect, EEPerTurnMP);
-  EXPECT_EQ(unit.items.back().valueEffect, 4);
+  EXPECT_EQ(unit.items.back().effect, EEPerTurnMP);
+  EXPECT_EQ(unit.items.back().value, 4);
   info.assist.reset();
   ResetGameForTests();
 }
