@@ -21,16 +21,6 @@ enum kAIType {
   kAITypeFleeToPos = 6,
 };
 
-// "None" of a decision type's target unit.
-constexpr int kTestUnitIDTypeNone = 517;
-
-// The target given by a script's change-decision instruction.
-struct TargetDicData {
-  int unitID = 0;
-  int coordX = 0;
-  int coordY = 0;
-};
-
 class AIComponent {
  public:
   explicit AIComponent(Unit& unit);
