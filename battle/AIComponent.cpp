@@ -74,3 +74,13 @@ void AIComponent::ChangeAIToType(int type, const TargetDicData& targetDic) {
 
 // The decisions come with the computer player; until then a computer unit ends its action at once.
 void AIComponent::Action() { unit.ToEnd(0); }
+
+void AIComponent::AIAnalyse() {}
+bool AIComponent::NextStep() { return false; }
+void AIComponent::MoveByPath(const std::optional<std::vector<TileData*>>&) { unit.ToEnd(0); }
+int AIComponent::CommonAttackGoalWithUnit(const Unit&) const { return 0; }
+int AIComponent::MagicGoalWithUnit(const Unit&, const MagicData&, int) const { return 0; }
+int AIComponent::MagicGoal(const Unit&, const Unit&, const MagicData&) const { return 0; }
+int AIComponent::MoveCoordGoalWithUnit(const Unit&) const { return 0; }
+int AIComponent::MoveCoordGoalWithUnit(const Unit&, const TileData&) const { return 0; }
+bool AIComponent::IsUnitHasUnnormalStateWithUnit(const Unit&) { return false; }

@@ -1,6 +1,7 @@
 // A computer unit's decision part. Holds the decision type and its target, saved with the unit;
 // the decisions themselves come later.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "battle/BattleSaveRecords.h"
@@ -21,14 +22,20 @@ enum kAIType {
   kAITypeFleeToPos = 6,
 };
 
-// "None" of a decision type's target unit.
-constexpr int kTestUnitIDTypeNone = 517;
+struct MagicData;
 
-// The target given by a script's change-decision instruction.
-struct TargetDicData {
-  int unitID = 0;
-  int coordX = 0;
-  int coordY = 0;
+// A chosen action: nothing, a common attack or a strategy.
+struct AIAction {
+  enum Kind { kNone = 0, kAttack = 1, kMagic = 2 };
+  Kind kind = kNone;
+  const MagicData* magic = nullptr;  // with kMagic
+};
+
+// One candidate of the analysis.
+struct GoalsAction {
+  Unit* unit = nullptr;
+  int goal = 0;
+  AIAction action;
 };
 
 class AIComponent {
@@ -40,6 +47,8 @@ class AIComponent {
   int aiType = kAITypePassiveAttack;
   engine::Vec2 targetCoord;
   Unit* nextChosedUnit = nullptr;
+  std::optional<AIAction> nextChosedAction;  // none: nothing was chosen
+  engine::Vec2 nextChosedCoord;
   Unit& unit;
   std::vector<TileData*> weakTDList;
   std::vector<TileData*> movable;
@@ -52,6 +61,18 @@ class AIComponent {
   engine::Json DictionaryValue() const;
   AITypeRecord Record() const;
   void ChangeAIToType(int type, const TargetDicData& targetDic);
-  // The unit's action for this turn.
+  // The unit's whole action for this turn.
   void Action();
+  // Chooses target, action and tile.
+  void AIAnalyse();
+  // Carries the chosen action out after the walk; false when nothing was chosen.
+  bool NextStep();
+  // Walks the path (even an empty one), or goes straight to NextStep without one.
+  void MoveByPath(const std::optional<std::vector<TileData*>>& path);
+  int CommonAttackGoalWithUnit(const Unit& unitDEF) const;
+  int MagicGoalWithUnit(const Unit& unitDEF, const MagicData& magic, int unitNum) const;
+  int MagicGoal(const Unit& unitATK, const Unit& unitDEF, const MagicData& magic) const;
+  int MoveCoordGoalWithUnit(const Unit& unitDEF) const;
+  int MoveCoordGoalWithUnit(const Unit& unitDEF, const TileData& td) const;
+  static bool IsUnitHasUnnormalStateWithUnit(const Unit& unit);
 };

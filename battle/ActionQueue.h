@@ -11,6 +11,8 @@
 #include "foundation/kit/ILRBehaviour.h"
 
 class Unit;
+struct EquipmentData;
+struct MagicData;
 struct UnitAction;  // the combat rules' outcome record
 
 enum kActionQueueState { kAQStateWaitLastProc = 0, kAQStateExcute = 1, kAQStateEnd = 2 };
@@ -42,6 +44,27 @@ class ActionQueue : public ILRBehaviour {
   void AddWaitTime(float waitTime);
   // The HUD's weather call animation and a 1.2 s timer.
   void AddWeatherCallAnimWith(int weatherType);
+
+  // The composite builders of an action's steps. Each applies its records when its steps play.
+  void AddCommonAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
+                              std::vector<std::shared_ptr<UnitAction>> defRecords);
+  void AddMagicAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
+                             std::vector<std::shared_ptr<UnitAction>> defRecords);
+  void AddDragonEffectProcess(const MagicData& magic, std::shared_ptr<UnitAction> record);
+  void AddSundryFrom(Unit& giver, std::shared_ptr<UnitAction> record, const EquipmentData& sundry, bool isTeamLvUp,
+                     bool isLevelUp);
+  // The step that applies a record when it plays; showDamage picks the number shown.
+  void AddStateDisplayAnimWithUnitDic(std::shared_ptr<UnitAction> record, int showDamage);
+  // The turn-start status steps: the cure shown and the buff countdown's seven entries.
+  void AddStateProcPreTurnWithUnit(Unit& unit, bool isRecoverState, const std::vector<int>& buffResult);
+  void AddArmorLevelUpWithUnitDic(std::shared_ptr<UnitAction> record);
+  void AddWeaponLevelUpWithUnitDic(std::shared_ptr<UnitAction> record);
+  void AddUnitLevelUpWithUnitDic(std::shared_ptr<UnitAction> record, int deltaLv);
+  void AddTeamLevelUpWithUnit(Unit& unit);
+  // -1 (no change) adds nothing.
+  void AddWeatherTypeSetWithType(int weatherType);
+  // Closes an action: ends or removes its units and runs the battle tests from checkIndex.
+  void AddBattleLastAnimWithUnits(std::vector<Unit*> units, int checkIndex);
 
  private:
   void StartStep(int position, bool fromExcute);

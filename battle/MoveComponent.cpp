@@ -160,7 +160,7 @@ void MoveComponent::MarkPossibleAttackRangeWithType(int markType, bool isForUs, 
     map->PaintTargetUnit(target, isForUs, isAnim);
     // A plain attack previews its damage on the target's bar; strategies preview with the strategy
     // rules, items not at all.
-    if (attacker && !isForUs && !attacker->subActionItem) {
+    if (attacker && !isForUs && attacker->subActionItem.IsNone()) {
       int damage = RangeRules::AttackPreviewDamage(Unit::ComputerDamageFrom(*attacker, *target));
       target->SetDemageHp(
           RangeRules::PreviewHpFraction(target->info->currentHP(), target->info->maxHP, static_cast<float>(damage)));

@@ -36,6 +36,8 @@ void Unit::SetData(InfoComponentPtr record, const UnitData& unitData, int side) 
   if (!infoItemUI) infoItemUI = BattleHud::Current().CreateUnitInfoItem(*this);
   logicalState = LogicalStateReady;
   moveCom = std::make_unique<MoveComponent>(*this);
+  skills = std::make_unique<SkillComponet>(*this);
+  skills->SetData(record->hero, record->level);
   info = std::move(record);
   info->InitData();
   info->unit.Set(this, LifeToken());
@@ -109,8 +111,6 @@ void Unit::TurnBegin() {
 void Unit::SetDemageHp(float sc) {
   if (infoItemUI) infoItemUI->SetHpValue(sc, false);
 }
-
-int Unit::ComputerDamageFrom(const Unit&, const Unit&) { return 0; }
 
 engine::Vec2 Unit::MyTileCoord() const {
   GameLayer* map = gameLayer();

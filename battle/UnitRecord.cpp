@@ -36,6 +36,8 @@ void Unit::SetData(InfoComponentPtr record, const engine::Json& json) {
   if (!infoItemUI) infoItemUI = BattleHud::Current().CreateUnitInfoItem(*this);
   logicalState = saved.isActed ? LogicalStateEnd : LogicalStateReady;
   moveCom = std::make_unique<MoveComponent>(*this);
+  skills = std::make_unique<SkillComponet>(*this);
+  skills->SetData(record->hero, record->level);
   AI.reset();
   if (saved.aiType) {
     AI = std::make_unique<AIComponent>(*this);

@@ -6,6 +6,7 @@
 
 #include "battle/MarkManager.h"
 #include "engine/Log.h"
+#include "foundation/data/SundryUnit.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UIMessageBoxManager.h"
@@ -186,7 +187,7 @@ TEST_F(UnitCommandTest, BackStepsFromEachState) {
     LogicalState to;
     HudJournal hud;
   };
-  static const int item = 0;
+  SundryUnit item(nullptr, 1);
   const Case cases[] = {
       {"sub-command list", LogicalStateSubAction, false, LogicalStateAction, {"HideSubMenu", "DisplayActionMenu"}},
       {"target of an attack", LogicalStateChoose, false, LogicalStateAction, {"HideSubMenu", "DisplayActionMenu"}},
@@ -199,7 +200,7 @@ TEST_F(UnitCommandTest, BackStepsFromEachState) {
     Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
     map->unitATK = player;
     player->logicalState = c.from;
-    player->subActionItem = c.withItem ? &item : nullptr;
+    player->subActionItem = c.withItem ? SubActionItem{&item, nullptr} : SubActionItem{};
     player->moveCom->MarkPossibleAttackRangeWithType(MarkTypeCommon1, false, true);
     ASSERT_TRUE(enemy->isMarked);
     journal.clear();
@@ -256,9 +257,10 @@ TEST_F(UnitCommandTest, CancelAndTheActionMenuRemoveTheRange) {
   player->ToCancel();
   EXPECT_EQ(player->logicalState, LogicalStateReady);
   EXPECT_TRUE(SelectedCoords().empty());
-  player->subActionItem = &player;
+  SundryUnit stack(nullptr, 1);
+  player->subActionItem.sundry = &stack;
   player->ClearSubAction();
-  EXPECT_EQ(player->subActionItem, nullptr);
+  EXPECT_TRUE(player->subActionItem.IsNone());
 }
 
 TEST_F(UnitCommandTest, TheEndOfAnActionRemovesADefeatedPlayerUnit) {
