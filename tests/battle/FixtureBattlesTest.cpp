@@ -155,8 +155,8 @@ TEST_F(FixtureBattleTest, Map3HasALevelThirtyStrategistWhoKnowsTheDragonAndCarri
   EXPECT_EQ(casters.size(), 1u);
 }
 
-// The seed decides the opening weather draw and nothing else before the first turn.
-TEST_F(FixtureBattleTest, TheSameSeedStartsTheSameBattle) {
+// The seed reaches the opening weather draw: the same seed starts the same weather, others may not.
+TEST_F(FixtureBattleTest, TheSameSeedStartsTheSameWeather) {
   std::set<int> weathers;
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
     GameLayer* first = StartFixture("Map3", seed);
