@@ -13,9 +13,6 @@
 
 class Unit;
 
-// "None" of a decision type's target unit.
-constexpr int kTestUnitIDTypeNone = 517;
-
 struct MagicData;
 
 // One candidate of the analysis.
@@ -23,13 +20,6 @@ struct GoalsAction {
   Unit* unit = nullptr;
   int goal = 0;
   AIAction action;
-};
-
-// The target given by a script's change-decision instruction.
-struct TargetDicData {
-  int unitID = 0;
-  int coordX = 0;
-  int coordY = 0;
 };
 
 class AIComponent {
