@@ -281,7 +281,7 @@ void Unit::AddCommonAttackFromUnit(Unit& atkUnit, Unit& defUnit, bool isRetort) 
   std::vector<AttackFighter> targets;
   for (Unit* unit : reached) targets.push_back(FighterOf(*unit));
   std::optional<AttackRecords> records =
-      AttackChain::CommonAttackRecords(FighterOf(atkUnit), FighterOf(defUnit), targets, isRetort, Draws());
+      AttackChain::CommonAttackRecords(FighterOf(atkUnit), targets, isRetort, Draws());
   if (!records) return;
   std::vector<RecordPtr> defRecords;
   for (size_t i = 0; i < reached.size() && i < records->targets.size(); ++i)
