@@ -7,6 +7,8 @@
 #include "app/BattleEntry.h"
 #include "app/CommandLine.h"
 #include "battle/BattleSaver.h"
+#include "drama/DramaComponents.h"
+#include "drama/script/DramaScriptReader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ScriptedInput.h"
@@ -121,7 +123,11 @@ int main(int argc, char** argv) {
   hooks.panels = &panels;
   BattleSaver battleSaver;
   hooks.gameLayerSaver = &battleSaver;
+  // The reader sits in the hooks, not the data hub, so a reset of the hub keeps it.
+  DramaScriptReader dramaReader;
+  hooks.dramaParser = &dramaReader;
   RegisterKitComponents();
+  RegisterDramaComponents();
   BuildFirstScene();
   bool battleEntryFailed = false;
   ScheduleBattleEntry({line.battle, line.sortie, line.difficulty, line.loadSlot}, &battleEntryFailed);

@@ -22,9 +22,6 @@ enum kAIType {
   kAITypeFleeToPos = 6,
 };
 
-// "None" of a decision type's target unit.
-constexpr int kTestUnitIDTypeNone = 517;
-
 struct MagicData;
 
 // A chosen action: nothing, a common attack or a strategy.
@@ -39,13 +36,6 @@ struct GoalsAction {
   Unit* unit = nullptr;
   int goal = 0;
   AIAction action;
-};
-
-// The target given by a script's change-decision instruction.
-struct TargetDicData {
-  int unitID = 0;
-  int coordX = 0;
-  int coordY = 0;
 };
 
 class AIComponent {

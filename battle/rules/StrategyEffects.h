@@ -19,6 +19,7 @@
 class DataCache;
 class InfoComponent;
 class Unit;
+struct TeamData;
 
 // The six numbers of a strategy on one target.
 struct StrategyEffect {
@@ -74,6 +75,14 @@ constexpr int kDragonExtraHits = 5;
 std::vector<const MagicData*> RandomMagicRows(const DataCache& data);
 // The tile types on which a strategy type may be used, from the terrain table.
 MagicTerrain MagicTerrainOf(const DataCache& data, int magicType);
+
+// The strategies class `team` teaches up to level lv that `known` lacks, in the table's order; a
+// number the strategy table lacks is skipped.
+std::vector<const MagicData*> MagicsLearntAt(const TeamData& team, int lv, const std::vector<const MagicData*>& known,
+                                             const DataCache& data);
+// The known strategies, in order, the computer player may use: a scored kind (aiType not 0), a cost
+// within the MP and allowed by the weather (no tile asked).
+std::vector<const MagicData*> MagicsEnableByAI(const std::vector<const MagicData*>& known, int currentMP, int weather);
 
 // The strategy a random strategy draws: Range(0, count) over the list; null, with no draw, for an
 // empty list, and null for an absent row.

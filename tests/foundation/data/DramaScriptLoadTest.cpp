@@ -2,19 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "foundation/data/DramaRecords.h"
 #include "foundation/data/DramaScriptParser.h"
 #include "foundation/kit/GameHooks.h"
 #include "tests/foundation/data/MemoryTexts.h"
-
-// Stand-ins for the drama engine's script records; only this test program defines them.
-class RDramaData {
- public:
-  engine::Json script;
-};
-class SDramaData {
- public:
-  engine::Json script;
-};
 
 namespace {
 
@@ -22,15 +13,11 @@ struct RecordingParser : DramaScriptParser {
   std::vector<engine::Json> stories, battles;
   std::shared_ptr<RDramaData> ParseRDrama(const engine::Json& script) override {
     stories.push_back(script);
-    auto data = std::make_shared<RDramaData>();
-    data->script = script;
-    return data;
+    return std::make_shared<RDramaData>();
   }
   std::shared_ptr<SDramaData> ParseSDrama(const engine::Json& script) override {
     battles.push_back(script);
-    auto data = std::make_shared<SDramaData>();
-    data->script = script;
-    return data;
+    return std::make_shared<SDramaData>();
   }
 };
 
@@ -46,11 +33,11 @@ TEST_F(DramaScriptLoadTest, ScriptsGoThroughTheParserAndAreKept) {
   auto story = hub.LoadRDramaData(4);
   ASSERT_NE(story, nullptr);
   EXPECT_EQ(story, hub.rDdata);
-  EXPECT_EQ(story->script["Story"], engine::Json::array({1}));
+  ASSERT_EQ(parser.stories.size(), 1u);
+  EXPECT_EQ(parser.stories[0]["Story"], engine::Json::array({1}));
   auto battle = hub.LoadSDramaData(2);
   ASSERT_NE(battle, nullptr);
   EXPECT_EQ(battle, hub.sDdata);
-  EXPECT_EQ(parser.stories.size(), 1u);
   EXPECT_EQ(parser.battles.size(), 1u);
 }
 

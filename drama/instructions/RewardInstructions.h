@@ -1,0 +1,13 @@
+// Builders of the party and reward instructions: a hero joins or leaves, an item is received,
+// heroes are equipped.
+#pragma once
+#include <vector>
+
+#include "foundation/data/DramaRecords.h"
+
+class DramaMessageControl;
+
+void AddHeroToPlayerWithID(DramaMessageControl& dmc, int ID, bool isExit, int levelUp);
+// itemType: 0 consumable, 1 weapon, 2 armour, 3 assist item.
+void AddGetItemWithType(DramaMessageControl& dmc, int type, int itemID, int unitID);
+void AddSetEquipmentWithDic(DramaMessageControl& dmc, const std::vector<DataDicData>& dic);
