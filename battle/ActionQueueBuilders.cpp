@@ -304,7 +304,11 @@ void ActionQueue::AddBattleLastAnimWithUnits(std::vector<Unit*> units, int check
     }
     if (!parked) SetAqState(kAQStateExcute);
     if (checkIndex != 0) map->TestCondition(TestType::BattleLast, 0);
-    AddFunction([] { if (GameLayer* live = Unit::gameLayer()) live->FreeAllGameTouch(); }, "FreeAllGameTouch");
+    AddFunction(
+        [] {
+          if (GameLayer* live = Unit::gameLayer()) live->FreeAllGameTouch();
+        },
+        "FreeAllGameTouch");
     AddWaitTime(kBattleLastWait);
   });
 }

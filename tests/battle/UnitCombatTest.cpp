@@ -111,8 +111,7 @@ class UnitCombatTest : public UnitMapTest {
   }
   bool IsDead(Unit* unit) const {
     return std::count(map->deathUnits.begin(), map->deathUnits.end(), unit) == 1 &&
-           std::count(map->enemyUnits.begin(), map->enemyUnits.end(), unit) == 0 &&
-           !unit->gameObject()->activeSelf();
+           std::count(map->enemyUnits.begin(), map->enemyUnits.end(), unit) == 0 && !unit->gameObject()->activeSelf();
   }
   // The action is over: the acting unit ended, the touch lock given back, every draw used.
   void ExpectClosed(Unit* acting) {
@@ -165,12 +164,11 @@ TEST_F(UnitCombatTest, AChosenTargetIsStruckCountersAndTheActionClosesThroughThe
   EXPECT_GT(player->info->currentExp, playerExp);
   EXPECT_EQ(random->Draws(), 8);
   ExpectClosed(player);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"AQ Common Attack", "AQ Func AddMutiAttack",
-                                               "AQ Func AddRetortAttack", "AQ Common Attack",
-                                               "AQ Func AddRetortAgainAttack", "AQ Func AddBattleLastProcess",
-                                               "AQ Battle Last Anim", "AddUnitEndTurnWithUnit",
-                                               "AddUnitEndTurnWithUnit", "AQ Func FreeAllGameTouch",
-                                               "AddWaitTime 0.1"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"AQ Common Attack", "AQ Func AddMutiAttack", "AQ Func AddRetortAttack",
+                                      "AQ Common Attack", "AQ Func AddRetortAgainAttack",
+                                      "AQ Func AddBattleLastProcess", "AQ Battle Last Anim", "AddUnitEndTurnWithUnit",
+                                      "AddUnitEndTurnWithUnit", "AQ Func FreeAllGameTouch", "AddWaitTime 0.1"}));
 }
 
 TEST_F(UnitCombatTest, TheChainFollowsTheTargetsHpAndTheItems) {
@@ -338,8 +336,7 @@ TEST_F(UnitRefusalTest, AnItemTheTargetCannotTakeIsRefusedAndTheChoiceStepsBack)
       {"a promotion past the class list", kPromotionSundry, 1, OwnerPlayer, 60, data.endTeamID + 1,
        UITools::GetText(228)},
       {"a level on an enemy", kLevelSundry, 1, OwnerEnemy, 0, 0, UITools::GetText(192)},
-      {"a promotion on an enemy that may be promoted", kPromotionSundry, 1, OwnerEnemy, 30, 0,
-       UITools::GetText(192)},
+      {"a promotion on an enemy that may be promoted", kPromotionSundry, 1, OwnerEnemy, 30, 0, UITools::GetText(192)},
       {"an empty stack, even of a level on an enemy", kHealSundry, 0, OwnerPlayer, 0, 0, UITools::GetText(193)},
   };
   for (const Case& c : cases) {
@@ -378,8 +375,8 @@ TEST_F(UnitRefusalTest, ATargetOnTerrainThatRefusesTheStrategyEndsAComputerUnitS
     const char* what;
     int casterOwner;
   };
-  for (const Case& c : {Case{"the player's caster steps back", OwnerPlayer},
-                        Case{"a computer caster ends its action", OwnerEnemy}}) {
+  for (const Case& c :
+       {Case{"the player's caster steps back", OwnerPlayer}, Case{"a computer caster ends its action", OwnerEnemy}}) {
     SCOPED_TRACE(c.what);
     ClearUnits();
     Unit* caster = Place(kMageHero, 4, 4, c.casterOwner);
@@ -436,8 +433,8 @@ TEST_F(UnitRefusalTest, AStrategyCommandIsCheckedBeforeItsRangeIsMarked) {
     Unit* marked;
   };
   const Case cases[] = {
-      {"thinking without HP above twice its power", thinking, 60, 50, WeatherTypeSun,
-       UITools::GetText(181, {"60"}), nullptr},
+      {"thinking without HP above twice its power", thinking, 60, 50, WeatherTypeSun, UITools::GetText(181, {"60"}),
+       nullptr},
       {"thinking with one HP more", thinking, 61, 50, WeatherTypeSun, "", player},
       {"too little MP", fire, 100, fire->consume - 1, WeatherTypeSun,
        UITools::GetText(180, {std::to_string(fire->consume)}), nullptr},
@@ -480,8 +477,8 @@ TEST_F(UnitCombatTest, AStrategyOnAChosenEnemyHitsItAndCostsTheCasterItsMp) {
   Unit* enemy = Place(kEnemyHero, 2, 4, OwnerEnemy);
   int hp = enemy->info->currentHP();
   int mp = caster->info->currentMP;
-  int damage = static_cast<int>(std::min(SkillComponet::ComputerDamageWithUnitA(*caster, *enemy, *fire),
-                                         static_cast<float>(hp)));
+  int damage = static_cast<int>(
+      std::min(SkillComponet::ComputerDamageWithUnitA(*caster, *enemy, *fire), static_cast<float>(hp)));
   random->PushValue(0);  // the miss roll: a hit
   Acting(*caster);
   ASSERT_TRUE(caster->DoSubActionMagicWith(*fire));
@@ -581,8 +578,8 @@ TEST_F(UnitCombatTest, HealingTerrainGivesItsShareOfTheMissingHp) {
 // ---- The numbers the unit hands to the rules --------------------------------------------------------
 
 TEST_F(UnitCombatTest, DamageReadsEachUnitsOwnTileForItsOwnClass) {
-  SetMapRows({".........", ".........", ".........", ".........", "....f....", "....m....", ".........",
-              ".........", "........."});
+  SetMapRows({".........", ".........", ".........", ".........", "....f....", "....m....", ".........", ".........",
+              "........."});
   Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
   const DataCache& data = DataCache::GetInstance();
   int playerBonus = data.BuffValueWithTeam(player->info->team->type, Tile(4, 4).tileType);
