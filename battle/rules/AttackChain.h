@@ -25,7 +25,8 @@ struct AttackFighter {
   const InfoComponent* info = nullptr;
 };
 
-// The records of one common attack: the attacker's and one per target, in the targets' order.
+// The records of one common attack: the attacker's and one per target, in the targets' order. The
+// records' unit is left for the caller to set.
 struct AttackRecords {
   UnitAction attacker;
   std::vector<UnitAction> targets;
@@ -88,7 +89,8 @@ std::optional<AttackRecords> CommonAttackRecords(const AttackFighter& attacker,
 // (none in chaos) and is blocked also when it ignores second strikes or ranged blows from afar. Not
 // blocked: trunc(raw × 0.8) plus a spread -2..4, at least 1, × 1.5 truncated on a critical, at most
 // the target's HP; the MP shield takes it first. The attacker's experience rises when this strike
-// fells a target the first one left alive.
+// fells a target the first one left alive. Only the acting unit's own attack has one, never a
+// counterattack.
 AttackRecords SecondStrikeRecords(const AttackFighter& attacker, const std::vector<AttackFighter>& targets,
                                   const AttackRecords& first, engine::Random& random);
 

@@ -5,14 +5,34 @@
 
 namespace LevelUpRules {
 
-bool IsGearLevelUpDue(bool, int, int, bool) { return false; }
+namespace {
 
-bool IsArmorLevelUpDue(const InfoComponent&, int) { return false; }
+bool IsItemLevelUpDue(const EquipmentUnitPtr& item, int expDelta) {
+  return item && IsGearLevelUpDue(true, item->exp, expDelta, item->IsMaxLevel());
+}
 
-bool IsWeaponLevelUpDue(const InfoComponent&, int) { return false; }
+}  // namespace
 
-int UnitLevelUpsDue(int, int, int, int, int) { return 0; }
+bool IsGearLevelUpDue(bool present, int exp, int expDelta, bool isMaxLevel) {
+  return present && static_cast<long long>(exp) + expDelta >= 100 && !isMaxLevel;
+}
 
-int UnitLevelUpsDue(const InfoComponent&, int, int) { return 0; }
+bool IsArmorLevelUpDue(const InfoComponent& info, int armorExpDelta) {
+  return IsItemLevelUpDue(info.armor, armorExpDelta);
+}
+
+bool IsWeaponLevelUpDue(const InfoComponent& info, int weaponExpDelta) {
+  return IsItemLevelUpDue(info.weapon, weaponExpDelta);
+}
+
+int UnitLevelUpsDue(int currentExp, int expDelta, int maxExp, int level, int maxLevel) {
+  const long long exp = static_cast<long long>(currentExp) + expDelta;
+  if (maxExp <= 0 || exp < maxExp || level >= maxLevel) return 0;
+  return static_cast<int>(exp / maxExp);
+}
+
+int UnitLevelUpsDue(const InfoComponent& info, int expDelta, int maxLevel) {
+  return UnitLevelUpsDue(info.currentExp, expDelta, info.maxExp, info.level, maxLevel);
+}
 
 }  // namespace LevelUpRules
