@@ -68,7 +68,9 @@ void ActionQueue::Clear() {
   ++generation_;
 }
 
-Unit* ActionQueue::UnitBeChosed() const { return unitDEFsDic.empty() || !unitDEFsDic.front() ? nullptr : unitDEFsDic.front()->unit; }
+Unit* ActionQueue::UnitBeChosed() const {
+  return unitDEFsDic.empty() || !unitDEFsDic.front() ? nullptr : unitDEFsDic.front()->unit;
+}
 
 bool ActionQueue::IsDone() const { return index >= static_cast<int>(actions.size()) - 1; }
 

@@ -277,6 +277,8 @@ void Unit::BeChoosed() {
 void Unit::AddCommonAttackFromUnit(Unit& atkUnit, Unit& defUnit, bool isRetort) {
   GameLayer* map = gameLayer();
   if (!map) return;
+  // Reached by the attack shape whatever the attacker has pending: a counterattacker may have an
+  // item or strategy chosen in its own turn.
   std::vector<Unit*> reached = UnitsReachedByAttack(atkUnit, defUnit);
   std::vector<AttackFighter> targets;
   for (Unit* unit : reached) targets.push_back(FighterOf(*unit));
@@ -398,9 +400,8 @@ void Unit::AddMagicAttackWithMagic(const MagicData& magic, Unit& atkUnit, const 
 void Unit::AddDragonEffectMagicAttack(const MagicData& magic, Unit& atkUnit, Unit& unit) {
   GameLayer* map = gameLayer();
   if (!map) return;
-  UnitAction record =
-      StrategyEffects::DragonHitRecord(magic, PartyOf(atkUnit), PartyOf(unit),
-                                       StrategyEffects::RandomMagicRows(DataCache::GetInstance()), Draws());
+  UnitAction record = StrategyEffects::DragonHitRecord(
+      magic, PartyOf(atkUnit), PartyOf(unit), StrategyEffects::RandomMagicRows(DataCache::GetInstance()), Draws());
   map->actionQueue->AddDragonEffectProcess(magic, Shared(std::move(record), unit));
 }
 
@@ -424,8 +425,8 @@ void Unit::StartTurn() {
     for (size_t id = 0; id < view.byId.size(); ++id)
       if (view.byId[id]->info->IsHasBadState()) withBadState.push_back(static_cast<int>(id));
     const UnitEntry* self = view.EntryOf(*this);
-    dancerCures = TurnStartRules::DancerCureTargets(map->grid, occupancy, coord, owner, self ? self->id : -1,
-                                                    withBadState);
+    dancerCures =
+        TurnStartRules::DancerCureTargets(map->grid, occupancy, coord, owner, self ? self->id : -1, withBadState);
   }
 
   TurnStartUnit before = TurnStartRules::TurnStartUnitFrom(*info, owner, td ? td->tileType : -1);

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "battle/rules/AIAnalysis.h"
+#include "battle/rules/WeatherRules.h"
 #include "foundation/data/CodeTables.h"
 #include "tests/battle/AIAnalysisPlain.h"
 #include "tests/battle/BattleRulesFixture.h"
@@ -348,6 +349,69 @@ TEST(AIAnalysisTest, GuardFallsBackToTheOwnTileWhenTheChosenTileIsTaken) {
   AIWalk walk = AIAnalysis::ChooseWalk(view, battle.Entry(unit), choice, searches);
   EXPECT_EQ(walk.chosenTile, V(4, 4));
   EXPECT_FALSE(walk.path.has_value());
+}
+
+TEST(AIAnalysisTest, AKillingStrategyScoresTheKillBonus) {
+  // Willpower 90 on 60 at level 20 with power 100 deals 55 (the miss roll draws 0: a hit).
+  for (auto [hp, score] : {std::pair{50, 78 + 30}, std::pair{60, 30}}) {
+    Battle battle(kOpen9);
+    AIUnitFacts caster = Strategist(30);
+    caster.strategyUnit.willpower = 90;
+    caster.strategyUnit.level = 20;
+    AIUnitFacts target = Officer(hp);
+    target.strategyUnit.willpower = 60;
+    int unit = battle.Add(OwnerEnemy, 4, 4, caster);
+    int hit = battle.Add(OwnerPlayer, 4, 5, target);
+    engine::ScriptedRandom random;
+    random.PushValue(0);
+    EXPECT_EQ(
+        AIAnalysis::MagicGoal(battle.View(), battle.Entry(unit), battle.Entry(hit), Strike(MarkTypeCommon1), random),
+        score)
+        << hp << " HP";
+    EXPECT_EQ(random.Draws(), 1);
+    EXPECT_EQ(random.RemainingValues(), 0u);
+  }
+}
+
+TEST(AIAnalysisTest, OnlyStrategiesTheCommandWouldTakeAreGathered) {
+  struct Case {
+    const char* name;
+    MagicData magic;
+    int hp;
+    int weather;
+    bool keyItem;
+    bool gathered;
+  };
+  MagicData thinking = Strike(MarkTypeOne);
+  thinking.numEffect = METhinking;
+  thinking.valueC = 30;
+  MagicData costly = Strike(MarkTypeCommon1);
+  costly.consume = 31;
+  MagicData dragon = Strike(MarkTypeCommon1);
+  dragon.numEffect = MEDragon;
+  dragon.type = MTWater;
+  MagicData fire = Strike(MarkTypeCommon1);
+  fire.type = MTFire;
+  MagicData unscored = Strike(MarkTypeCommon1);
+  unscored.aiType = 0;
+  const Case cases[] = {
+      {"ThinkingWithoutHPToPay", thinking, 60, WeatherTypeSun, false, false},
+      {"ThinkingWithHPToPay", thinking, 61, WeatherTypeSun, false, true},
+      {"TooLittleMP", costly, 100, WeatherTypeSun, false, false},
+      {"DragonWithoutKeyItem", dragon, 100, WeatherTypeRain, false, false},
+      {"DragonWithKeyItemInRain", dragon, 100, WeatherTypeRain, true, true},
+      {"FireInRain", fire, 100, WeatherTypeRain, false, false},
+      {"FireInSun", fire, 100, WeatherTypeSun, false, true},
+      {"NotForTheComputer", unscored, 100, WeatherTypeSun, false, false},
+  };
+  for (const Case& c : cases) {
+    AIUnitFacts unit = Strategist(30);
+    unit.currentHP = unit.strategyUnit.currentHP = c.hp;
+    unit.maxHP = unit.strategyUnit.maxHP = 100;
+    if (c.keyItem) unit.items = unit.strategyUnit.items = {{EEMysticalMagicEnable, 0}};
+    unit.magics = {&c.magic};
+    EXPECT_EQ(AIAnalysis::MagicsEnableByAI(unit, c.weather).size(), c.gathered ? 1u : 0u) << c.name;
+  }
 }
 
 }  // namespace
