@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "foundation/data/CodeTables.h"
+#include "foundation/data/DataCache.h"
 #include "tests/battle/FixtureBattles.h"
 #include "tests/battle/support/RulesDriver.h"
 
@@ -234,6 +235,75 @@ TEST_F(RulesDriverTest, TheSideTurnReportsEachUnitsDecisionApartFromItsResolutio
   }
   for (Unit* unit : map->playerUnits) EXPECT_NE(unit->AI, nullptr) << "the player's units decide as computer units";
 }
+
+// A strategy cast without a target, forced on the first enemy unit while the others stand confused.
+struct UntargetedCase {
+  const char* name;
+  int effect;
+  bool cast;         // false: refused, the unit ends without paying
+  int weatherAfter;  // WeatherTypeNone: unchanged
+  bool hitsFoes;     // the player's side loses HP
+};
+void PrintTo(const UntargetedCase& c, std::ostream* out) { *out << c.name; }
+
+const UntargetedCase kUntargeted[] = {
+    {"Cloud", MEWeatherCloud, true, WeatherTypeCloud, false},
+    {"Sandstorm", MESandstorm, true, WeatherTypeNone, true},
+    {"TigerWithoutItsItem", METiger, false, WeatherTypeNone, false},
+};
+
+const MagicData* MagicWithEffect(int effect) {
+  for (int num = 0; num < 100; ++num)
+    if (const MagicData* magic = DataCache::GetInstance().MagicWithNum(num); magic && magic->numEffect == effect)
+      return magic;
+  return nullptr;
+}
+
+int SideHP(const UnitList& units) {
+  int sum = 0;
+  for (const Unit* unit : units) sum += unit->info->currentHP();
+  return sum;
+}
+
+class RulesDriverUntargetedTest : public RulesDriverTest, public ::testing::WithParamInterface<UntargetedCase> {};
+
+TEST_P(RulesDriverUntargetedTest, CastsAtOnceOnItsUnitsAndWeather) {
+  const UntargetedCase& expected = GetParam();
+  const MagicData* magic = MagicWithEffect(expected.effect);
+  ASSERT_NE(magic, nullptr);
+  ASSERT_EQ(magic->target, MTargetUnknown);
+  Unit& caster = *map->enemyUnits.front();
+  caster.info->maxMP = caster.info->currentMP = 50;
+  for (Unit* unit : map->enemyUnits)
+    if (unit != &caster) unit->info->charState.chaos = 2;
+  map->weather->SetCurrentWeather(WeatherTypeSun);
+  const int playerSide = SideHP(map->playerUnits) + SideHP(map->friendUnits);
+  const int enemySide = SideHP(map->enemyUnits);
+
+  RulesDriverOptions options;
+  options.decider.analyse = [magic](AIBattle&, const UnitEntry& unit, engine::Random&) {
+    AIChoice choice;
+    choice.unit = &unit;
+    choice.action = {AIAction::kMagic, magic};
+    choice.tile = choice.myTileCoord = unit.coord;
+    return choice;
+  };
+  RulesDriver driver(*map, options);
+  driver.PlaySide(OwnerEnemy);
+
+  EXPECT_EQ(caster.info->currentMP, expected.cast ? 50 - magic->consume : 50);
+  EXPECT_EQ(caster.logicalState, LogicalStateEnd);
+  EXPECT_EQ(map->weather->weather, expected.weatherAfter == WeatherTypeNone ? WeatherTypeSun : expected.weatherAfter);
+  EXPECT_EQ(SideHP(map->enemyUnits), enemySide);
+  if (expected.hitsFoes) {
+    EXPECT_LT(SideHP(map->playerUnits) + SideHP(map->friendUnits), playerSide);
+  } else {
+    EXPECT_EQ(SideHP(map->playerUnits) + SideHP(map->friendUnits), playerSide);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, RulesDriverUntargetedTest, ::testing::ValuesIn(kUntargeted),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
