@@ -1,9 +1,9 @@
 // The computer side's decisions in one turn of a big battle: 22 player-side against 24 enemy units on
 // a 40 × 30 map of mixed terrain (seeded). Every enemy unit in list order decides (analysis, occupied-
 // tile guard, path searches) and stands where its walk ends; the same turn is played with the game's
-// analysis and with the plain one in each iteration. Counters: plain_over_fast (same run), the fast
-// decision's mean and worst time per unit, and the mean decision over one plain breadth-first flood
-// of the whole map.
+// analysis and with the plain one in each iteration. Counters: plain_over_fast (same run); the fast
+// decision's mean time per unit and the worst unit's (its quickest over the iterations); the mean
+// fast decision over one plain breadth-first flood of the whole map; the analysis' share of each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,9 +36,9 @@ const random_ai_battle::RandomAIBattle& Position() {
 }
 
 struct SideTimes {
+  double analysis = 0;
   double total = 0;
-  double worst = 0;
-  int units = 0;
+  std::vector<double> perUnit;  // in list order
 };
 
 // One enemy turn of decisions on a fresh copy of the position.
@@ -57,14 +57,15 @@ SideTimes PlaySide(Analyse&& analyse) {
     if (facts.charState.stop > 0) facts.aiType = kAITypeDefend;
     auto t0 = Clock::now();
     AIChoice choice = analyse(view, unit, random);
+    auto tm = Clock::now();
+    times.analysis += Seconds(t0, tm);
     AIAnalysis::AIWalk walk = AIAnalysis::ChooseWalk(view, unit, choice, searches);
     auto t1 = Clock::now();
     benchmark::DoNotOptimize(walk.path);
     facts.aiType = keptType;
     double spent = Seconds(t0, t1);
     times.total += spent;
-    times.worst = std::max(times.worst, spent);
-    ++times.units;
+    times.perUnit.push_back(spent);
     if (walk.path && !walk.path->empty()) {
       unit.coord = walk.path->back()->position;
       facts.mover.coord = unit.coord;
@@ -100,8 +101,9 @@ void BM_EnemyTurnDecisions(benchmark::State& state) {
   for (const TileData& tile : position.grid.tiles)
     cost.push_back(position.facts[first.id].mover.costs.Of(tile.tileType));
   const int start = TileIndexOfUnit(position.grid, first);
-  double fast = 0, plain = 0, worst = 0, flood = 0;
-  int units = 0;
+  double fast = 0, plain = 0, flood = 0, fastAnalysis = 0, plainAnalysis = 0;
+  std::vector<double> best;  // each unit's quickest decision over the iterations, so a descheduled
+                             // iteration does not count as the unit's cost
   for (auto _ : state) {
     SideTimes a = PlaySide<decltype(&AIAnalysis::AIAnalyse), AIAnalysis::FastPathSearches>(AIAnalysis::AIAnalyse);
     SideTimes b =
@@ -109,19 +111,25 @@ void BM_EnemyTurnDecisions(benchmark::State& state) {
     auto t0 = Clock::now();
     benchmark::DoNotOptimize(PlainFlood(cost, position.grid.width, position.grid.height, start));
     auto t1 = Clock::now();
+    fastAnalysis += a.analysis;
+    plainAnalysis += b.analysis;
     fast += a.total;
     plain += b.total;
-    worst = std::max(worst, a.worst);
+    if (best.empty()) best = a.perUnit;
+    for (size_t i = 0; i < best.size(); ++i) best[i] = std::min(best[i], a.perUnit[i]);
     flood += Seconds(t0, t1);
-    units = a.units;
   }
   const double iterations = static_cast<double>(state.iterations());
-  const double perUnit = fast / (iterations * units);
+  const int units = static_cast<int>(best.size());
+  const double worst = best.empty() ? 0 : *std::max_element(best.begin(), best.end());
+  const double perUnit = units ? fast / (iterations * units) : 0;
   state.counters["plain_over_fast"] = fast > 0 ? plain / fast : 0;
   state.counters["ms_per_unit"] = perUnit * 1e3;
   state.counters["ms_per_unit_max"] = worst * 1e3;
   state.counters["over_bfs_flood"] = flood > 0 ? perUnit / (flood / iterations) : 0;
   state.counters["units"] = units;
+  state.counters["analysis_share_fast"] = fastAnalysis / fast;
+  state.counters["analysis_share_plain"] = plainAnalysis / plain;
 }
 
 BENCHMARK(BM_EnemyTurnDecisions)->Unit(benchmark::kMillisecond);

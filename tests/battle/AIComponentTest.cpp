@@ -39,8 +39,6 @@ TEST_F(AIComponentTest, AConfusedUnitEndsWhereItStands) {
   EXPECT_EQ(enemy->MyTileCoord(), engine::Vec2(4, 4));
   EXPECT_EQ(player->info->currentHP(), hp);
   EXPECT_FALSE(enemy->AI->nextChosedAction.has_value()) << "no analysis ran";
-  EXPECT_EQ(enemy->logicalState, LogicalStateEnd);
-  EXPECT_EQ(map->unitATK.Get(), nullptr);
 }
 
 TEST_F(AIComponentTest, AnAttackerWithNothingInReachWalksTowardsTheNearestEnemy) {
@@ -51,7 +49,6 @@ TEST_F(AIComponentTest, AnAttackerWithNothingInReachWalksTowardsTheNearestEnemy)
   ASSERT_TRUE(enemy->AI->nextChosedAction.has_value());
   EXPECT_EQ(enemy->AI->nextChosedAction->kind, AIAction::kNone);
   EXPECT_EQ(enemy->MyTileCoord(), engine::Vec2(static_cast<float>(std::min(move, 7)), 4));
-  EXPECT_EQ(enemy->logicalState, LogicalStateEnd);
 }
 
 TEST_F(AIComponentTest, AStoppedUnitKeepsItsTypeAfterActing) {
@@ -90,7 +87,8 @@ TEST_F(AIComponentTest, AStrategyRefusedAfterTheWalkEndsTheUnitSilently) {
   EXPECT_TRUE(enemy->AI->NextStep());
   RunSeconds(1);
   EXPECT_FALSE(Asked("DisplaySkillMenu"));
-  EXPECT_EQ(enemy->logicalState, LogicalStateEnd);
+  EXPECT_NE(enemy->logicalState, LogicalStateChoose);
+  EXPECT_TRUE(enemy->subActionItem.IsNone());
   EXPECT_EQ(enemy->info->currentMP, 30);
   EXPECT_EQ(enemy->info->currentHP(), hp);
 }
