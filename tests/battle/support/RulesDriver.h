@@ -56,10 +56,12 @@ class RulesSnapshot {
 };
 
 // One unit's decision, as the callback sees it before the unit moves or acts. The snapshot and the
-// entries and tiles in choice and walk are valid during the callback only.
+// entries and tiles in choice and walk are valid during the callback only. A callback may run another
+// analysis on the snapshot (the grid's search marks are working space), with its own generator so
+// the run's draws stay the same.
 struct RulesDecision {
   Unit* unit = nullptr;
-  const RulesSnapshot* snapshot = nullptr;
+  RulesSnapshot* snapshot = nullptr;
   AIChoice choice;            // the analysis
   AIAnalysis::AIWalk walk;    // the guard, the path and the behaviour-type walk
   Unit* target = nullptr;     // walk.unit as a unit
