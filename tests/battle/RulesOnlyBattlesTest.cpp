@@ -101,18 +101,21 @@ struct Played {
   int attacks = 0;
 };
 
-class RulesOnlyBattleTest : public FixtureBattleTest, public ::testing::WithParamInterface<BattleCase> {
+class RulesOnlyBattleTest : public FixtureBattleTest,
+                            public ::testing::WithParamInterface<std::tuple<BattleCase, std::uint64_t>> {
  protected:
+  const BattleCase& Battle() const { return std::get<0>(GetParam()); }
+
   Played Play(std::uint64_t seed) {
     Played played;
-    GameLayer* map = StartFixture(GetParam().name, seed);
+    GameLayer* map = StartFixture(Battle().name, seed);
     if (!map) {
-      ADD_FAILURE() << GetParam().name << " did not start";
+      ADD_FAILURE() << Battle().name << " did not start";
       return played;
     }
     RulesDriverOptions options;
     options.seed = seed;
-    options.turnLimit = GetParam().turnLimit;
+    options.turnLimit = Battle().turnLimit;
     RulesDriver driver(*map, options);
     driver.GiveDecisionParts(OwnerPlayer);
     MapChecks checks(*map);
@@ -128,40 +131,41 @@ class RulesOnlyBattleTest : public FixtureBattleTest, public ::testing::WithPara
 };
 
 TEST_P(RulesOnlyBattleTest, EndsAndRepeatsForTheSameSeed) {
-  const BattleCase& battle = GetParam();
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    engine::LogCapture log;
-    Played first = Play(seed);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
-    const int turnLimit = battle.turnLimit > 0 ? battle.turnLimit : BattleProgram::Map()->maxTurns;
-    const RulesOutcome& outcome = first.outcome;
+  const std::uint64_t seed = std::get<1>(GetParam());
+  engine::LogCapture log;
+  Played first = Play(seed);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+  const int turnLimit = Battle().turnLimit > 0 ? Battle().turnLimit : BattleProgram::Map()->maxTurns;
+  const RulesOutcome& outcome = first.outcome;
 
-    // The battle ended: a side without units, or every turn of the limit played.
-    if (outcome.turnLimit) {
-      EXPECT_EQ(outcome.winner, -1);
-      EXPECT_EQ(outcome.turns, turnLimit);
-    } else {
-      EXPECT_NE(outcome.winner, -1) << Describe(outcome);
-      EXPECT_LE(outcome.turns, turnLimit);
-    }
-    std::set<int> sides;
-    for (const RulesSurvivor& survivor : outcome.survivors) sides.insert(survivor.owner);
-    if (outcome.winner == OwnerPlayer) EXPECT_FALSE(sides.count(OwnerEnemy)) << Describe(outcome);
-    if (outcome.winner == OwnerEnemy) EXPECT_FALSE(sides.count(OwnerPlayer)) << Describe(outcome);
-    // The units fought: blows were struck, and they drew from the gameplay stream.
-    EXPECT_GT(first.attacks, 0);
-    EXPECT_GT(first.draws, 0);
-
-    Played again = Play(seed);
-    EXPECT_EQ(again.outcome, outcome) << Describe(again.outcome) << "\nagainst\n" << Describe(outcome);
-    EXPECT_EQ(again.draws, first.draws);
-    EXPECT_EQ(again.decisions, first.decisions);
+  // The battle ended: a side without units, or every turn of the limit played.
+  if (outcome.turnLimit) {
+    EXPECT_EQ(outcome.winner, -1);
+    EXPECT_EQ(outcome.turns, turnLimit);
+  } else {
+    EXPECT_NE(outcome.winner, -1) << Describe(outcome);
+    EXPECT_LE(outcome.turns, turnLimit);
   }
+  std::set<int> sides;
+  for (const RulesSurvivor& survivor : outcome.survivors) sides.insert(survivor.owner);
+  if (outcome.winner == OwnerPlayer) EXPECT_FALSE(sides.count(OwnerEnemy)) << Describe(outcome);
+  if (outcome.winner == OwnerEnemy) EXPECT_FALSE(sides.count(OwnerPlayer)) << Describe(outcome);
+  // The units fought: blows were struck, and they drew from the gameplay stream.
+  EXPECT_GT(first.attacks, 0);
+  EXPECT_GT(first.draws, 0);
+
+  Played again = Play(seed);
+  EXPECT_EQ(again.outcome, outcome) << Describe(again.outcome) << "\nagainst\n" << Describe(outcome);
+  EXPECT_EQ(again.draws, first.draws);
+  EXPECT_EQ(again.decisions, first.decisions);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixBattles, RulesOnlyBattleTest, ::testing::ValuesIn(kBattles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SixBattles, RulesOnlyBattleTest,
+                         ::testing::Combine(::testing::ValuesIn(kBattles), ::testing::Values(1u, 2u, 3u)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // ---- The driver's steps on the first demo battle ------------------------------------------------
 
