@@ -13,6 +13,7 @@
 #include "battle/GameLayer.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
+#include "drama/script/DramaScriptReader.h"
 #include "engine/AssetSource.h"
 #include "engine/Engine.h"
 #include "foundation/data/Bag.h"
@@ -64,6 +65,8 @@ class BattleSceneFixture : public ::testing::Test {
     // The program's hooks below the battle: its sound, and no title screen.
     GameHooks::Current().audio = &audio;
     GameHooks::Current().panels = &panels;
+    // The battle reads its script through the data hub, which hands it to the drama engine's reader.
+    GameHooks::Current().dramaParser = &dramaReader;
     RegisterKitComponents();
     BuildFirstScene();
     engine.RunFrame();  // the launcher loads the data hub
@@ -102,6 +105,7 @@ class BattleSceneFixture : public ::testing::Test {
 
  private:
   AudioEngineLaunch audio;
+  DramaScriptReader dramaReader;
   struct NoPanels : PanelOpener {
     void OpenUI(const std::string&) override {}
   } panels;
