@@ -273,7 +273,8 @@ void ActionQueue::AddWeatherTypeSetWithType(int weatherType) {
 
 void ActionQueue::AddBattleLastAnimWithUnits(std::vector<Unit*> units, int checkIndex) {
   unitsLastProc = units;
-  AppendInstant(*this, "AQ Battle Last Anim", [this, units, checkIndex] {
+  std::vector<engine::Ref<Unit>> listed(units.begin(), units.end());
+  AppendInstant(*this, "AQ Battle Last Anim", [this, listed, checkIndex] {
     GameLayer* map = Unit::gameLayer();
     if (!map) return;
     if (Unit* acting = map->unitATK.Get()) {
@@ -283,9 +284,9 @@ void ActionQueue::AddBattleLastAnimWithUnits(std::vector<Unit*> units, int check
       acting->ClearSubAction();
     }
     bool parked = false;
-    for (Unit* unit : units) {
-      if (!unit->gameObject()->activeSelf()) continue;
-      engine::Ref<Unit> ending(unit);
+    for (const engine::Ref<Unit>& ending : listed) {
+      Unit* unit = ending.Get();
+      if (!unit || !unit->gameObject()->activeSelf()) continue;
       if (unit->info->currentHP() <= 0) {
         // A trigger drama of the unit's exit holds the queue; the script host resumes it.
         if (map->TestCondition(TestType::UnitExit, checkIndex)) {

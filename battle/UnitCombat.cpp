@@ -277,6 +277,8 @@ void Unit::BeChoosed() {
 void Unit::AddCommonAttackFromUnit(Unit& atkUnit, Unit& defUnit, bool isRetort) {
   GameLayer* map = gameLayer();
   if (!map) return;
+  // Reached by the attack shape whatever the attacker has pending: a counterattacker may have an
+  // item or strategy chosen in its own turn.
   std::vector<Unit*> reached = UnitsReachedByAttack(atkUnit, defUnit);
   std::vector<AttackFighter> targets;
   for (Unit* unit : reached) targets.push_back(FighterOf(*unit));

@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/BattleScriptHost.h"
 #include "battle/rules/AttackRules.h"
 #include "battle/rules/StrategyRules.h"
 #include "engine/Audio.h"
@@ -17,6 +19,7 @@
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/data/SundryUnit.h"
+#include "foundation/kit/GameHooks.h"
 #include "foundation/shell/FirstScene.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UIMessageBoxManager.h"
@@ -268,6 +271,70 @@ TEST_F(UnitCombatTest, AMultiAttackStrikesTheFirstLiveMarkedUnitWhichThenCounter
   ExpectClosed(player);
 }
 
+TEST_F(UnitCombatTest, AComputerAttackersExperienceIsNotAppliedButThePlayersCounterIs) {
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  int enemyExp = enemy->info->currentExp;
+  int playerExp = player->info->currentExp;
+  map->playerTurn = OwnerEnemy;
+  Draw({99, 99, 0, 0, 99, 99, 0, 0});
+  map->unitATK = enemy;
+  enemy->DoSubActionAttack();
+  ASSERT_TRUE(player->isMarked);
+  player->BeChoosed();
+  ASSERT_TRUE(PlayQueue());
+  EXPECT_EQ(StepsNamed("AQ Common Attack"), 2);
+  EXPECT_EQ(enemy->info->currentExp, enemyExp);
+  EXPECT_GT(player->info->currentExp, playerExp);
+  EXPECT_LT(player->info->currentHP(), player->info->maxHP);
+  ExpectClosed(enemy);
+}
+
+// A script host whose first unit-exit scan starts a trigger drama, which keeps the scan running.
+class ExitDramaHost : public DefaultBattleScriptHost {
+ public:
+  kDMCState DmcStoryState() const override { return kDMCStateEnd; }
+  bool BeginTestCondition(TestType testType, int checkIndex) override {
+    scans.emplace_back(testType, checkIndex);
+    if (testType == TestType::UnitExit && checkIndex == 0) return true;
+    return DefaultBattleScriptHost::BeginTestCondition(testType, checkIndex);
+  }
+  std::vector<std::pair<TestType, int>> scans;
+};
+
+TEST_F(UnitCombatTest, AFallensExitDramaHoldsTheCloseUntilTheScriptResumesIt) {
+  ExitDramaHost host;
+  GameHooks::Current().battleScriptHost = &host;
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  enemy->info->SetCurrentHP(1);
+  Draw({99, 99, 0, 0});
+  Acting(*player);
+  player->DoSubActionAttack();
+  Tap(4, 5);
+  RunSeconds(1);
+  // Parked: neither unit's end has been played and the action still holds the touch lock.
+  EXPECT_EQ(map->actionQueue->aqState, kAQStateWaitLastProc);
+  EXPECT_EQ(player->logicalState, LogicalStateATK);
+  EXPECT_EQ(map->touchLocks, 1);
+  EXPECT_TRUE(enemy->gameObject()->activeSelf());
+  EXPECT_EQ(host.scans, (std::vector<std::pair<TestType, int>>{{TestType::UnitExit, 0}}));
+
+  // The trigger drama has ended and the scan ran out of its three triggers: it resumes the close.
+  host.scans.clear();
+  map->isLogicalTesting = false;
+  ActionQueue& queue = *map->actionQueue;
+  UnitList units = queue.unitsLastProc;
+  queue.Clear();
+  queue.AddBattleLastAnimWithUnits(units, 3);
+  ASSERT_TRUE(queue.Excute());
+  ASSERT_TRUE(PlayQueue());
+  EXPECT_TRUE(IsDead(enemy));
+  EXPECT_EQ(host.scans,
+            (std::vector<std::pair<TestType, int>>{
+                {TestType::UnitExit, 3}, {TestType::BattleLast, 0}, {TestType::UnitEnd, 3}, {TestType::UnitEnd, 3}}));
+  ExpectClosed(player);
+  GameHooks::Current().battleScriptHost = nullptr;
+}
+
 // ---- Items ------------------------------------------------------------------------------------------
 
 TEST_F(UnitCombatTest, AnItemGivenToAnAllyBesideAReadyUnitReachesOnlyTheAlly) {
@@ -296,7 +363,7 @@ TEST_F(UnitCombatTest, AnItemGivenToAnAllyBesideAReadyUnitReachesOnlyTheAlly) {
   EXPECT_EQ(bag.SundryNum(heal), stock + 2);  // used up only when its use has been shown
 
   ASSERT_TRUE(PlayQueue());
-  EXPECT_EQ(ally->info->currentHP(), ally->info->maxHP);
+  EXPECT_EQ(ally->info->currentHP(), std::min(10 + heal->valueEffect, ally->info->maxHP));
   EXPECT_EQ(bag.SundryNum(heal), stock + 1);
   EXPECT_TRUE(player->subActionItem.IsNone());
   EXPECT_EQ(beside->logicalState, LogicalStateReady);
@@ -510,6 +577,55 @@ TEST_F(UnitCombatTest, AStrategyWithoutTargetIsCastAtOnceAndSetsItsWeather) {
   ExpectClosed(caster);
 }
 
+TEST_F(UnitCombatTest, TheDragonHitsFiveMarkedUnitsDrawnAtRandom) {
+  const DataCache& data = DataCache::GetInstance();
+  const MagicData* dragon = data.MagicWithNum(33);
+  ASSERT_NE(dragon, nullptr);
+  Unit* caster = Place(kMageHero, 2, 2, OwnerPlayer);
+  Equip(*caster, -1, 26);  // the key item
+  caster->info->maxMP = caster->info->currentMP = dragon->consume;
+  map->weather->weather = WeatherTypeRain;
+  Unit* first = Place(kEnemyHero, 6, 6, OwnerEnemy);
+  Unit* second = Place(kEnemyHero, 7, 7, OwnerEnemy);
+  int hp = first->info->currentHP();
+  int blow = static_cast<int>(SkillComponet::ComputerDamageWithUnitA(*caster, *first, *dragon));
+  ASSERT_LT(3 * blow, hp);
+  Acting(*caster);
+  ASSERT_TRUE(caster->DoSubActionMagicWith(*dragon));
+  ASSERT_TRUE(first->isMarked && second->isMarked);
+  Draw({1, 0, 1, 1, 0});  // the five hits: second, first, second, second, first
+  first->BeChoosed();
+  EXPECT_EQ(StepsNamed("AQ Dragon Effect"), 5);
+  ASSERT_TRUE(PlayQueue());
+  EXPECT_EQ(first->info->currentHP(), hp - 3 * blow);
+  EXPECT_EQ(second->info->currentHP(), hp - 3 * blow);
+  EXPECT_EQ(caster->info->currentMP, 0);
+  ExpectClosed(caster);
+}
+
+TEST_F(UnitCombatTest, TheTurtlesStatesTakeHoldAsItIsCastAndItsTargetsAreNotEnded) {
+  const DataCache& data = DataCache::GetInstance();
+  const MagicData* turtle = data.MagicWithNum(34);
+  ASSERT_NE(turtle, nullptr);
+  Unit* caster = Place(kMageHero, 2, 2, OwnerPlayer);
+  Equip(*caster, -1, 26);
+  caster->info->maxMP = caster->info->currentMP = turtle->consume;
+  map->weather->weather = WeatherTypeCloud;
+  Unit* enemy = Place(kEnemyHero, 6, 6, OwnerEnemy);
+  // The effect drawn for each unit: the enemy, then the player's units (the foot soldier, the caster).
+  Draw({0, 1, 3});
+  Acting(*caster);
+  ASSERT_TRUE(caster->DoSubActionMagicWith(*turtle));
+  EXPECT_GT(enemy->info->charState.chaos, 0);
+  EXPECT_GT(player->info->charState.poison, 0);
+  EXPECT_GT(caster->info->charState.silent, 0);
+  ASSERT_TRUE(PlayQueue());
+  EXPECT_EQ(caster->info->currentMP, 0);
+  EXPECT_EQ(enemy->logicalState, LogicalStateReady);
+  EXPECT_EQ(player->logicalState, LogicalStateReady);
+  ExpectClosed(caster);
+}
+
 // ---- Turn start -------------------------------------------------------------------------------------
 
 TEST_F(UnitCombatTest, ATurnStartQueuesPoisonAndGainsAndAppliesThemWhenPlayed) {
@@ -531,6 +647,18 @@ TEST_F(UnitCombatTest, ATurnStartQueuesPoisonAndGainsAndAppliesThemWhenPlayed) {
   ASSERT_TRUE(PlayQueue());
   EXPECT_EQ(unit->info->currentHP(), 1);
   EXPECT_EQ(unit->info->level, level + 1);
+  EXPECT_EQ(random->RemainingInts(), 0u);
+}
+
+TEST_F(UnitCombatTest, AStateWornOffByLuckIsClearedAtOnceAndItsCureShown) {
+  player->info->charState.chaos = 2;
+  player->info->charState.stop = 2;
+  map->actionQueue->Clear();
+  Draw({0, 99});  // chaos wears off, stop stays
+  player->StartTurn();
+  EXPECT_EQ(player->info->charState.chaos, 0);
+  EXPECT_EQ(player->info->charState.stop, 2);
+  EXPECT_EQ(Steps(), std::vector<std::string>{"AQ State Proc"});
   EXPECT_EQ(random->RemainingInts(), 0u);
 }
 
