@@ -1,17 +1,23 @@
-// The computer side's decisions in one turn of a big battle: 22 player-side against 24 enemy units on
-// a 40 × 30 map of mixed terrain (seeded). Every enemy unit in list order decides (analysis, occupied-
-// tile guard, path searches) and stands where its walk ends; the same turn is played with the game's
-// analysis and with the plain one in each iteration. Counters: plain_over_fast (same run); the fast
+// The computer side's decisions in one turn of a big battle. First the enemy side's whole turn in the
+// fixture's Map3 battle (24 enemy units against 22 of the player and 4 friends, rainy), player units
+// given PositiveAttack, played by the rules-only driver: the driver times each unit's decision (the
+// game's analysis, the occupied-tile guard, the path searches) apart from its resolution, and the
+// plain analysis decides again on the very same snapshot before the unit acts. Then a generated
+// position: 22 against 24 units on a 40 x 30 map of mixed terrain (seeded), every enemy unit in list
+// order deciding and standing where its walk ends. Counters: plain_over_fast (same run); the fast
 // decision's mean time per unit and the worst unit's (its quickest over the iterations); the mean
-// fast decision over one plain breadth-first flood of the whole map; the analysis' share of each.
+// fast decision over one plain breadth-first flood of the whole map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "tests/battle/AIAnalysisPlain.h"
 #include "tests/battle/AIRandomBattle.h"
+#include "tests/battle/support/FixtureBattles.h"
+#include "tests/battle/support/RulesDriver.h"
 
 namespace {
 
@@ -133,5 +139,85 @@ void BM_EnemyTurnDecisions(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EnemyTurnDecisions)->Unit(benchmark::kMillisecond);
+
+// The program started once for the fixture battles, kept for the whole run.
+BattleProgram& FixtureProgram() {
+  static BattleProgram* program = [] {
+    auto* made = new BattleProgram;
+    LayFixtureContent(*made);
+    made->Start();
+    return made;
+  }();
+  return *program;
+}
+
+struct FixtureTurn {
+  std::vector<double> fast;  // each decided unit's decision, in turn order
+  double plain = 0;          // the plain analysis and walk on the same snapshots
+  double flood = 0;          // one plain flood of the map
+};
+
+// The enemy side's turn in Map3, started afresh with the seed.
+FixtureTurn PlayFixtureTurn(std::uint64_t seed) {
+  FixtureProgram();
+  FixtureTurn turn;
+  GameLayer* map = StartFixtureBattle("Map3", seed);
+  if (!map) return turn;
+  bool flooded = false;
+  auto replay = [&](const RulesDecision& decision) {
+    AIBattle& battle = decision.snapshot->battle;
+    const UnitEntry* self = decision.snapshot->EntryOf(decision.unit);
+    if (!self) return;
+    // Its own generator: the run's draws stay those of the game's analysis.
+    engine::SeededRandom random(static_cast<std::uint64_t>(decision.drawsBefore) + 1);
+    auto t0 = Clock::now();
+    AIChoice choice = AIAnalysisPlain::AIAnalyse(battle, *self, random);
+    AIAnalysisPlain::PlainPathSearches searches(battle);
+    AIAnalysis::AIWalk walk = AIAnalysis::ChooseWalk(battle, *self, choice, searches);
+    turn.plain += Seconds(t0, Clock::now());
+    benchmark::DoNotOptimize(walk.path);
+    if (flooded) return;
+    flooded = true;
+    std::vector<int> cost;
+    for (const TileData& tile : battle.grid->tiles) cost.push_back(battle.FactsOf(*self).mover.costs.Of(tile.tileType));
+    const int start = TileIndexOfUnit(*battle.grid, *self);
+    constexpr int kFloods = 20;
+    auto f0 = Clock::now();
+    for (int i = 0; i < kFloods; ++i)
+      benchmark::DoNotOptimize(PlainFlood(cost, battle.grid->width, battle.grid->height, start));
+    turn.flood = Seconds(f0, Clock::now()) / kFloods;
+  };
+  for (const RulesUnitTiming& timing : PlaySideTurn(*map, OwnerEnemy, FastDecider(), seed, replay))
+    if (timing.decided) turn.fast.push_back(timing.decisionSeconds);
+  return turn;
+}
+
+void BM_Map3EnemyTurn(benchmark::State& state) {
+  double fast = 0, plain = 0, flood = 0;
+  size_t decisions = 0;
+  std::vector<double> best;  // each unit's quickest decision over the iterations
+  for (auto _ : state) {
+    FixtureTurn turn = PlayFixtureTurn(3);
+    if (turn.fast.empty()) {
+      state.SkipWithError("Map3 could not be started");
+      return;
+    }
+    for (double spent : turn.fast) fast += spent;
+    decisions += turn.fast.size();
+    plain += turn.plain;
+    flood += turn.flood;
+    if (best.empty()) best = turn.fast;
+    for (size_t i = 0; i < best.size() && i < turn.fast.size(); ++i) best[i] = std::min(best[i], turn.fast[i]);
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  const double perUnit = decisions ? fast / static_cast<double>(decisions) : 0;
+  state.counters["plain_over_fast"] = fast > 0 ? plain / fast : 0;
+  state.counters["ms_per_unit"] = perUnit * 1e3;
+  state.counters["ms_per_unit_max"] = best.empty() ? 0 : *std::max_element(best.begin(), best.end()) * 1e3;
+  state.counters["over_bfs_flood"] = flood > 0 ? perUnit / (flood / iterations) : 0;
+  state.counters["units"] = static_cast<double>(best.size());
+}
+
+BENCHMARK(BM_Map3EnemyTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

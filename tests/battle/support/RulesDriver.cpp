@@ -599,11 +599,13 @@ RulesOutcome RulesDriver::PlayBattle() {
   return outcome;
 }
 
-std::vector<RulesUnitTiming> PlaySideTurn(GameLayer& map, int owner, RulesDecider decider, std::uint64_t seed) {
+std::vector<RulesUnitTiming> PlaySideTurn(GameLayer& map, int owner, RulesDecider decider, std::uint64_t seed,
+                                          std::function<void(const RulesDecision&)> onDecision) {
   RulesDriverOptions options;
   options.seed = seed;
   options.decider = std::move(decider);
   RulesDriver driver(map, std::move(options));
+  driver.onDecision = std::move(onDecision);
   driver.GiveDecisionParts(OwnerPlayer);
   driver.BeginSide(owner);
   return driver.PlaySide(owner);

@@ -151,5 +151,7 @@ class RulesDriver {
 
 // The side's whole turn in a started battle, for benchmarks: every unit of the player given a
 // PositiveAttack decision part, the side's turn start, then each unit deciding with the decider and
-// acting. One timing per unit, decision apart from resolution.
-std::vector<RulesUnitTiming> PlaySideTurn(GameLayer& map, int owner, RulesDecider decider, std::uint64_t seed = 1);
+// acting. One timing per unit, decision apart from resolution. onDecision, when given, is called
+// before each decided unit moves or acts (a benchmark runs the plain analysis on the same snapshot).
+std::vector<RulesUnitTiming> PlaySideTurn(GameLayer& map, int owner, RulesDecider decider, std::uint64_t seed = 1,
+                                          std::function<void(const RulesDecision&)> onDecision = {});
