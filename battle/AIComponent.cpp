@@ -228,10 +228,14 @@ bool MayCast(const Unit& caster, const MagicData& magic, const Unit* target) {
 bool AIComponent::NextStep() {
   if (!nextChosedAction) return false;
   const AIAction action = *nextChosedAction;
+  // The chosen unit may have fallen or been hidden since the analysis: nothing is done to a unit
+  // that is no longer on the map.
+  GameLayer* map = Unit::gameLayer();
+  const bool targetOnMap = nextChosedUnit && map && map->UnitDisplayedHasUnit(nextChosedUnit);
   switch (action.kind) {
     case AIAction::kNone: unit.ToEnd(0); return true;
     case AIAction::kAttack:
-      if (!nextChosedUnit) {
+      if (!targetOnMap) {
         unit.ToEnd(0);
         return true;
       }
@@ -248,7 +252,7 @@ bool AIComponent::NextStep() {
         unit.AddMagicAttackWithMagic(magic, unit);
         return true;
       }
-      if (!unit.DoSubActionMagicWith(magic)) {
+      if (!targetOnMap || !unit.DoSubActionMagicWith(magic)) {
         unit.ToEnd(0);
         return true;
       }

@@ -93,6 +93,60 @@ TEST_F(AIComponentTest, AStrategyRefusedAfterTheWalkEndsTheUnitSilently) {
   EXPECT_EQ(enemy->info->currentHP(), hp);
 }
 
+// The chosen target leaves the map while the unit walks (it falls to a counter elsewhere, or a script
+// hides it): after the walk the unit ends without striking or casting at a unit no longer there (a
+// heal would pay its MP and restore a fallen ally).
+struct GoneTargetCase {
+  const char* name;
+  bool strategy;  // false: a common attack
+  bool hidden;    // false: the target died
+};
+void PrintTo(const GoneTargetCase& c, std::ostream* out) { *out << c.name; }
+
+class AIGoneTargetTest : public AIComponentTest, public ::testing::WithParamInterface<GoneTargetCase> {};
+
+TEST_P(AIGoneTargetTest, TheUnitEndsWithoutActing) {
+  const GoneTargetCase& c = GetParam();
+  Unit* enemy = Computer(kEnemyHero, 4, 4, kAITypeDefend);
+  Unit* target = c.strategy ? Computer(kEnemyHero + 1, 4, 5, kAITypeDefend) : Place(kFootHero, 4, 5, OwnerPlayer);
+  ASSERT_NE(target, nullptr);
+  MagicData heal;
+  heal.num = 900;
+  heal.numEffect = MEAddHP;
+  heal.numRangeAttack = MarkTypeCommon1;
+  heal.target = MTargetFriend;
+  heal.type = MTWater;
+  heal.aiType = 13;
+  heal.valueC = 20;
+  enemy->info->currentMP = 30;
+  target->info->SetCurrentHP(target->info->maxHP / 2);
+  const int hp = target->info->currentHP();
+  enemy->AI->nextChosedUnit = target;
+  enemy->AI->nextChosedAction = c.strategy ? AIAction{AIAction::kMagic, &heal} : AIAction{AIAction::kAttack, nullptr};
+  map->playerTurn = OwnerEnemy;
+  map->unitATK = enemy;
+  if (c.hidden) {
+    map->HideHiddenUnit(target);
+  } else {
+    map->RemoveUnit(target);
+  }
+  EXPECT_TRUE(enemy->AI->NextStep());
+  RunSeconds(2);
+  EXPECT_NE(enemy->logicalState, LogicalStateATK);
+  EXPECT_NE(enemy->logicalState, LogicalStateChoose);
+  EXPECT_EQ(target->info->currentHP(), hp);
+  EXPECT_EQ(enemy->info->currentMP, 30);
+}
+
+const GoneTargetCase kGoneTargets[] = {
+    {"AttackedUnitDied", false, false},
+    {"AttackedUnitHidden", false, true},
+    {"HealedUnitDied", true, false},
+    {"HealedUnitHidden", true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, AIGoneTargetTest, ::testing::ValuesIn(kGoneTargets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 #endif
