@@ -40,16 +40,27 @@ inline std::vector<std::string>& StoryHudCalls() {
   static std::vector<std::string> calls;
   return calls;
 }
+inline int& PanelRefreshes() {
+  static int count = 0;
+  return count;
+}
 // With this on, every stand-in closes itself one frame after it was shown.
 inline bool& PanelsCloseThemselves() {
   static bool on = false;
   return on;
 }
 
+// A record of the given kind with every other field at its default.
+inline DramasData InstructionRecord(int instructType) {
+  DramasData record;
+  record.instructType = instructType;
+  return record;
+}
+
 class StandInPanel : public UIBase {
  public:
   void Events() override {}
-  void Refresh() override {}
+  void Refresh() override { ++PanelRefreshes(); }
   void OnDisplay(const UIArgs& obj) override {
     PanelOpenings().push_back({selfType, obj});
     if (!PanelsCloseThemselves()) return;
@@ -179,11 +190,7 @@ class InstructionFixture : public ::testing::Test {
   static void ClosePanel(const char* path) {
     if (UIBase* panel = Panel(path)) panel->Close();
   }
-  static DramasData Record(int instructType) {
-    DramasData record;
-    record.instructType = instructType;
-    return record;
-  }
+  static DramasData Record(int instructType) { return InstructionRecord(instructType); }
   // The name of the controller's latest child drama, "" without one.
   static std::string ChildName(const DramaMessageControl& of) {
     DramaMessageControl* child = of.subDMCs.Get();
