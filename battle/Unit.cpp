@@ -101,8 +101,13 @@ void Unit::SetHp(bool anim) {
   infoItemUI->SetHpValue(share, anim);
 }
 
-std::vector<const MagicData*> Unit::LearnNewMagicWithLv(int, int) { return {}; }
-void Unit::ClearMagics() {}
+std::vector<const MagicData*> Unit::LearnNewMagicWithLv(int teamNum, int level) {
+  return skills ? skills->LearnNewMagicWithLv(teamNum, level) : std::vector<const MagicData*>{};
+}
+
+void Unit::ClearMagics() {
+  if (skills) skills->magicList.clear();
+}
 
 void Unit::TurnBegin() {
   if (mySprite) mySprite->TurnBegin();

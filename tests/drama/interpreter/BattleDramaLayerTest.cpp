@@ -32,8 +32,8 @@ DramasData Record(int instructType) {
 class FixedParser : public DramaScriptParser {
  public:
   std::shared_ptr<SDramaData> script;
-  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json&) override { return nullptr; }
-  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json&) override { return script; }
+  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json&, std::string*) override { return nullptr; }
+  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json&, std::string*) override { return script; }
 };
 
 // The default HUD, open or not, counting its end-of-turn checks.
