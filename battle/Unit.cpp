@@ -181,8 +181,10 @@ void Unit::TouchEnded(engine::Vec2 pos) {
   if (!IsSameCoord(tappedCoord, MyTileCoord())) return;
 
   Unit* acting = map->unitATK.Get();
-  // Choosing a marked target belongs to the combat rules; an unmarked unit does nothing.
-  if (acting && acting->logicalState == LogicalStateChoose) return;
+  if (acting && acting->logicalState == LogicalStateChoose) {
+    if (isMarked) BeChoosed();
+    return;
+  }
 
   if (info->charState.chaos > 0) {
     if (owner == OwnerPlayer) UIManager::Instance().ShowMessage(UITools::GetText(kChaosText));
