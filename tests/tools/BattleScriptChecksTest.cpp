@@ -42,7 +42,7 @@ const char* kScript = R"({
       "20": {"UnitNum": 20, "CoordX": 12, "CoordY": 7, "TeamLimit": 1}}},
     {"InstructType": 8}]}],
   "Trigger": [],
-  "LastSetting": {"Dramas": []}
+  "LastSetting": {"Dramas": [{"InstructType": 7}, {"InstructType": 8}]}
 })";
 
 struct ScriptCase {

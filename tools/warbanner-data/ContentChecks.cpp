@@ -18,6 +18,7 @@
 #include "foundation/data/RecordCodes.h"
 #include "foundation/data/TableRecords.h"
 #include "foundation/data/TeamData.h"
+#include "tools/warbanner-data/ContentDramaChecks.h"
 #include "tools/warbanner-data/ContentScriptChecks.h"
 #include "tools/warbanner-data/MapFile.h"
 
@@ -159,6 +160,7 @@ class Checker {
   // of the later checks.
   std::vector<Row> TypedRows(const std::string& file, const std::vector<FieldSpec>& fields);
   std::set<int> Numbers(const std::vector<Row>& rows, const char* field = "num");
+  DramaCheckTables DramaTables();
   void CheckUnique(const std::vector<Row>& rows, const char* field = "num");
   void CheckRange(const Row& row, const char* field, int low, int high);
   void CheckIn(const Row& row, const char* field, const std::set<int>& numbers, const std::string& what);
@@ -266,6 +268,22 @@ std::vector<Row> Checker::TypedRows(const std::string& file, const std::vector<F
     if (whole) rows.push_back({file, label, &object});
   }
   return rows;
+}
+
+DramaCheckTables Checker::DramaTables() {
+  DramaCheckTables tables;
+  tables.heroes = Numbers(heroes_);
+  tables.weapons = Numbers(weapons_);
+  tables.armors = Numbers(armors_);
+  tables.assists = Numbers(assists_);
+  tables.sundries = Numbers(sundries_);
+  for (const char* list : {"music", "backgrounds"}) {
+    const engine::Json& names = engine::Member(content_.artRecipe, list);
+    if (!names.is_array()) continue;
+    for (const engine::Json& name : names)
+      if (name.is_string()) (list[0] == 'm' ? tables.music : tables.backgrounds).insert(name.get<std::string>());
+  }
+  return tables;
 }
 
 std::set<int> Checker::Numbers(const std::vector<Row>& rows, const char* field) {
@@ -932,6 +950,8 @@ std::vector<ContentFault> Checker::Run() {
   CheckMaps();
   std::vector<ContentFault> scripts = CheckBattleScripts(content_, maps_, Numbers(heroes_));
   faults_.insert(faults_.end(), scripts.begin(), scripts.end());
+  std::vector<ContentFault> dramas = CheckDramaScripts(content_, DramaTables());
+  faults_.insert(faults_.end(), dramas.begin(), dramas.end());
   return faults_;
 }
 

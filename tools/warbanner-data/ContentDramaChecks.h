@@ -9,13 +9,15 @@
 
 namespace datatool {
 
-// What the scripts may name: the numbers of the tables and the art recipe's names.
+// What the scripts may name: the numbers of the tables and the art recipe's names. Empty music or
+// background sets skip those checks (a content tree without an art recipe).
 struct DramaCheckTables {
   std::set<int> heroes;
   std::set<int> weapons, armors, assists, sundries;
   std::set<std::string> music, backgrounds;
 };
 
+// Every script of the content set, story and battle alike.
 std::vector<ContentFault> CheckDramaScripts(const ContentSet& content, const DramaCheckTables& tables);
 
 }  // namespace datatool

@@ -94,6 +94,15 @@ ContentSet ReadContentFolder(const fs::path& root, std::vector<ContentFault>& fa
       set.sources[relative] = std::move(source);
     }
   }
+  fs::path recipe = root / "art" / "recipe.json";
+  if (fs::is_regular_file(recipe, error)) {
+    auto bytes = engine::ReadFile(recipe);
+    auto document = bytes ? engine::ParseJson(*bytes) : std::nullopt;
+    if (document)
+      set.artRecipe = std::move(*document);
+    else
+      faults.push_back({"art/recipe.json", "", "", "is not valid JSON"});
+  }
   return set;
 }
 

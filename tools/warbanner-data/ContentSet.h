@@ -32,6 +32,7 @@ struct ContentSource {
 // Sources by their relative file name, so iteration (and the build) is in a fixed order.
 struct ContentSet {
   std::map<std::string, ContentSource> sources;
+  engine::Json artRecipe;  // art/recipe.json: the names of the generated music and backgrounds; null without one
 
   const engine::Json* Find(const std::string& file) const;
 };

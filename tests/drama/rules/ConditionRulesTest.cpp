@@ -5,10 +5,11 @@
 #include "battle/BattleEnums.h"
 #include "drama/interpreter/DramaLogicalTestUnit.h"
 #include "drama/rules/ConditionRules.h"
+#include "engine/Log.h"
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameReset.h"
-#include "foundation/data/InfoComponent.h"
+#include "foundation/data/RecordCodes.h"
 #include "tests/drama/FakeBattleMap.h"
 
 namespace {
@@ -47,15 +48,9 @@ class ConditionTest : public ::testing::Test {
     c.value = value;
     return c;
   }
-  // A roster record of the hero in the sortie list.
-  static void Sortie(std::vector<int> heroes) {
-    DataCache& data = DataCache::GetInstance();
-    data.battlePlayerUnits.clear();
-    for (int hero : heroes) {
-      auto info = std::make_shared<InfoComponent>();
-      info->hero.num = hero;
-      data.battlePlayerUnits.push_back(info);
-    }
+  // The loss rule with the first sortie general (-1: an empty sortie) and the whole-side switch.
+  bool Lost(int firstSortieHero, bool isPlayerLose = false) const {
+    return TestBattleLose(map.ConditionView(), LoseRuleInput{isPlayerLose, firstSortieHero});
   }
 
   FakeBattleMap map;
@@ -234,40 +229,41 @@ TEST_F(ConditionTest, UnknownKindsFailAndAreLogged) {
 }
 
 TEST_F(ConditionTest, LoseByTurnsFirstGeneralOrWholeSide) {
-  Sortie({1, 2});
   map.AddUnit(1, OwnerPlayer, 0, 0);
   map.AddUnit(2, OwnerPlayer, 1, 0);
-  const ConditionData lose = Kind(kLogicalTestTypeLose);
   map.turns = 20;
-  EXPECT_FALSE(Holds(lose));
+  EXPECT_FALSE(Lost(1));
   map.turns = 21;
-  EXPECT_TRUE(Holds(lose));
+  EXPECT_TRUE(Lost(1));
+  EXPECT_TRUE(Holds(Kind(kLogicalTestTypeLose)));  // the evaluator passes the map's turns through
   map.turns = 3;
   // The first sortie general dead while another lives: lost.
   map.units[0].isDead = true;
-  EXPECT_TRUE(Holds(lose));
+  EXPECT_TRUE(Lost(1));
+  EXPECT_FALSE(Lost(2));
   // Hidden is still on the map.
   map.units[0].isDead = false;
   map.units[0].isHidden = true;
-  EXPECT_FALSE(Holds(lose));
+  EXPECT_FALSE(Lost(1));
   // Without a sortie nobody's loss counts.
   map.units[0].isDead = true;
-  Sortie({});
-  EXPECT_FALSE(Holds(lose));
+  EXPECT_FALSE(Lost(-1));
 }
 
 TEST_F(ConditionTest, ABattleLostOnlyWithTheWholeSide) {
-  DataCache& data = DataCache::GetInstance();
-  data.currentSDrama = 7;
-  data.playerLose = std::vector<int>{7};
-  Sortie({1, 2});
   map.AddUnit(1, OwnerPlayer, 0, 0);
   map.AddUnit(2, OwnerPlayer, 1, 0);
   map.units[0].isDead = true;
-  const ConditionData lose = Kind(kLogicalTestTypeLose);
-  EXPECT_FALSE(Holds(lose));
-  map.units[1].isDead = true;
-  EXPECT_TRUE(Holds(lose));
+  EXPECT_FALSE(Lost(1, true));
+  map.units[1].isHidden = true;
+  EXPECT_TRUE(Lost(1, true));
+  // The switch comes from the data hub's list of such battles.
+  DataCache& data = DataCache::GetInstance();
+  data.currentSDrama = 7;
+  data.playerLose = std::vector<int>{7};
+  EXPECT_TRUE(Holds(Kind(kLogicalTestTypeLose)));
+  map.units[1].isHidden = false;
+  EXPECT_FALSE(Holds(Kind(kLogicalTestTypeLose)));
 }
 
 TEST_F(ConditionTest, VariableReadsTheStoryFlags) {
