@@ -27,6 +27,7 @@ void BattleProgram::Start() {
   // The program's hooks below the battle: its sound, and no title screen.
   GameHooks::Current().audio = &audio;
   GameHooks::Current().panels = &panels;
+  GameHooks::Current().dramaParser = &dramaReader;
   RegisterKitComponents();
   BuildFirstScene();
   engine.RunFrame();  // the launcher loads the data hub

@@ -12,6 +12,7 @@
 #include "battle/GameLayer.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
+#include "drama/script/DramaScriptReader.h"
 #include "engine/AssetSource.h"
 #include "engine/Engine.h"
 #include "foundation/data/Bag.h"
@@ -73,6 +74,8 @@ class BattleProgram {
 
  private:
   AudioEngineLaunch audio;
+  // The battle reads its script through the data hub, which hands it to the drama engine's reader.
+  DramaScriptReader dramaReader;
   struct NoPanels : PanelOpener {
     void OpenUI(const std::string&) override {}
   } panels;
