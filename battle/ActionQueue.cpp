@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BattleHud.h"
+#include "battle/rules/UnitAction.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 
@@ -67,8 +68,9 @@ void ActionQueue::Clear() {
   ++generation_;
 }
 
-// Target records come with the combat rules; until an action builds them there is none to pick.
-Unit* ActionQueue::UnitBeChosed() const { return nullptr; }
+Unit* ActionQueue::UnitBeChosed() const {
+  return unitDEFsDic.empty() || !unitDEFsDic.front() ? nullptr : unitDEFsDic.front()->unit;
+}
 
 bool ActionQueue::IsDone() const { return index >= static_cast<int>(actions.size()) - 1; }
 

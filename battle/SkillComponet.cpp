@@ -1,21 +1,76 @@
-// Known strategies of a battle unit and the strategy numbers between two units.
+// Known strategies of a battle unit and the strategy numbers between two units: the unit's share
+// gathers the stats in force on each unit's tile and the map's weather, the rules do the rest.
 #include "battle/SkillComponet.h"
 
-#include "battle/Unit.h"
+#include <algorithm>
 
-void SkillComponet::SetData(const HeroInfoData& heroData, int) {
-  hero = &heroData;
-  magicList.clear();
+#include "battle/GameLayer.h"
+#include "battle/Unit.h"
+#include "battle/rules/StrategyEffects.h"
+#include "battle/rules/StrategyRules.h"
+#include "engine/Engine.h"
+#include "foundation/data/DataCache.h"
+
+namespace {
+
+// The percentage the unit's tile gives its class type; 100 off the map or without a class.
+int TerrainBonusOf(const Unit& unit) {
+  const GameLayer* map = Unit::gameLayer();
+  if (!map || !unit.info || !unit.info->team) return 100;
+  const TileData* tile = map->GetTileData(unit.MyTileCoord());
+  if (!tile) return 100;
+  return DataCache::GetInstance().BuffValueWithTeam(unit.info->team->type, tile->tileType);
 }
 
-std::vector<const MagicData*> SkillComponet::LearnNewMagicWithLv(int, int) { return {}; }
+StrategyUnit StrategyUnitOf(const Unit& unit) {
+  return StrategyRules::StrategyUnitFrom(*unit.info, TerrainBonusOf(unit));
+}
 
-std::vector<const MagicData*> SkillComponet::MagicsEnableByAI() const { return {}; }
+int CurrentWeather() {
+  const GameLayer* map = Unit::gameLayer();
+  return map && map->weather ? map->weather->CurrentWeather() : WeatherTypeSun;
+}
 
-float SkillComponet::MagicHitPercentWithMagic(const MagicData&, const Unit&, const Unit&) { return 0.0f; }
+}  // namespace
 
-bool SkillComponet::IsMagicBlockWithMagic(const MagicData&, const Unit&, const Unit&) { return true; }
+void SkillComponet::SetData(const HeroInfoData& heroData, int lv) {
+  hero = &heroData;
+  magicList.clear();
+  LearnNewMagicWithLv(heroData.numTeam, lv);
+}
 
-float SkillComponet::ComputerDamageWithUnitA(const Unit&, const Unit&, const MagicData&) { return 1.0f; }
+std::vector<const MagicData*> SkillComponet::LearnNewMagicWithLv(int teamNum, int lv) {
+  const DataCache& data = DataCache::GetInstance();
+  const TeamData* team = data.TeamWithNum(teamNum);
+  if (!team) return {};
+  std::vector<const MagicData*> learnt = StrategyEffects::MagicsLearntAt(*team, lv, magicList, data);
+  magicList.insert(magicList.end(), learnt.begin(), learnt.end());
+  std::stable_sort(magicList.begin(), magicList.end(),
+                   [](const MagicData* a, const MagicData* b) { return a->num < b->num; });
+  return learnt;
+}
 
-std::array<int, 6> SkillComponet::EffectFromUnit(const Unit&, const MagicData&) const { return {0, 0, 0, 0, 19, -1}; }
+std::vector<const MagicData*> SkillComponet::MagicsEnableByAI() const {
+  const int currentMP = unit.info ? unit.info->currentMP : 0;
+  return StrategyEffects::MagicsEnableByAI(magicList, currentMP, CurrentWeather());
+}
+
+float SkillComponet::MagicHitPercentWithMagic(const MagicData& magic, const Unit& unitATK, const Unit& unitDEF) {
+  return StrategyRules::MagicHitPercent(magic, StrategyUnitOf(unitATK), StrategyUnitOf(unitDEF));
+}
+
+bool SkillComponet::IsMagicBlockWithMagic(const MagicData& magic, const Unit& unitATK, const Unit& unitDEF) {
+  return StrategyRules::IsMagicBlock(magic, StrategyUnitOf(unitATK), StrategyUnitOf(unitDEF),
+                                     engine::Engine::Get().random());
+}
+
+float SkillComponet::ComputerDamageWithUnitA(const Unit& unitATK, const Unit& unitDEF, const MagicData& magic) {
+  return StrategyRules::ComputerDamage(StrategyUnitOf(unitATK), StrategyUnitOf(unitDEF), magic);
+}
+
+std::array<int, 6> SkillComponet::EffectFromUnit(const Unit& caster, const MagicData& magic) const {
+  const StrategyEffect effect = StrategyEffects::EffectFromUnit(
+      magic, StrategyUnitOf(caster), StrategyUnitOf(unit), StrategyEffects::RandomMagicRows(DataCache::GetInstance()),
+      engine::Engine::Get().random());
+  return {effect.targetHP, effect.targetMP, effect.casterHP, effect.casterMP, effect.state, effect.drawnMagic};
+}

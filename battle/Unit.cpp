@@ -101,8 +101,13 @@ void Unit::SetHp(bool anim) {
   infoItemUI->SetHpValue(share, anim);
 }
 
-std::vector<const MagicData*> Unit::LearnNewMagicWithLv(int, int) { return {}; }
-void Unit::ClearMagics() {}
+std::vector<const MagicData*> Unit::LearnNewMagicWithLv(int teamNum, int level) {
+  return skills ? skills->LearnNewMagicWithLv(teamNum, level) : std::vector<const MagicData*>{};
+}
+
+void Unit::ClearMagics() {
+  if (skills) skills->magicList.clear();
+}
 
 void Unit::TurnBegin() {
   if (mySprite) mySprite->TurnBegin();
@@ -176,8 +181,10 @@ void Unit::TouchEnded(engine::Vec2 pos) {
   if (!IsSameCoord(tappedCoord, MyTileCoord())) return;
 
   Unit* acting = map->unitATK.Get();
-  // Choosing a marked target belongs to the combat rules; an unmarked unit does nothing.
-  if (acting && acting->logicalState == LogicalStateChoose) return;
+  if (acting && acting->logicalState == LogicalStateChoose) {
+    if (isMarked) BeChoosed();
+    return;
+  }
 
   if (info->charState.chaos > 0) {
     if (owner == OwnerPlayer) UIManager::Instance().ShowMessage(UITools::GetText(kChaosText));

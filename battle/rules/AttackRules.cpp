@@ -41,6 +41,15 @@ bool IsRangedClass(int classType) {
   return classType == TCArcher || classType == TCArchKnight || classType == TCSiegeWorks;
 }
 
+// The attacker's value over the defender's. A defender with nothing to set against it gives a ratio
+// above both curves' top bands (3), and nothing against nothing counts as even (1), so no division by
+// zero reaches the curves.
+template <typename Real>
+Real GuardedRatio(int attacker, int defender) {
+  if (defender > 0) return static_cast<Real>(attacker) / static_cast<Real>(defender);
+  return attacker > 0 ? Real(3) : Real(1);
+}
+
 }  // namespace
 
 bool IsDistanceAttack(const Combatant& attacker, const Combatant& target) {
@@ -58,7 +67,7 @@ float HitChance(float eruptRatio) {
 }
 
 float HitChanceWithItems(const Combatant& attacker, const Combatant& defender) {
-  const float ratio = static_cast<float>(attacker.erupt) / static_cast<float>(defender.erupt);
+  const float ratio = GuardedRatio<float>(attacker.erupt, defender.erupt);
   float chance = HitChance(ratio);
   chance += static_cast<float>(ItemEffectValue(attacker, EEAssistHitAttack));
   chance -= static_cast<float>(ItemEffectValue(defender, EEAssistHitAllBlock));
@@ -81,8 +90,7 @@ double CritChance(double ratio) {
 }
 
 CritAndParry CheckCritAndParry(const Combatant& attacker, const Combatant& defender, engine::Random& random) {
-  const double ratio =
-      static_cast<double>(attacker.erupt + attacker.morale) / static_cast<double>(defender.erupt + defender.morale);
+  const double ratio = GuardedRatio<double>(attacker.erupt + attacker.morale, defender.erupt + defender.morale);
   const double chance = CritChance(ratio);
   const int first = random.Range(0, 100);
   const int second = random.Range(0, 100);

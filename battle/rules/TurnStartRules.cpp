@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/LevelUpRules.h"
 #include "foundation/data/CodeTables.h"
 #include "foundation/data/InfoComponent.h"
 
@@ -151,11 +152,12 @@ TurnStartOutcome StartTurnOutcome(const TurnStartUnit& unit, const std::vector<i
   outcome.gains = PerTurnGains(unit);
   if (outcome.gains.IsNone()) return outcome;
   outcome.showGains = true;
-  outcome.armorLevelUp = unit.armor.present && outcome.gains.armorExp + unit.armor.exp >= 100 && !unit.armor.isMaxLevel;
-  outcome.weaponLevelUp =
-      unit.weapon.present && outcome.gains.weaponExp + unit.weapon.exp >= 100 && !unit.weapon.isMaxLevel;
-  int exp = outcome.gains.exp + unit.currentExp;
-  if (unit.maxExp > 0 && exp >= unit.maxExp && unit.level < maxLevel) outcome.unitLevelUps = exp / unit.maxExp;
+  outcome.armorLevelUp =
+      LevelUpRules::IsGearLevelUpDue(unit.armor.present, unit.armor.exp, outcome.gains.armorExp, unit.armor.isMaxLevel);
+  outcome.weaponLevelUp = LevelUpRules::IsGearLevelUpDue(unit.weapon.present, unit.weapon.exp, outcome.gains.weaponExp,
+                                                         unit.weapon.isMaxLevel);
+  outcome.unitLevelUps =
+      LevelUpRules::UnitLevelUpsDue(unit.currentExp, outcome.gains.exp, unit.maxExp, unit.level, maxLevel);
   return outcome;
 }
 

@@ -75,6 +75,18 @@ TEST(BlockRules, DodgeItemsOfBothKindsLowerTheChance) {
   EXPECT_TRUE(AttackRules::IsCommonAttackBlock(Fighter(90), defender, random));
 }
 
+// A defender without erupt: the ratio stands above the top band (hit 100), nothing against nothing
+// counts as even (hit 90); never a chance from a division by zero.
+TEST(BlockRules, DefenderWithoutEruptIsAlwaysHitAndTwoWithoutEruptAreEven) {
+  EXPECT_FLOAT_EQ(AttackRules::HitChanceWithItems(Fighter(50), Fighter(0)), 100.0f);
+  EXPECT_FLOAT_EQ(AttackRules::HitChanceWithItems(Fighter(0), Fighter(0)), 90.0f);
+  EXPECT_FLOAT_EQ(AttackRules::HitChanceWithItems(Fighter(0), Fighter(50)), 30.0f);
+  engine::ScriptedRandom random;
+  random.PushInt(99);
+  EXPECT_FALSE(AttackRules::IsCommonAttackBlock(Fighter(50), Fighter(0), random));
+  EXPECT_EQ(random.RemainingInts(), 0u);
+}
+
 // ---- Critical strike and second strike ----
 
 struct CritCase {
@@ -120,6 +132,23 @@ TEST(CritRules, CritItemForcesTheCriticalButBothDrawsAreMade) {
   EXPECT_FALSE(result.second);
   EXPECT_EQ(random.Draws(), 2);
   EXPECT_EQ(random.RemainingInts(), 0u);
+}
+
+// Without erupt and morale against it the critical chance is the top band's; both without count
+// as even (chance 2).
+TEST(CritRules, DefenderWithoutEruptAndMoraleIsCritAlwaysAndTwoWithoutAreEven) {
+  struct Case {
+    Combatant attacker;
+    int firstDraw;
+    bool crit;
+  };
+  for (const Case& c : {Case{Fighter(10), 99, true}, Case{Fighter(0), 2, true}, Case{Fighter(0), 3, false}}) {
+    engine::ScriptedRandom random;
+    random.PushInt(c.firstDraw);
+    random.PushInt(99);
+    EXPECT_EQ(AttackRules::CheckCritAndParry(c.attacker, Fighter(0), random).crit, c.crit) << c.firstDraw;
+    EXPECT_EQ(random.RemainingInts(), 0u);
+  }
 }
 
 TEST(CritRules, FirstDrawDecidesTheCriticalAndSecondTheSecondStrike) {

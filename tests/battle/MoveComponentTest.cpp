@@ -134,8 +134,8 @@ TEST_F(MoveComponentTest, AnAttackRangeMarksTheEnemiesInItsShapeAndPreviewsTheir
   Unit* far = Place(kEnemyHero, 6, 4, OwnerEnemy);
   Unit* weak = Place(kEnemyHero, 4, 2, OwnerEnemy);
   Place(kFriendHero, 2, 4, OwnerFriend);
-  far->info->maxHP = 20;
-  far->info->SetCurrentHP(10);
+  far->info->maxHP = 400;
+  far->info->SetCurrentHP(200);
   weak->info->maxHP = 0;  // no maximum: an empty bar, not NaN
   map->unitATK = archer;
   journal.clear();
@@ -147,8 +147,12 @@ TEST_F(MoveComponentTest, AnAttackRangeMarksTheEnemiesInItsShapeAndPreviewsTheir
   EXPECT_TRUE(far->isMarked && weak->isMarked);
   EXPECT_FALSE(near->isMarked);
   EXPECT_EQ(archer->moveCom->targetTileDataUnable.size(), 6u);
-  // A plain attack previews at least 1 HP of damage.
-  EXPECT_EQ(journal, (HudJournal{"bar 5 SetHpValue 0.45 0", "bar 5 SetHpValue 0 0"}));
+  // A plain attack previews the damage of a blow without its spread.
+  int previewed = RangeRules::AttackPreviewDamage(Unit::ComputerDamageFrom(*archer, *far));
+  ASSERT_GT(previewed, 0);
+  char share[32];
+  snprintf(share, sizeof share, "%g", RangeRules::PreviewHpFraction(200, 400, static_cast<float>(previewed)));
+  EXPECT_EQ(journal, (HudJournal{std::string("bar 5 SetHpValue ") + share + " 0", "bar 5 SetHpValue 0 0"}));
 
   archer->moveCom->UnMarkPossibleSubAction();
   EXPECT_FALSE(far->isMarked || weak->isMarked);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "battle/MarkManager.h"
 #include "engine/Log.h"
@@ -280,6 +281,119 @@ TEST_F(UnitCommandTest, TheEndOfAnActionRemovesADefeatedPlayerUnit) {
   player->ToEnd(0);
   EXPECT_EQ(player->info->exitNum, playerExits);
   EXPECT_EQ(std::count(map->playerUnits.begin(), map->playerUnits.end(), player), 1);
+}
+
+TEST_F(UnitCommandTest, EachSubCommandEntersItsTargetChoiceOrCastsAtOnce) {
+  const DataCache& data = DataCache::GetInstance();
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  Unit* ally = Place(kOtherFootHero, 5, 4, OwnerPlayer);
+  SundryUnit item(data.SundryWithNum(0), 1);
+  const MagicData* fire = data.MagicWithNum(1);    // on enemies
+  const MagicData* heal = data.MagicWithNum(8);    // on the own side
+  const MagicData* storm = data.MagicWithNum(36);  // without a target
+  ASSERT_TRUE(fire && heal && storm);
+  player->info->maxMP = player->info->currentMP = 100;
+  map->weather->weather = WeatherTypeSun;
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    LogicalState to;
+    Unit* marked;  // none: no target choice
+  };
+  const Case cases[] = {
+      {"attack", [&] { player->DoSubActionAttack(); }, LogicalStateChoose, enemy},
+      {"item", [&] { player->DoSubActionSundryWith(item); }, LogicalStateChoose, ally},
+      {"strategy on enemies", [&] { EXPECT_TRUE(player->DoSubActionMagicWith(*fire)); }, LogicalStateChoose, enemy},
+      {"strategy on the own side", [&] { EXPECT_TRUE(player->DoSubActionMagicWith(*heal)); }, LogicalStateChoose, ally},
+      {"strategy without a target", [&] { EXPECT_TRUE(player->DoSubActionMagicWith(*storm)); }, LogicalStateSubAction,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    map->actionQueue->Clear();
+    map->unitATK = player;
+    player->logicalState = LogicalStateSubAction;
+    c.command();
+    EXPECT_EQ(player->logicalState, c.to);
+    if (c.marked) {
+      EXPECT_TRUE(c.marked->isMarked);
+      EXPECT_TRUE(map->actionQueue->actions.empty());
+      player->DoBackAction();
+    } else {
+      // Cast at once: its steps are queued and playing, touch is held until they end.
+      EXPECT_FALSE(map->actionQueue->actions.empty());
+      EXPECT_EQ(map->actionQueue->aqState, kAQStateExcute);
+      EXPECT_EQ(map->touchLocks, 1);
+      RunSeconds(1);
+      EXPECT_EQ(map->touchLocks, 0);
+    }
+  }
+}
+
+TEST_F(UnitCommandTest, DuringTheTargetChoiceOnlyAMarkedUnitIsChosen) {
+  Unit* marked = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  Unit* outside = Place(kEnemyHero, 4, 8, OwnerEnemy);
+  Unit* ready = Place(kOtherFootHero, 0, 0, OwnerPlayer);
+  map->unitATK = player;
+  player->logicalState = LogicalStateSubAction;
+  player->DoSubActionAttack();
+  ASSERT_TRUE(marked->isMarked);
+  ASSERT_FALSE(outside->isMarked);
+  journal.clear();
+  // Neither an unmarked enemy nor a ready unit of the player's answers the tap.
+  TapUnits(4, 8);
+  TapUnits(0, 0);
+  EXPECT_EQ(player->logicalState, LogicalStateChoose);
+  EXPECT_EQ(ready->logicalState, LogicalStateReady);
+  EXPECT_EQ(map->touchLocks, 0);
+  EXPECT_TRUE(journal.empty());
+
+  TapUnits(4, 5);
+  EXPECT_EQ(player->logicalState, LogicalStateATK);
+  EXPECT_EQ(map->touchLocks, 1);
+  // The attacking unit takes no step back from the map's share of the tap.
+  EXPECT_TRUE(player->TryBackAction());
+  EXPECT_EQ(player->logicalState, LogicalStateATK);
+  RunSeconds(1);
+  EXPECT_EQ(player->logicalState, LogicalStateEnd);
+  EXPECT_EQ(map->touchLocks, 0);
+}
+
+TEST_F(UnitCommandTest, BackFromAStrategysTargetChoiceReopensTheStrategyList) {
+  const MagicData* fire = DataCache::GetInstance().MagicWithNum(1);
+  ASSERT_NE(fire, nullptr);
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  player->info->maxMP = player->info->currentMP = 100;
+  map->weather->weather = WeatherTypeSun;
+  map->unitATK = player;
+  player->logicalState = LogicalStateSubAction;
+  ASSERT_TRUE(player->DoSubActionMagicWith(*fire));
+  ASSERT_TRUE(enemy->isMarked);
+  journal.clear();
+  EXPECT_TRUE(player->TryBackAction());
+  EXPECT_EQ(player->logicalState, LogicalStateSubAction);
+  EXPECT_EQ(player->subActionItem.magic, fire);
+  EXPECT_FALSE(enemy->isMarked);
+  EXPECT_TRUE(Logged(journal, "DisplaySkillMenu"));
+}
+
+TEST_F(UnitCommandTest, AnAttackChosenAfterTakingBackAnItemPreviewsItsDamage) {
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  SundryUnit item(DataCache::GetInstance().SundryWithNum(0), 1);
+  map->unitATK = player;
+  player->logicalState = LogicalStateSubAction;
+  player->DoSubActionSundryWith(item);
+  player->DoBackAction();  // back to the item list
+  player->DoBackAction();  // back to the action menu
+  ASSERT_EQ(player->logicalState, LogicalStateAction);
+  player->logicalState = LogicalStateSubAction;
+  journal.clear();
+  player->DoSubActionAttack();
+  EXPECT_TRUE(player->subActionItem.IsNone());
+  ASSERT_TRUE(enemy->isMarked);
+  EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [](const std::string& line) {
+    return line.rfind("bar 5 SetHpValue ", 0) == 0 && line != "bar 5 SetHpValue 1 0";
+  }));
 }
 
 class UnitOnDemoBattleTest : public DemoBattleTest {
