@@ -30,8 +30,8 @@ void GameDramaLayer::Awake() {
   logicalTest = AddPart<DramaLogicalTest>(*gameObject(), "DramaLogicalTest");
   if (!script) {
     // Nothing to play: the opening counts as ended and no trigger can fire.
-    engine::Log::Error("battle script SDrama" + std::to_string(data.currentSDrama) +
-                       " cannot be read; the battle runs without its dramas");
+    engine::Log::Warning("battle script SDrama" + std::to_string(data.currentSDrama) +
+                         " cannot be read; the battle runs without its dramas");
     return;
   }
   DramaMessageControl* story = AddPart<DramaMessageControl>(*gameObject(), "DramaMessageControl");

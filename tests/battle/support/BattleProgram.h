@@ -74,7 +74,6 @@ class BattleProgram {
 
  private:
   AudioEngineLaunch audio;
-  // The battle reads its script through the data hub, which hands it to the drama engine's reader.
   DramaScriptReader dramaReader;
   struct NoPanels : PanelOpener {
     void OpenUI(const std::string&) override {}
