@@ -1,6 +1,7 @@
 // The drama engine's loads and plays on the built demo content, each compared with a plain
 // reference measured in the same run. BM_DramaScriptsLoad: every built script with its table through
-// the data hub's loaders, against raw OpenSSL deciphering plus a plain JSON parse of the same bytes.
+// the data hub's loaders (deciphered from memory by the program's cipher, so no file reads are
+// timed), against raw OpenSSL deciphering plus a plain JSON parse of the same bytes.
 // BM_DramaLongScriptPlay: a long generated script of instant records (flags, two-record branches,
 // money, groups of 0-second waits) played to its DramaOver, against a plain JSON parse of its bytes,
 // and how the cost of a frame grows as the step list does.
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,10 +30,12 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/GameReset.h"
 #include "foundation/data/RecordCodes.h"
 #include "foundation/kit/GameHooks.h"
+#include "foundation/shell/CryptoHelper.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/ResManager.h"
 
@@ -53,13 +58,14 @@ engine::Folders BenchFolders() {
 struct BuiltScript {
   int number = 0;
   bool isR = false;
-  std::string scriptCipher;
-  std::string tableCipher;
+  std::string scriptUrl, tableUrl;
+  std::string scriptCipher, tableCipher;
 };
 
 // Every built script of the demo content, read once.
 struct BuiltScripts {
   std::vector<BuiltScript> scripts;
+  std::map<std::string, std::string> byUrl;  // every ciphertext above by its data url
   size_t cipherBytes = 0;
 
   BuiltScripts() {
@@ -74,8 +80,10 @@ struct BuiltScripts {
       script.isR = match[1] == "r";
       script.number = std::stoi(match[2]);
       const std::string n = std::to_string(script.number);
-      auto cipher = builtin.Read(std::string("Data/Dramas/") + (script.isR ? "RDrama" : "SDrama") + n);
-      auto table = builtin.Read(std::string("Data/DramasLanguage/") + (script.isR ? "RL" : "SL") + n + "_zh");
+      script.scriptUrl = std::string("Data/Dramas/") + (script.isR ? "RDrama" : "SDrama") + n;
+      script.tableUrl = std::string("Data/DramasLanguage/") + (script.isR ? "RL" : "SL") + n + "_zh";
+      auto cipher = builtin.Read(script.scriptUrl);
+      auto table = builtin.Read(script.tableUrl);
       if (!cipher || !table) {
         std::fprintf(stderr, "bench_drama: script %s or its table is missing from %s\n", file.c_str(),
                      ContentFolder().c_str());
@@ -84,6 +92,8 @@ struct BuiltScripts {
       script.scriptCipher = std::move(*cipher);
       script.tableCipher = std::move(*table);
       cipherBytes += script.scriptCipher.size() + script.tableCipher.size();
+      byUrl[script.scriptUrl] = script.scriptCipher;
+      byUrl[script.tableUrl] = script.tableCipher;
       scripts.push_back(std::move(script));
     }
     if (scripts.empty()) {
@@ -116,7 +126,13 @@ void BM_DramaScriptsLoad(benchmark::State& state) {
   ResManager res(BenchFolders());
   DramaScriptReader reader;
   GameHooks::Current().dramaParser = &reader;
-  DataCache hub([&res](const std::string& url, const std::string& format) { return res.LoadText(url, format); });
+  // The scripts and their tables from memory; the hub's own start-up texts through the resource service.
+  const std::string key = DataKey();
+  DataCache hub([&res, &key](const std::string& url, const std::string& format) -> std::optional<std::string> {
+    auto found = Scripts().byUrl.find(url);
+    if (found == Scripts().byUrl.end()) return res.LoadText(url, format);
+    return CryptoHelper::AesDecrypt(found->second, key);
+  });
   hub.nowLanguage = DataCache::zh;
   Samples load, raw;
   for (auto _ : state) {
@@ -253,6 +269,10 @@ void BM_DramaLongScriptPlay(benchmark::State& state) {
     state.PauseTiming();
     ResetGameForTests();
     engine::Log::SetEnabled(false);
+    // The hub and the purse exist before the clock runs; the play only uses them.
+    DataCache::BuildNextWith([](const std::string&, const std::string&) { return std::optional<std::string>(); });
+    DataCache::GetInstance();
+    Bag::GetInstance();
     engine::GameObject* object = engine::CreateGameObject("rdrama");
     auto* dmc = object->AddComponent<DramaMessageControl>();
     std::vector<double> frames;
@@ -282,10 +302,8 @@ void BM_DramaLongScriptPlay(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  state.PauseTiming();
   ResetGameForTests();
   engine::Log::SetEnabled(true);
-  state.ResumeTiming();
   state.counters["ratio_to_parse"] = parseTotal > 0 ? playTotal / parseTotal : 0;
   state.counters["growth"] = firstTenth > 0 ? lastTenth / firstTenth : 0;
 }

@@ -14,6 +14,7 @@
 #include "drama/interpreter/DramaMessageControl.h"
 #include "drama/interpreter/GameDramaLayer.h"
 #include "drama/interpreter/GameDramaLayerHost.h"
+#include "drama/script/DramaScriptReader.h"
 #include "drama/script/InstructType.h"
 #include "foundation/data/DramaScriptParser.h"
 #include "tests/battle/BattleSceneFixture.h"
@@ -28,12 +29,26 @@ DramasData Record(int instructType) {
   return record;
 }
 
-// Hands the battle the script the test set, whatever the file says.
+// The program's reader, with the dramas of the battle script replaced by the test's; the battle's
+// set-up stays the file's. Without dramas set the script reads as broken.
 class FixedParser : public DramaScriptParser {
  public:
   std::shared_ptr<SDramaData> script;
-  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json&, std::string*) override { return nullptr; }
-  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json&, std::string*) override { return script; }
+  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json& json, std::string* error) override {
+    return reader.ParseRDrama(json, error);
+  }
+  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json& json, std::string* error) override {
+    if (!script) return nullptr;
+    auto read = reader.ParseSDrama(json, error);
+    if (!read) return nullptr;
+    read->story = script->story;
+    read->trigger = script->trigger;
+    read->lastSetting = script->lastSetting;
+    return read;
+  }
+
+ private:
+  DramaScriptReader reader;
 };
 
 // The default HUD, open or not, counting its end-of-turn checks.
@@ -85,8 +100,12 @@ TEST_F(BattleDramaLayerTest, TheOpeningScriptPlaysThroughTheInterpreterAndStarts
 }
 
 TEST_F(BattleDramaLayerTest, ABattleWithoutAReadableScriptReportsItsOpeningEndedAndHasNoTriggers) {
-  parser.script = nullptr;
+  UseStory({Record(kInstructTypeDramaBegin), Record(kInstructTypeDramaOver)});
   ASSERT_TRUE(StartBattle(0));
+  // A layer made while the script cannot be read.
+  parser.script = nullptr;
+  engine::GameObject* object = engine::CreateGameObject("gameDramaLayer");
+  host.CreateOn(*object);
   GameDramaLayer* layer = host.RunningLayer();
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(host.DmcStoryState(), kDMCStateEnd);
