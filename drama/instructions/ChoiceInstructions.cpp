@@ -6,6 +6,7 @@
 #include "drama/DramaPanels.h"
 #include "drama/instructions/DramaSteps.h"
 #include "drama/interpreter/DramaMessageControl.h"
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "foundation/ui/UIBase.h"
 
@@ -28,13 +29,22 @@ void AddInteractionWithWord1(DramaMessageControl& dmc, const std::string& word1,
       return;
     }
     engine::Ref<UIBase> panel(box);
+    std::array<engine::Button*, 3> buttons{};
+    for (int k = 0; k < 3; ++k)
+      buttons[k] = box->AcquireComponent<engine::Button>("select/select" + std::to_string(k + 1) + "_btn");
+    if (!buttons[0] || !buttons[1]) {
+      // Without its answer buttons the box could never be answered.
+      engine::Log::Error(std::string(kInteractionUIPath) + " has no answer buttons");
+      held->isDone = true;
+      box->Close();
+      return;
+    }
     bool hasThird = !words[2].empty() && words[2] != "-1";
     for (int k = 0; k < 3; ++k) {
-      auto* button = box->AcquireComponent<engine::Button>("select/select" + std::to_string(k + 1) + "_btn");
-      if (!button) continue;
-      button->onClick.RemoveAllListeners();
+      if (!buttons[k]) continue;
+      buttons[k]->onClick.RemoveAllListeners();
       if (k == 2 && !hasThird) continue;
-      UIExtension::ButtonOnClickEvent(button, [self, step, panel, k, word = words[k], choice = choices[k]] {
+      UIExtension::ButtonOnClickEvent(buttons[k], [self, step, panel, word = words[k], choice = choices[k]] {
         ActionUnionPtr chosen = step.lock();
         if (!chosen || chosen->isDone) return;
         chosen->isDone = true;

@@ -84,6 +84,13 @@ TEST_F(ChoiceInstructions, AChoiceBoxThatCannotOpenDoesNotHangTheDrama) {
   ActionUnionPtr step = BuildAndStart(Choice(13));
   EXPECT_TRUE(step->isDone);
   EXPECT_TRUE(log.Contains(kInteractionUIPath));
+
+  SetUp();
+  assets->Add(kInteractionUIPath, R"({"name": "InteractionUI", "rect": {}})");  // a box without buttons
+  log.Clear();
+  ActionUnionPtr unanswerable = BuildAndStart(Choice(13));
+  EXPECT_TRUE(unanswerable->isDone);
+  EXPECT_TRUE(log.Contains("no answer buttons"));
 }
 
 }  // namespace

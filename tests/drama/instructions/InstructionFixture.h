@@ -109,6 +109,8 @@ class StandInStoryHud : public StandInPanel, public StoryHud {
 
 inline const char* kTestAudioController = R"({"name": "AudioController", "components": [{"type": "AudioController",
   "items": [{"name": "Se14", "clip": "Sound/se14", "category": "SFX"},
+            {"name": "Se1", "clip": "Sound/se1", "category": "SFX"},
+            {"name": "AudioTrack-21", "clip": "Sound/track21", "category": "Music", "loop": true},
             {"name": "bgm3", "clip": "Sound/bgm3", "category": "Music", "loop": true},
             {"name": "rain", "clip": "Sound/rain", "category": "Music", "loop": true}]}]})";
 
@@ -135,7 +137,11 @@ class InstructionFixture : public ::testing::Test {
     assets->Add(kInteractionUIPath, ChoiceTemplate());
     assets->Add("Prefab/UI/UIMessageBox", R"({"name": "UIMessageBox", "rect": {}, "children": [
       {"name": "MainView", "rect": {}, "children": [{"name": "Info", "rect": {}, "components": [{"type": "Text"}]}]}]})");
-    DataCache::BuildNextWith(DemoContentText);
+    DataCache::BuildNextWith([this](const std::string& url, const std::string& format) {
+      if (extraTexts)
+        if (auto text = extraTexts(url, format)) return text;
+      return DemoContentText(url, format);
+    });
     BuildFirstSceneObjects();
     DataCache& data = DataCache::GetInstance();
     data.AddBaseDatas();
@@ -197,6 +203,8 @@ class InstructionFixture : public ::testing::Test {
     return child ? child->gameObject()->name() : "";
   }
 
+  // Texts the data hub reads before the demo's (set before SetUp runs).
+  DataCache::TextLoader extraTexts;
   DramaMessageControl* dmc = nullptr;
   engine::RecordingAudioBackend* audio = nullptr;
   MemoryAssets* assets = nullptr;
