@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "battle/BattleSaver.h"
 #include "drama/DramaComponents.h"
+#include "drama/interpreter/GameDramaLayerHost.h"
 #include "drama/script/DramaScriptReader.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
   // The reader sits in the hooks, not the data hub, so a reset of the hub keeps it.
   DramaScriptReader dramaReader;
   hooks.dramaParser = &dramaReader;
+  GameDramaLayerHost dramaHost;
+  hooks.battleScriptHost = &dramaHost;
   RegisterKitComponents();
   RegisterDramaComponents();
   BuildFirstScene();

@@ -1,10 +1,11 @@
-// A computer unit's decision part. Holds the decision type and its target, saved with the unit;
-// the decisions themselves come later.
+// A computer unit's decision part: the decision type and its target, saved with the unit, and the
+// unit's action in a computer turn (the analysis and walk rules run over a snapshot of the map).
 #pragma once
 #include <optional>
 #include <vector>
 
 #include "battle/BattleSaveRecords.h"
+#include "battle/rules/AIAnalysis.h"
 #include "battle/rules/TileData.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
@@ -12,24 +13,7 @@
 
 class Unit;
 
-enum kAIType {
-  kAITypePassiveAttack = 0,
-  kAITypePositiveAttack = 1,
-  kAITypeDefend = 2,
-  kAITypeAttackUnit = 3,
-  kAITypeMoveToPos = 4,
-  kAITypeFollowUnit = 5,
-  kAITypeFleeToPos = 6,
-};
-
 struct MagicData;
-
-// A chosen action: nothing, a common attack or a strategy.
-struct AIAction {
-  enum Kind { kNone = 0, kAttack = 1, kMagic = 2 };
-  Kind kind = kNone;
-  const MagicData* magic = nullptr;  // with kMagic
-};
 
 // One candidate of the analysis.
 struct GoalsAction {

@@ -448,7 +448,7 @@ void AnimationComponent::StartMoveAnimationWithType(int moveType, int dirtag) {
   moveStep.reset();
   movementPath.clear();
   if (moveType == 2) {
-    // The computer player's next step goes here once its decisions exist.
+    if (unit && unit->AI) unit->AI->NextStep();
   } else if (moveType == 1) {
     if (unit) unit->ToActionMenu();
   }

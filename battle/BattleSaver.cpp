@@ -32,7 +32,7 @@ std::optional<std::string> SavedBattleProblem(const engine::Json& gameLayerDic, 
       return "\"GameLayerDic\" holds hero " + std::to_string(unit.unitID) + " twice";
 
   std::string error;
-  auto preSettings = LoadBattlePreSettings(currentSDrama, &error);
+  auto preSettings = ReadBattlePreSettings(currentSDrama, &error);
   if (!preSettings) return error;
   bool hasMap = false;
   for (const PreSettingData& preSetting : *preSettings) {

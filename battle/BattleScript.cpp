@@ -1,19 +1,29 @@
-// Reading a battle script's set-up from its text.
+// Reading a battle script's set-up through the data hub's script loader.
 #include "battle/BattleScript.h"
 
-#include "engine/Json.h"
 #include "foundation/data/DataCache.h"
 
+namespace {
+
+std::string ScriptUrl(int index) { return std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(index); }
+
+}  // namespace
+
 std::optional<std::vector<PreSettingData>> LoadBattlePreSettings(int index, std::string* error) {
-  std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(index);
-  std::optional<std::string> text = DataCache::GetInstance().LoadText(url, "txt");
-  std::optional<engine::Json> script = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!script || !script->is_object()) {
-    if (error) *error = "battle script " + url + " cannot be read";
+  std::shared_ptr<SDramaData> script = DataCache::GetInstance().LoadSDramaData(index);
+  if (!script) {
+    if (error) *error = "battle script " + ScriptUrl(index) + " cannot be read";
     return std::nullopt;
   }
+  return script->preSetting;
+}
+
+std::optional<std::vector<PreSettingData>> ReadBattlePreSettings(int index, std::string* error) {
   std::string why;
-  auto records = ReadPreSettings(*script, &why);
-  if (!records && error) *error = "battle script " + url + ": " + why;
-  return records;
+  std::shared_ptr<SDramaData> script = DataCache::GetInstance().ReadSDramaData(index, &why);
+  if (!script) {
+    if (error) *error = "battle script " + ScriptUrl(index) + " cannot be read: " + why;
+    return std::nullopt;
+  }
+  return script->preSetting;
 }

@@ -38,45 +38,33 @@ void DefaultBattleScriptHost::CreateOn(engine::GameObject& object) {
   story_.clear();
   state_ = kDMCStateWait;
   object_ = &object;
-  const std::string url = std::string(DataCache::dataPath) + "Dramas/SDrama" + std::to_string(data.currentSDrama);
-  auto text = data.LoadText(url, "txt");
-  auto script = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!script || !script->is_object()) {
-    engine::Log::Error("battle script " + url + " cannot be read; the battle has no opening story");
+  std::shared_ptr<SDramaData> script = data.LoadSDramaData(data.currentSDrama);
+  if (!script) {
+    // Nothing to play: the opening has ended at once and there are no triggers.
+    engine::Log::Error("battle script SDrama" + std::to_string(data.currentSDrama) +
+                       " cannot be used; the battle has no opening story");
+    state_ = kDMCStateEnd;
     return;
   }
-  const engine::Json& story = engine::Member(*script, "Story");
-  if (!story.is_array()) return;
-  for (const engine::Json& entry : story) {
-    const engine::Json& dramas = engine::Member(entry, "Dramas");
-    if (!dramas.is_array()) continue;
-    for (const engine::Json& record : dramas) story_.push_back(record);
-  }
+  for (const StoryData& entry : script->story) story_.insert(story_.end(), entry.dramas.begin(), entry.dramas.end());
 }
 
 void DefaultBattleScriptHost::ExcuteDrama() {
   if (!object_) return;
   state_ = kDMCStateExcute;
   // Played once; a record's step may reach back into the host.
-  std::vector<engine::Json> records = std::move(story_);
+  std::vector<DramasData> records = std::move(story_);
   story_.clear();
-  for (const engine::Json& record : records) {
+  for (const DramasData& record : records) {
     GameLayer* map = RunningMap();
     if (!map) break;
-    int kind = engine::ReadInt(record, "InstructType");
+    const int kind = record.instructType;
     switch (kind) {
       case kInstructDramaBegin: map->DramaBegin(); break;
       case kInstructFriendUnits:
-      case kInstructEnemyUnits: {
-        std::string error;
-        auto units = ReadUnitDataDic(engine::Member(record, "UnitDataDic"), &error);
-        if (!units) {
-          engine::Log::Error("a unit set-up of the opening story cannot be read: " + error);
-          break;
-        }
-        map->LoadAIUnitsWithUnitsDic(*units, kind == kInstructFriendUnits ? OwnerFriend : OwnerEnemy);
+      case kInstructEnemyUnits:
+        map->LoadAIUnitsWithUnitsDic(record.unitDatas, kind == kInstructFriendUnits ? OwnerFriend : OwnerEnemy);
         break;
-      }
       case kInstructDramaOver:
         // The drama-over step ends the story before it hands the map back.
         state_ = kDMCStateEnd;

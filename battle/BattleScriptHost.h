@@ -39,7 +39,7 @@ class DefaultBattleScriptHost : public BattleScriptHost {
   bool BeginTestCondition(TestType testType, int checkIndex) override;
 
  private:
-  std::vector<engine::Json> story_;  // the script's "Story" records, flattened in order
+  std::vector<DramasData> story_;  // the script's "Story" records, flattened in order
   kDMCState state_ = kDMCStateWait;
   engine::Ref<engine::GameObject> object_;  // the running battle's object "gameDramaLayer"
 };

@@ -101,7 +101,6 @@ bool GameLayer::InitWithSaveFile(const std::string& fileName) {
     engine::Log::Error(error);
     return false;
   }
-  DataCache::GetInstance().LoadDramaLanguage(sDrama, false);
   for (const PreSettingData& preSetting : *preSettings) {
     if (preSetting.instructType != 46) continue;
     mapIndex = preSetting.mapIndex;

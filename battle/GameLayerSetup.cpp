@@ -137,7 +137,6 @@ bool GameLayer::BattleDramaPreSetting() {
     Log::Error(error);
     return false;
   }
-  data.LoadDramaLanguage(index, false);
 
   // The map comes first: the player's slots are placed on its tiles, whatever order the script
   // lists its records in.

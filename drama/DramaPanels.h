@@ -2,6 +2,12 @@
 // interfaces on their panels; the drama checks the opened panel with a dynamic_cast, so a step
 // whose panel is missing or of the wrong kind can log it and finish instead of waiting for ever.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "foundation/ui/UIArg.h"
+
+class UIBase;
 
 inline constexpr const char* kDialogUIPath = "Prefab/UI/DialogUI";
 inline constexpr const char* kInteractionUIPath = "Prefab/UI/InteractionUI";
@@ -38,3 +44,16 @@ class MessageBox {
  public:
   virtual ~MessageBox() = default;
 };
+
+// Opens the panel at `path` (a pop-up or a normal panel) and checks it has the interface T; null,
+// with an error naming the path, when it cannot open or is of another kind.
+UIBase* OpenDramaPanel(const std::string& path, const UIArgs& args, bool popUp, bool (*isKind)(UIBase&));
+template <class T>
+T* OpenDramaPanelAs(const std::string& path, const UIArgs& args, bool popUp, UIBase** opened = nullptr) {
+  UIBase* panel = OpenDramaPanel(path, args, popUp, [](UIBase& p) { return dynamic_cast<T*>(&p) != nullptr; });
+  if (opened) *opened = panel;
+  return panel ? dynamic_cast<T*>(panel) : nullptr;
+}
+// Adds `action` to the panel's close action, after whatever is there already: a panel shared by
+// two steps (the top panel is only refreshed when opened again) finishes both.
+void AddCloseAction(UIBase& panel, std::function<void()> action);

@@ -1,7 +1,8 @@
 // The movement searches. The flood caches the chain cost of settled tiles (their parents never
-// change once settled); the path search keeps its open list as a heap keyed by (F, insertion number),
-// which pops in the order of the ordered list with first-come ties. Since it pops in rising G, an
-// open tile is never improved later, so the heap needs no decrease step.
+// change once settled); the path search keeps its open list as first-in-first-out buckets by F, which
+// pop in the order of the ordered list with first-come ties. Every tile it opens has F = G + 1 and G
+// rises by at most the largest step cost, so a ring of buckets a little wider than that cost holds
+// them all. Since it pops in rising G, an open tile is never improved later, so nothing is moved.
 #include "battle/rules/MoveRules.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void MoveScratch::Begin(const BattleGrid& grid) {
     stamp_ = 1;
   }
   queue.clear();
-  heap.clear();
+  for (size_t i = 0; i < buckets.size(); ++i) buckets[i].clear(), bucketHeads[i] = 0;
 }
 
 namespace MoveRules {
@@ -35,8 +36,14 @@ TileData* StartTile(BattleGrid& grid, const Mover& mover) { return GetTileData(g
 
 enum class PathForm { kPlayer, kAI, kAIWithRange, kAIIgnoringUnits };
 
-bool HeapAfter(const MoveScratch::HeapEntry& a, const MoveScratch::HeapEntry& b) {
-  return a.f != b.f ? a.f > b.f : a.order > b.order;
+// Ring size for a troop's costs: a power of two above the largest passable step cost.
+size_t RingSize(const MoveCosts& costs) {
+  int largest = 0;
+  for (int cost : costs.byTileType)
+    if (cost != MoveCosts::kImpassable) largest = std::max(largest, cost);
+  size_t size = 1;
+  while (size <= static_cast<size_t>(largest)) size <<= 1;
+  return size;
 }
 
 std::optional<std::vector<TileData*>> SearchPath(BattleGrid& grid, const BattleUnits& units, const Mover& mover,
@@ -47,17 +54,37 @@ std::optional<std::vector<TileData*>> SearchPath(BattleGrid& grid, const BattleU
   scratch.occupancy.Rebuild(grid, units);
   p1.parentTile = nullptr;
   const int goal = grid.IndexOf(p2);
-  uint32_t order = 0;
+  const size_t ring = RingSize(mover.costs);
+  if (scratch.buckets.size() < ring) {
+    scratch.buckets.resize(ring);
+    scratch.bucketHeads.resize(ring, 0);
+  }
+  const size_t mask = ring - 1;
+  // F of every tile opened after p1, less p1's G: the path cost so far.
+  const int base = p1.gScore + 1;
+  size_t pending = 0;
+  size_t at = 0;  // the bucket of the lowest open F
   auto push = [&](int tile) {
     scratch.Open(tile);
-    scratch.heap.push_back({grid.tiles[tile].FScore(), order++, tile});
-    std::push_heap(scratch.heap.begin(), scratch.heap.end(), HeapAfter);
+    scratch.buckets[static_cast<size_t>(grid.tiles[tile].FScore() - base) & mask].push_back(tile);
+    ++pending;
   };
-  push(grid.IndexOf(p1));
-  while (!scratch.heap.empty()) {
-    std::pop_heap(scratch.heap.begin(), scratch.heap.end(), HeapAfter);
-    int current = scratch.heap.back().tile;
-    scratch.heap.pop_back();
+  bool first = true;
+  const int start = grid.IndexOf(p1);
+  scratch.Open(start);
+  while (first || pending > 0) {
+    int current = start;
+    if (first) {
+      first = false;
+    } else {
+      while (scratch.bucketHeads[at] == scratch.buckets[at].size()) {
+        scratch.buckets[at].clear();
+        scratch.bucketHeads[at] = 0;
+        at = (at + 1) & mask;
+      }
+      current = scratch.buckets[at][scratch.bucketHeads[at]++];
+      --pending;
+    }
     scratch.Close(current);
     TileData& c = grid.tiles[current];
     if (IsSameCoord(c.position, p2.position)) {

@@ -35,12 +35,9 @@ class MoveScratch {
 
   std::vector<int> g;  // cached chain cost or depth of settled tiles
   std::vector<int> queue;
-  struct HeapEntry {
-    int f;
-    uint32_t order;
-    int tile;
-  };
-  std::vector<HeapEntry> heap;
+  // The path search's open tiles: a ring of first-in-first-out buckets by F.
+  std::vector<std::vector<int>> buckets;
+  std::vector<size_t> bucketHeads;
   UnitOccupancy occupancy;
 
  private:

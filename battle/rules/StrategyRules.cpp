@@ -70,10 +70,14 @@ float DefenderClassFactor(int teamNum) {
 float ComputerDamage(const StrategyUnit& caster, const StrategyUnit& target, const MagicData& magic) {
   const float casterPart = static_cast<float>(caster.terrainBonus) / 100.0f * static_cast<float>(caster.willpower);
   const float targetPart = static_cast<float>(target.terrainBonus) / 100.0f * static_cast<float>(target.willpower);
+  // Each item's hundredth is added on its own: summing the values first rounds differently.
   float gain = 1.0f;
-  if (magic.type == MTFire) gain += static_cast<float>(ItemEffectValue(caster, EEAssistFireMagic)) / 100.0f;
-  if (magic.type == MTWind) gain += static_cast<float>(ItemEffectValue(caster, EEAssistWindMagic)) / 100.0f;
-  gain -= static_cast<float>(ItemEffectValue(target, EEReduceMagicDamage)) / 100.0f;
+  for (const ItemEffect& item : caster.items)
+    if ((magic.type == MTFire && item.effect == EEAssistFireMagic) ||
+        (magic.type == MTWind && item.effect == EEAssistWindMagic))
+      gain += static_cast<float>(item.value) / 100.0f;
+  for (const ItemEffect& item : target.items)
+    if (item.effect == EEReduceMagicDamage) gain -= static_cast<float>(item.value) / 100.0f;
   const float base = (casterPart - targetPart) / 3.0f + static_cast<float>(caster.level + 25);
   const float factor = DefenderClassFactor(target.teamNum) * gain * static_cast<float>(magic.valueC) / 100.0f;
   return std::max(base * factor, 1.0f);

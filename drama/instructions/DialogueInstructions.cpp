@@ -1,6 +1,40 @@
 // The dialogue instruction's step.
 #include "drama/instructions/DialogueInstructions.h"
 
+#include "drama/DramaPanels.h"
+#include "drama/instructions/DramaSteps.h"
+#include "drama/interpreter/BattleMap.h"
 #include "drama/interpreter/DramaMessageControl.h"
+#include "foundation/ui/UIBase.h"
 
-void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string& message) {}
+bool DialogGoesLow(const DramaBattleMap* map, int unitID) {
+  if (!map) return true;
+  MapUnitId speaker = map->UnitByID(unitID, false);
+  if (!speaker) return true;
+  // Within the bottom three rows the box would cover the speaker.
+  return map->Height() - map->UnitTile(speaker).y > 3;
+}
+
+void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string& message) {
+  ActionUnionPtr au = NewDramaStep(dmc, "Dialog", true);
+  engine::Ref<DramaMessageControl> self(&dmc);
+  std::weak_ptr<ActionUnion> step = au;
+  au->action = [self, step, unitID, message] {
+    ActionUnionPtr held = step.lock();
+    if (!held || !self) return;
+    // A story dialogue goes low until the stage's figures can say where the speaker stands.
+    bool low = true;
+    if (self->dramaType == kDramaTypeS) {
+      DramaBattleMap* map = DramaBattleMap::Current();
+      low = DialogGoesLow(map, unitID);
+      if (map)
+        if (MapUnitId speaker = map->UnitByID(unitID, false)) map->CenterAt(map->UnitTile(speaker), true);
+    }
+    UIBase* box = nullptr;
+    if (!OpenDramaPanelAs<DialogBox>(kDialogUIPath, {UIArg(unitID), UIArg(message), UIArg(low)}, true, &box)) {
+      held->isDone = true;
+      return;
+    }
+    AddCloseAction(*box, FinishStepAction(held));
+  };
+}

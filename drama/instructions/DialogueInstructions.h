@@ -3,6 +3,11 @@
 #pragma once
 #include <string>
 
+class DramaBattleMap;
 class DramaMessageControl;
+
+// Whether a battle dialogue box sits low: unless the speaker is on the map within its bottom three
+// rows (or there is no map, or no such speaker).
+bool DialogGoesLow(const DramaBattleMap* map, int unitID);
 
 void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string& message);

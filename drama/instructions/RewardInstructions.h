@@ -7,6 +7,10 @@
 
 class DramaMessageControl;
 
+// The level a joining hero takes: levelUp plus the mean (truncated) of the 15 highest player levels,
+// at least 1; with no player hero, levelUp when above 0, else 1.
+int JoiningHeroLevel(std::vector<int> playerLevels, int levelUp);
+
 void AddHeroToPlayerWithID(DramaMessageControl& dmc, int ID, bool isExit, int levelUp);
 // itemType: 0 consumable, 1 weapon, 2 armour, 3 assist item.
 void AddGetItemWithType(DramaMessageControl& dmc, int type, int itemID, int unitID);

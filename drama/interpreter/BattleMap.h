@@ -2,6 +2,7 @@
 // need. The game's map goes through GameLayerBattleMap; tests put a recording fake in its place.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/ActionQueue.h"
@@ -11,9 +12,14 @@
 #include "foundation/data/TableRecords.h"
 
 class GameLayer;
+class Unit;
 
-// The map's handle of one of its units; 0 is no unit.
+// The map's handle of one of its units: the general's hero number + 1, so 0 is no unit (hero 0 is
+// a real general). A general stands on a map at most once, so the handle names one unit for the
+// whole battle, whichever list (displayed, hidden, dead) holds it.
 using MapUnitId = int;
+inline MapUnitId MapUnitOfHero(int heroNum) { return heroNum + 1; }
+inline int HeroOfMapUnit(MapUnitId unit) { return unit - 1; }
 
 class DramaBattleMap {
  public:
@@ -40,6 +46,9 @@ class DramaBattleMap {
   virtual int UnitOwner(MapUnitId unit) const = 0;
   // The animator a step on the unit targets; none without one.
   virtual engine::Object* UnitAnimator(MapUnitId unit) const = 0;
+  // For a step's target: none when it is not a unit animator, 0 for an animator without a unit,
+  // else the animator's unit.
+  virtual std::optional<MapUnitId> AnimatorUnit(const engine::Object* target) const = 0;
   // The action queue's chosen target, or 0.
   virtual MapUnitId UnitBeChosed() const = 0;
   virtual kActionQueueState AqState() const = 0;
@@ -84,6 +93,7 @@ class GameLayerBattleMap : public DramaBattleMap {
   ConditionTile UnitTile(MapUnitId unit) const override;
   int UnitOwner(MapUnitId unit) const override;
   engine::Object* UnitAnimator(MapUnitId unit) const override;
+  std::optional<MapUnitId> AnimatorUnit(const engine::Object* target) const override;
   MapUnitId UnitBeChosed() const override;
   kActionQueueState AqState() const override;
   int TouchLockCount() const override;
@@ -104,5 +114,7 @@ class GameLayerBattleMap : public DramaBattleMap {
   void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) override;
 
  private:
+  Unit* Find(MapUnitId unit) const;
+
   GameLayer& map_;
 };

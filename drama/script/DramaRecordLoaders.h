@@ -9,6 +9,9 @@
 #include "engine/Json.h"
 #include "foundation/data/DramaRecords.h"
 
+// A whole battle script or story-scene script; the key path of a fault starts at the top level.
+std::optional<SDramaData> LoadSDramaRecord(const engine::Json& script, std::string* error = nullptr);
+std::optional<RDramaData> LoadRDramaRecord(const engine::Json& script, std::string* error = nullptr);
 std::optional<std::vector<TriggerData>> LoadTrigger(const engine::Json& array, std::string* error = nullptr);
 std::optional<TriggerData> LoadTrigger(const engine::Json& object, int index, std::string* error = nullptr);
 std::optional<std::vector<StoryData>> LoadStoryData(const engine::Json& array, std::string* error = nullptr);

@@ -8,11 +8,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/data/DramaRecords.h"
 #include "foundation/data/DramaScriptParser.h"
 #include "foundation/data/LanguageTable.h"
 #include "foundation/data/RowMapper.h"
 #include "foundation/kit/GameHooks.h"
 #include "foundation/shell/Base64.h"
+#include "foundation/shell/LaunchServices.h"
 #include "foundation/shell/ResManager.h"
 #include "foundation/shell/ZlibComdivss.h"
 
@@ -633,38 +635,84 @@ std::optional<MapData> DataCache::LoadMapData(int id) {
 
 // ---- Drama scripts ----
 
+namespace {
+
+constexpr int kDramaScriptUnreadableText = 4911;
+
+// The parsed text of a script; nothing, with the reason in *error, when it is missing or not JSON.
+std::optional<Json> ReadDramaScript(const DataCache& hub, const std::string& url, std::string* error) {
+  auto text = hub.LoadText(url, "txt");
+  if (!text) {
+    *error = url + " cannot be read";
+    return std::nullopt;
+  }
+  auto script = engine::ParseJson(*text);
+  if (!script) {
+    *error = url + (engine::NestsTooDeep(*text) ? " is nested too deep" : " is not valid JSON");
+    return std::nullopt;
+  }
+  if (!GameHooks::Current().dramaParser) {
+    *error = url + " cannot be parsed: no drama script parser is registered";
+    return std::nullopt;
+  }
+  return script;
+}
+
+}  // namespace
+
+std::shared_ptr<RDramaData> DataCache::ReadRDramaData(int id, std::string* error) const {
+  const std::string url = std::string(dataPath) + "Dramas/RDrama" + std::to_string(id);
+  auto script = ReadDramaScript(*this, url, error);
+  if (!script) return nullptr;
+  std::string why;
+  auto record = GameHooks::Current().dramaParser->ParseRDrama(*script, &why);
+  if (!record) *error = url + " is refused: " + why;
+  return record;
+}
+
+std::shared_ptr<SDramaData> DataCache::ReadSDramaData(int id, std::string* error) const {
+  const std::string url = std::string(dataPath) + "Dramas/SDrama" + std::to_string(id);
+  auto script = ReadDramaScript(*this, url, error);
+  if (!script) return nullptr;
+  std::string why;
+  auto record = GameHooks::Current().dramaParser->ParseSDrama(*script, &why);
+  if (!record) *error = url + " is refused: " + why;
+  return record;
+}
+
+// A script that cannot be used leaves the new empty record in place and the drama texts as they
+// were; the player is told, since the scene it belongs to cannot play.
+void DataCache::RefuseDramaScript(const std::string& name, const std::string& error) const {
+  Log::Error("load " + name + " is null : " + error);
+  if (PanelOpener* panels = GameHooks::Current().panels) panels->ShowMessage(LanguageText(kDramaScriptUnreadableText));
+}
+
 std::shared_ptr<RDramaData> DataCache::LoadRDramaData(int id) {
-  std::string url = std::string(dataPath) + "Dramas/RDrama" + std::to_string(id);
-  auto text = LoadText(url, "txt");
-  auto json = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!json) {
-    Log::Error("story script " + url + " cannot be read");
+  Log::Info("LoadRDramaData ========== " + std::to_string(id));
+  rDdata = std::make_shared<RDramaData>();
+  std::string error;
+  auto record = ReadRDramaData(id, &error);
+  if (!record) {
+    RefuseDramaScript("RDrama" + std::to_string(id), error);
     return nullptr;
   }
-  DramaScriptParser* parser = GameHooks::Current().dramaParser;
-  if (!parser) {
-    Log::Error("no drama script parser is registered");
-    return nullptr;
-  }
-  rDdata = parser->ParseRDrama(*json);
-  return rDdata;
+  Log::Info("load RDrama" + std::to_string(id));
+  rDdata = record;
+  LoadDramaLanguage(id, true);
+  return record;
 }
 
 std::shared_ptr<SDramaData> DataCache::LoadSDramaData(int id) {
-  std::string url = std::string(dataPath) + "Dramas/SDrama" + std::to_string(id);
-  auto text = LoadText(url, "txt");
-  auto json = text ? engine::ParseJson(*text) : std::nullopt;
-  if (!json) {
-    Log::Error("battle script " + url + " cannot be read");
+  sDdata = std::make_shared<SDramaData>();
+  std::string error;
+  auto record = ReadSDramaData(id, &error);
+  if (!record) {
+    RefuseDramaScript("SDrama" + std::to_string(id), error);
     return nullptr;
   }
-  DramaScriptParser* parser = GameHooks::Current().dramaParser;
-  if (!parser) {
-    Log::Error("no drama script parser is registered");
-    return nullptr;
-  }
-  sDdata = parser->ParseSDrama(*json);
-  return sDdata;
+  sDdata = record;
+  LoadDramaLanguage(id, false);
+  return record;
 }
 
 // ---- Collection sets ----

@@ -177,8 +177,14 @@ class DataCache : public ConfigValues, public GameState, public Singleton<DataCa
   // script loaders return null) ----
   std::shared_ptr<RDramaData> rDdata;
   std::shared_ptr<SDramaData> sDdata;
+  // Each load first puts an empty record in rDdata or sDdata; a script that is missing or refused
+  // gives null (logged, the player told) and keeps the drama texts, a good one loads its texts.
   std::shared_ptr<RDramaData> LoadRDramaData(int id);
   std::shared_ptr<SDramaData> LoadSDramaData(int id);
+  // The script parsed, leaving rDdata, sDdata and the drama texts alone; null with the reason in
+  // *error.
+  std::shared_ptr<RDramaData> ReadRDramaData(int id, std::string* error) const;
+  std::shared_ptr<SDramaData> ReadSDramaData(int id, std::string* error) const;
 
   // ---- Support reply and collection sets (read at start-up, kept across games) ----
   std::string sinfo;
@@ -206,6 +212,8 @@ class DataCache : public ConfigValues, public GameState, public Singleton<DataCa
   std::optional<std::string> ReadTableText(const std::string& name);
   std::optional<engine::Json> ReadTable(const std::string& name);
   std::optional<engine::Json> ReadTableArray(const std::string& name);
+  // Logs why the drama script `name` ("SDrama3") gave null and tells the player.
+  void RefuseDramaScript(const std::string& name, const std::string& error) const;
   template <class Row>
   void LoadNumberedTable(const std::string& name, NumberedTable<Row>& table, size_t reserve);
   void LoadCodeTable(const std::string& name, std::map<int, int>& table);

@@ -27,9 +27,11 @@ class LaunchPlatform {
   virtual void InitGameService() = 0;
 };
 
-// Opens a panel by its template path (UIManager::OpenUI with no arguments).
+// Opens a panel by its template path (UIManager::OpenUI with no arguments), and queues the short
+// messages lower layers tell the player (UIManager::ShowMessage; none without the framework).
 class PanelOpener {
  public:
   virtual ~PanelOpener() = default;
   virtual void OpenUI(const std::string& path) = 0;
+  virtual void ShowMessage(const std::string&) {}
 };

@@ -131,4 +131,5 @@ class UIManager : public Singleton<UIManager> {
 class UIManagerPanels : public PanelOpener {
  public:
   void OpenUI(const std::string& path) override { UIManager::Instance().OpenUI(path); }
+  void ShowMessage(const std::string& text) override { UIManager::Instance().ShowMessage(text); }
 };

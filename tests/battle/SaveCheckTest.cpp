@@ -15,9 +15,11 @@ class BattleSaveCheckTest : public BattleSaveTest {
  protected:
   void SetUp() override {
     BattleSaveTest::SetUp();
-    texts["Data/Dramas/SDrama90"] = R"({"PreSetting": [{"InstructType": 6, "PlaceName": 1}], "Story": []})";
+    texts["Data/Dramas/SDrama90"] =
+        R"({"PreSetting": [{"InstructType": 6, "PlaceName": 1}], "Story": [], "LastSetting": {"Dramas": []}})";
     texts["Data/Dramas/SDrama91"] =
-        R"({"PreSetting": [{"InstructType": 46, "Weather": 0, "MaxTurns": 9, "MapIndex": 99, "Level": 0}]})";
+        R"({"PreSetting": [{"InstructType": 46, "Weather": 0, "MaxTurns": 9, "MapIndex": 99, "Level": 0}],
+            "LastSetting": {"Dramas": []}})";
     texts["Data/Dramas/SDrama92"] = "not a script";
   }
 };

@@ -191,6 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"FireItemOnWind", 90, 60, 20, 100, 0, 100, MTWind, {{EEAssistFireMagic, 20}}, {}, 55},
                     DamageCase{"WindItemOnWind", 90, 60, 20, 100, 0, 100, MTWind, {{EEAssistWindMagic, 20}}, {}, 66},
                     DamageCase{"TargetReduces", 90, 60, 20, 100, 0, 100, MTLand, {}, {{EEReduceMagicDamage, 50}}, 27},
+                    // Each item's hundredth is added on its own in single precision: 1 + 0.05 + 0.05 lies
+                    // just under 1.1, so 30 × g truncates to 32, not 33.
+                    DamageCase{"TwoFireItemsAddedOneByOne",
+                               60,
+                               60,
+                               5,
+                               100,
+                               0,
+                               100,
+                               MTFire,
+                               {{EEAssistFireMagic, 5}, {EEAssistFireMagic, 5}},
+                               {},
+                               32},
                     DamageCase{"AtLeastOne", 0, 300, 1, 100, 0, 100, MTLand, {}, {}, 1}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 

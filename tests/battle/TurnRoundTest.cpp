@@ -19,8 +19,14 @@ class TurnRoundTest : public TurnFixture {
   }
 };
 
+// A computer unit that stays on its tile and has nobody in reach just ends its action.
+Placement Defending(Placement unit) {
+  unit.aiType = kAITypeDefend;
+  return unit;
+}
+
 TEST_F(TurnRoundTest, ARoundWithFriendsPassesEverySideAndReadiesTheSidesThatEnded) {
-  Build(TurnBattle({Computer(5, 7, 10), Computer(6, 12, 7)}, {Computer(9, 6, 13)}));
+  Build(TurnBattle({Defending(Computer(5, 7, 10)), Defending(Computer(6, 12, 7))}, {Defending(Computer(9, 6, 13))}));
   PlayToFirstTurn();
   Unit* ally = map->friendUnits.front();
   map->TurnOver();

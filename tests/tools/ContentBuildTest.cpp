@@ -142,6 +142,42 @@ TEST(ContentBuild, TemplatesAreCopiedAsLowerCasedJsonUnenciphered) {
   EXPECT_TRUE(built.Read("Prefab/UI/BeginGameUI.json"));
 }
 
+// The game's read of a built data text: deciphered and parsed.
+std::optional<Json> BuiltDocument(const fs::path& out, const std::string& gamePath) {
+  engine::FolderAssetSource built(out);
+  auto cipher = built.Read(gamePath);
+  if (!cipher) return std::nullopt;
+  auto plain = CryptoHelper::AesDecrypt(*cipher, DataKey());
+  return plain ? engine::ParseJson(*plain) : std::nullopt;
+}
+
+TEST(ContentBuild, StoryScriptsAndTheirTablesBuildEnciphered) {
+  TempFolder content, out;
+  CopyTree(contenttest::DemoContent(), content.Path());
+  const Json story = Json::parse(R"({"Story": [{"Dramas": [{"InstructType": 7}, {"InstructType": 8}]}]})");
+  const Json zh = {{"1", "渡口"}}, zhtw = {{"1", "渡口"}, {"2", "舊營"}};
+  ASSERT_TRUE(engine::WriteFileAtomic(content.Path() / "dramas/RDrama4.json", story.dump()));
+  ASSERT_TRUE(engine::WriteFileAtomic(content.Path() / "dramas/lang/RL4_zh.json", zh.dump()));
+  ASSERT_TRUE(engine::WriteFileAtomic(content.Path() / "dramas/lang/RL4_zhtw.json", zhtw.dump()));
+
+  auto report = datatool::BuildContent(content.Path(), out.Path(), DataKeyCipher());
+  ASSERT_TRUE(report.Ok()) << (report.faults.empty() ? "" : report.faults[0].Text());
+  EXPECT_EQ(BuiltDocument(out.Path(), "Data/Dramas/RDrama4"), story);
+  EXPECT_EQ(BuiltDocument(out.Path(), "Data/DramasLanguage/RL4_zh"), zh);
+  EXPECT_EQ(BuiltDocument(out.Path(), "Data/DramasLanguage/RL4_zhtw"), zhtw);
+  EXPECT_TRUE(BuiltDocument(out.Path(), "Data/Dramas/SDrama0"));
+}
+
+TEST(ContentBuild, ATreeWithoutDramasBuilds) {
+  TempFolder content, out;
+  CopyTree(contenttest::DemoContent(), content.Path());
+  fs::remove_all(content.Path() / "dramas");
+  auto report = datatool::BuildContent(content.Path(), out.Path(), DataKeyCipher());
+  ASSERT_TRUE(report.Ok()) << (report.faults.empty() ? "" : report.faults[0].Text());
+  EXPECT_TRUE(BuiltDocument(out.Path(), "Data/HeroData"));
+  EXPECT_FALSE(fs::exists(out.Path() / "data/dramas"));
+}
+
 TEST(ContentBuild, ACipherFailureFailsTheBuild) {
   TempFolder out;
   auto report = datatool::BuildContent(contenttest::DemoContent(), out.Path(),

@@ -138,6 +138,28 @@ const DramaCase kCases[] = {
      "dramas/RDrama5.json: Story[0].Dramas[3]: InstructType: a battle-map instruction in a story script"},
     {"a trigger without its drama", [](Json& b, Json&) { b["Trigger"][0].erase("Dramas"); },
      "dramas/SDrama0.json: Trigger[0]: Dramas: is missing"},
+    {"a jump flag that is not a boolean",
+     [](Json& b, Json&) { Trigger(b)[5] = Parse(R"({"InstructType": 10, "Index": 0, "IsRDrama": 1})"); },
+     "dramas/SDrama0.json: Trigger[0].Dramas[5]: IsRDrama: must be a boolean"},
+    {"a spoils type that is not a text",
+     [](Json& b, Json&) {
+       Trigger(b)[2] = Parse(R"({"InstructType": 63, "Money": 5, "ItemDic": {"Sword": {"Type": 1, "Num": 1}}})");
+     },
+     "dramas/SDrama0.json: Trigger[0].Dramas[2].ItemDic.Sword: Type: unknown item type \"\""},
+    {"an item number past the integers",
+     [](Json& b, Json&) { Trigger(b)[2] = Parse(R"({"InstructType": 43, "ItemType": 1, "ItemID": 4294967297})"); },
+     "dramas/SDrama0.json: Trigger[0].Dramas[2]: ItemID: no weapon 2147483647"},
+    {"a hero number past the integers",
+     [](Json& b, Json&) { Trigger(b)[2] = Parse(R"({"InstructType": 29, "UnitID": 1e300})"); },
+     "dramas/SDrama0.json: Trigger[0].Dramas[2]: UnitID: no hero 2147483647"},
+    {"a scripted action by selector",
+     [](Json& b, Json&) { Trigger(b)[2] = Parse(R"({"InstructType": 53, "SActionType": 1, "UnitID": 516})"); },
+     "dramas/SDrama0.json: Trigger[0].Dramas[2]: UnitID: no hero 516"},
+    {"a turn by selector",
+     [](Json& b, Json&) { Trigger(b)[2] = Parse(R"({"InstructType": 52, "UnitID1": 513, "UnitID2": 0})"); },
+     "dramas/SDrama0.json: Trigger[0].Dramas[2]: UnitID1: no hero 513"},
+    {"a choice's first answer without a text", [](Json&, Json& s) { s["Story"][0]["Dramas"][2]["Word1"] = -1; },
+     "dramas/RDrama5.json: Story[0].Dramas[2]: Word1: text -1 is not in dramas/lang/RL5_zh.json"},
 };
 
 class BrokenDrama : public testing::TestWithParam<DramaCase> {};
@@ -174,6 +196,60 @@ TEST(DramaScriptFiles, TheDemoAndTheCleanScriptsPass) {
   EXPECT_NE(AllFaults(CheckContent(noTable))
                 .find("dramas/RDrama5.json: its language table dramas/lang/RL5_zhtw.json is missing"),
             std::string::npos);
+}
+
+// Records the interpreter reads as meant: no fault for any of them.
+TEST(DramaScriptFiles, ValidRecordsRaiseNoFault) {
+  ContentSet set = contenttest::ReadDemo();
+  Json battle = CleanBattle();
+  Json& dramas = Trigger(battle);
+  const Json extra = Parse(R"([
+      {"InstructType": 52, "UnitID1": 0, "UnitID2": 517, "Direction": 2, "IsPredelay": true, "ISLastdelay": false},
+      {"InstructType": 53, "SActionType": 1, "UnitID": 1, "ISLastdelay": true},
+      {"InstructType": 1, "UnitID": 515, "Message": 1},
+      {"InstructType": 43, "ItemType": 1, "ItemID": 1, "UnitID": 514},
+      {"InstructType": 44, "UnitID": 513, "AttributeType": 1, "SymbolType": 0, "Value": 5}])");
+  dramas.insert(dramas.begin() + 5, extra.begin(), extra.end());
+  dramas.back() = Parse(R"({"InstructType": 11, "PropertyType": 3, "Value": 1, "SymbolType": 0})");
+  set.sources.at("dramas/SDrama0.json").document = battle;
+  AddStory(set, CleanStory());
+  EXPECT_EQ(AllFaults(CheckContent(set)), "");
+}
+
+// Odd values are reported, never thrown on: numbers as texts, nulls deep inside, huge and negative numbers.
+TEST(DramaScriptFiles, OddValuesAreFaultsNotCrashes) {
+  const char* odd[] = {
+      R"({"InstructType": "8"})",
+      R"({"InstructType": 10, "Index": -5, "IsRDrama": "yes"})",
+      R"({"InstructType": 2, "Nums": 1e300})",
+      R"({"InstructType": 2, "Nums": -1})",
+      R"({"InstructType": 1e300})",
+      R"({"InstructType": -7})",
+      R"({"InstructType": 16, "Condition": [null, {"TestType": null, "Value": "3", "SymbolType": 1e40}]})",
+      R"({"InstructType": 45, "DataDic": {"1": null, "2": {"WeaponID": "3", "ArmorID": null}, "99999": {}}})",
+      R"({"InstructType": 63, "ItemDic": {"a": null, "b": {"Type": null, "Num": "x"}, "c": [1]}})",
+      R"({"InstructType": 5, "TrueVariables": [null, "1", 1e300, -2], "FalseVariables": null, "SubDrama1": [null]})",
+      R"({"InstructType": 3, "Word1": null, "Word2": "1", "Word3": 1e300, "SubDrama1": null, "SubDrama2": {}})",
+      R"({"InstructType": 11, "PropertyType": 3, "Value": -1e300, "SymbolType": 1})",
+      R"(null)",
+  };
+  for (const char* record : odd) {
+    ContentSet set = contenttest::ReadDemo();
+    Json battle = CleanBattle();
+    Trigger(battle)[2] = Parse(record);
+    set.sources.at("dramas/SDrama0.json").document = battle;
+    std::vector<ContentFault> faults;
+    EXPECT_NO_THROW(faults = CheckContent(set)) << record;
+    EXPECT_FALSE(faults.empty()) << record;
+  }
+
+  // A script number past the int range is a misnamed file, not a crash.
+  ContentSet set = contenttest::ReadDemo();
+  set.sources["dramas/RDrama99999999999.json"] = {"dramas/RDrama99999999999.json", "", datatool::SourceKind::DataText,
+                                                  CleanStory()};
+  std::vector<ContentFault> faults;
+  EXPECT_NO_THROW(faults = CheckContent(set));
+  EXPECT_NE(AllFaults(faults).find("dramas/RDrama99999999999.json: a drama script is named"), std::string::npos);
 }
 
 #ifdef WARBANNER_DATA_TOOL

@@ -2,6 +2,7 @@
 // loads the tables, so a fault shows up in the build instead of in a player's battle.
 #include "tools/warbanner-data/ContentChecks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -325,7 +326,12 @@ void Checker::CheckText(const Row& row, const char* field) {
 }
 
 void Checker::CheckFilesPresent() {
+  // Tables without any drama script build (a data-only tree); once there are scripts, the first
+  // battle must be among them.
+  const bool hasDramas = std::any_of(content_.sources.begin(), content_.sources.end(),
+                                     [](const auto& source) { return source.first.rfind("dramas/", 0) == 0; });
   for (const std::string& file : RequiredContentFiles()) {
+    if (!hasDramas && file.rfind("dramas/", 0) == 0) continue;
     if (!content_.Find(file)) Fault(file, "", "", "is missing");
   }
 }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <regex>
+#include <string_view>
 
 #include "drama/script/InstructType.h"
 #include "drama/script/InstructionTable.h"
@@ -53,14 +56,28 @@ bool HasKind(const Json& value, JsonKind kind) {
   return false;
 }
 
-// The integer a number key holds as the reader takes it, or nullopt for another kind.
+// The integer a number key holds as the reader takes it (truncated, saturated to 32 bits), or nullopt
+// for another kind.
 std::optional<long long> IntOf(const Json& record, const char* key) {
   if (!record.is_object() || !record.contains(key)) return std::nullopt;
   const Json& value = record[key];
   if (!value.is_number()) return std::nullopt;
   double number = value.get<double>();
-  if (!std::isfinite(number)) return std::nullopt;
-  return static_cast<long long>(std::trunc(number));
+  if (std::isnan(number)) return std::nullopt;
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  return static_cast<long long>(std::trunc(std::clamp(number, kLowest, kHighest)));
+}
+
+// A flag as the reader takes it: true only for the JSON value true.
+bool FlagOf(const Json& record, const char* key) {
+  return record.is_object() && record.contains(key) && record[key].is_boolean() && record[key].get<bool>();
+}
+
+// A text as the reader takes it: the JSON string, empty for any other kind.
+std::string TextOf(const Json& record, const char* key) {
+  if (!record.is_object() || !record.contains(key) || !record[key].is_string()) return {};
+  return record[key].get<std::string>();
 }
 
 long long IntOr(const Json& record, const char* key, long long fallback) {
@@ -239,7 +256,8 @@ class DramaChecker {
   void CheckValues(int code, const Json& record, const std::string& path) {
     for (const char* key :
          {"Message", "Word1", "Word2", "Word3", "PlaceName", "EventName", "ChapterName", "WinMsg", "LoseMsg"})
-      if (auto id = IntOf(record, key); id && !(code == kInstructTypeInteraction && *id == -1 && key[0] == 'W'))
+      if (auto id = IntOf(record, key);
+          id && !(code == kInstructTypeInteraction && *id == -1 && std::string_view(key) == "Word3"))
         CheckTextId(*id, path, key);
     if (code == kInstructTypeInteraction && !record.contains("Word3"))
       Fault(path, "Word3", "is missing (-1 for a choice of two)");
@@ -250,7 +268,7 @@ class DramaChecker {
     for (const char* list : {"SubDrama1", "SubDrama2", "SubDrama3"})
       if (record.contains(list)) WalkList(record[list], path + "." + list);
     if (record.contains("Condition")) CheckConditions(record["Condition"], path + ".Condition");
-    if (code == kInstructTypeSetDramaJump) CheckJump(IntOr(record, "Index", 0), record.value("IsRDrama", false), path);
+    if (code == kInstructTypeSetDramaJump) CheckJump(IntOr(record, "Index", 0), FlagOf(record, "IsRDrama"), path);
     if (code == kInstructTypeSetMoneyDramaAmbition && IntOr(record, "PropertyType", 0) == kComputedJump) {
       // The current value of a computed jump is 0: the result comes from the value and the symbol.
       long long value = IntOr(record, "Value", 0);
@@ -280,7 +298,8 @@ class DramaChecker {
       case kInstructTypeGetItem:
       case kInstructTypeSetHeroAbility: CheckHero(record, "UnitID", true, path); break;
       case kInstructTypeBattleSwerve:
-        CheckHero(record, "UnitID1", true, path);
+        // The turning unit is looked up by hero number only; a second unit no hero names means none.
+        CheckHero(record, "UnitID1", false, path);
         CheckHero(record, "UnitID2", true, path);
         break;
       case kInstructTypeArenaStart:
@@ -293,7 +312,7 @@ class DramaChecker {
         if (IntOr(record, "BFIndex", 0) == -1) CheckHero(record, "UnitID", false, path);
         break;
       default:
-        if (record.contains("UnitID")) CheckHero(record, "UnitID", code == kInstructTypeBattleAction, path);
+        if (record.contains("UnitID")) CheckHero(record, "UnitID", false, path);
     }
     if (code == kInstructTypeSetEquipment && record.contains("DataDic") && record["DataDic"].is_object())
       for (auto it = record["DataDic"].begin(); it != record["DataDic"].end(); ++it) {
@@ -334,7 +353,7 @@ class DramaChecker {
       }
     if (code == kInstructTypeBattleDisplayWin && record.contains("ItemDic") && record["ItemDic"].is_object())
       for (auto it = record["ItemDic"].begin(); it != record["ItemDic"].end(); ++it) {
-        std::string type = it.value().is_object() ? it.value().value("Type", std::string()) : std::string();
+        std::string type = TextOf(it.value(), "Type");
         long long id = IntOr(it.value(), "Num", 0);
         std::string at = path + ".ItemDic." + it.key();
         if (type == "Weapon")
@@ -424,7 +443,8 @@ class DramaChecker {
 
 std::vector<ContentFault> CheckDramaScripts(const ContentSet& content, const DramaCheckTables& tables) {
   std::vector<ContentFault> faults;
-  static const std::regex script(R"(dramas/(S|R)Drama(\d+)\.json)");
+  // The names the game reads; any other is reported by the battle-script checks.
+  static const std::regex script(R"(dramas/(S|R)Drama(0|[1-9][0-9]{0,8})\.json)");
   for (const auto& [file, source] : content.sources) {
     std::smatch match;
     if (!std::regex_match(file, match, script)) continue;

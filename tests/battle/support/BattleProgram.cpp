@@ -27,6 +27,8 @@ void BattleProgram::Start() {
   // The program's hooks below the battle: its sound, and no title screen.
   GameHooks::Current().audio = &audio;
   GameHooks::Current().panels = &panels;
+  // The battle reads its script through the data hub, which hands it to the drama engine's reader.
+  GameHooks::Current().dramaParser = &dramaReader;
   RegisterKitComponents();
   BuildFirstScene();
   engine.RunFrame();  // the launcher loads the data hub

@@ -12,6 +12,7 @@
 #include "battle/GameLayer.h"
 #include "battle/GameScene.h"
 #include "battle/Unit.h"
+#include "drama/script/DramaScriptReader.h"
 #include "engine/AssetSource.h"
 #include "engine/Engine.h"
 #include "foundation/data/Bag.h"
@@ -73,6 +74,7 @@ class BattleProgram {
 
  private:
   AudioEngineLaunch audio;
+  DramaScriptReader dramaReader;
   struct NoPanels : PanelOpener {
     void OpenUI(const std::string&) override {}
   } panels;

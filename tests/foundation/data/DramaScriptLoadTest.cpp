@@ -11,11 +11,11 @@ namespace {
 
 struct RecordingParser : DramaScriptParser {
   std::vector<engine::Json> stories, battles;
-  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json& script) override {
+  std::shared_ptr<RDramaData> ParseRDrama(const engine::Json& script, std::string*) override {
     stories.push_back(script);
     return std::make_shared<RDramaData>();
   }
-  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json& script) override {
+  std::shared_ptr<SDramaData> ParseSDrama(const engine::Json& script, std::string*) override {
     battles.push_back(script);
     return std::make_shared<SDramaData>();
   }
