@@ -67,6 +67,8 @@ class GameLayer : public Layer {
   bool isLogicalTesting = false;
   bool isUpDate = false;
   bool isFollow = false;
+  // A unit's share of the current tap chose it as the target; the map's own share then stays out.
+  bool tapChoseTarget = false;
   std::vector<WinRewardData> getItems;
   engine::GameObject* rainHeavy = nullptr;
   engine::GameObject* rainLight = nullptr;

@@ -1,5 +1,6 @@
 // Centring the camera on tiles, the tile cursor, the map's own tap and follow mode.
 #include <string>
+#include <utility>
 
 #include "battle/BattleHud.h"
 #include "battle/GameCamera.h"
@@ -55,6 +56,9 @@ void GameLayer::TouchEnded(engine::Vec2 position) {
   if (playerTurn != OwnerPlayer) return;
   engine::Vec2 coord = TileCoordForPosition(position);
   SetCursorWithCoord(coord);
+  // A tap that chose a target is the choice's alone: a refusal has already stepped the acting unit
+  // back, and a second step would close the list it reopened.
+  if (std::exchange(tapChoseTarget, false)) return;
   if (Unit* acting = unitATK.Get(); acting && acting->TryBackAction()) return;
 
   // The tile decides, not the sprite: a unit's picture overlaps the tiles around it.

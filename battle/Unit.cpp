@@ -182,7 +182,10 @@ void Unit::TouchEnded(engine::Vec2 pos) {
 
   Unit* acting = map->unitATK.Get();
   if (acting && acting->logicalState == LogicalStateChoose) {
-    if (isMarked) BeChoosed();
+    if (isMarked) {
+      map->tapChoseTarget = true;
+      BeChoosed();
+    }
     return;
   }
 

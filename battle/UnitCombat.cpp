@@ -1,6 +1,7 @@
 // The unit's share of an action: the sub-commands, the target choice, the common attack with its
 // follow-ups, strategies, items and the turn start. The numbers come from battle/rules; this file
 // gathers their inputs from the map and queues their records.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,8 +91,15 @@ std::vector<Unit*> UnitsReachedByAttack(const Unit& atkUnit, const Unit& defUnit
   const UnitEntry* attacker = view.EntryOf(atkUnit);
   const UnitEntry* target = view.EntryOf(defUnit);
   if (!attacker || !target) return {};
-  return view.UnitsOf(AttackChain::UnitsAffectedByAttack(map->grid, view.units, *attacker, atkUnit.info->AttackRange(),
-                                                         CombatantOf(atkUnit), *target, map->moveScratch));
+  std::vector<Unit*> reached = view.UnitsOf(AttackChain::UnitsAffectedByAttack(
+      map->grid, view.units, *attacker, atkUnit.info->AttackRange(), CombatantOf(atkUnit), *target, map->moveScratch));
+  // A unit felled earlier in the same action stays on its tile until the action closes; a blow
+  // spreading onto it would count its kill a second time.
+  if (!reached.empty())
+    reached.erase(std::remove_if(reached.begin() + 1, reached.end(),
+                                 [](const Unit* unit) { return unit->info->currentHP() <= 0; }),
+                  reached.end());
+  return reached;
 }
 
 std::vector<Unit*> UnitsReachedByMagic(const MagicData& magic, const Unit& atkUnit, const Unit& defUnit) {

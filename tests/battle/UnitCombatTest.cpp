@@ -271,6 +271,39 @@ TEST_F(UnitCombatTest, AMultiAttackStrikesTheFirstLiveMarkedUnitWhichThenCounter
   ExpectClosed(player);
 }
 
+TEST_F(UnitCombatTest, AUnitFelledEarlierInTheActionIsNotStruckAgainBesideTheNextTarget) {
+  // A siege work of the second class level strikes the target and its side's units next to it; with
+  // the reach item it fights at distance 1 and 2, with the multi-attack weapon it goes on after a kill.
+  constexpr int kSiegeTeamLevel2 = 14;
+  constexpr int kReachAssist = 21;
+  player->info->team = DataCache::GetInstance().TeamWithNum(kSiegeTeamLevel2);
+  ASSERT_NE(player->info->team, nullptr);
+  Equip(*player, kMultiAttackWeapon, kReachAssist);
+  Unit* felled = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  Unit* next = Place(kEnemyHero, 4, 6, OwnerEnemy);
+  felled->info->SetCurrentHP(1);
+  int killExp = player->info->ExpAttackTo(felled->info.get(), false, -1);
+  int hitExp = player->info->ExpAttackTo(next->info.get(), false, -1);
+  ASSERT_GT(killExp, hitExp);
+  int playerExp = player->info->currentExp;
+  ASSERT_LT(playerExp + 2 * killExp, player->info->maxExp);  // no level-up blurs the count
+  // The first strike reaches the target and the unit beside it: R1, R2, then block and spread for
+  // each. The next strike, on the survivor, reaches it alone.
+  Draw({99, 99, 0, 0, 0, 0, 99, 99, 0, 0});
+  Acting(*player);
+  player->DoSubActionAttack();
+  ASSERT_TRUE(felled->isMarked);
+  ASSERT_TRUE(next->isMarked);
+  Tap(4, 5);
+  ASSERT_TRUE(PlayQueue());
+  EXPECT_TRUE(IsDead(felled));
+  EXPECT_EQ(StepsNamed("AQ Common Attack"), 2);
+  EXPECT_EQ(random->Draws(), 10);
+  // One kill and one hit, not a second kill for the unit already felled.
+  EXPECT_EQ(player->info->currentExp, playerExp + killExp + hitExp);
+  ExpectClosed(player);
+}
+
 TEST_F(UnitCombatTest, AComputerAttackersExperienceIsNotAppliedButThePlayersCounterIs) {
   Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
   int enemyExp = enemy->info->currentExp;
@@ -432,6 +465,47 @@ TEST_F(UnitRefusalTest, AnItemTheTargetCannotTakeIsRefusedAndTheChoiceStepsBack)
     EXPECT_EQ(map->touchLocks, 0);
     RunFrames(2);
     EXPECT_EQ(target->info->currentHP(), hp);
+  }
+}
+
+TEST_F(UnitRefusalTest, ARefusalOfATappedTargetStepsBackOnceAndKeepsTheListOpen) {
+  const DataCache& data = DataCache::GetInstance();
+  const MagicData* fire = data.MagicWithNum(kFireMagic);
+  ASSERT_NE(fire, nullptr);
+  SundryUnit levelStack(data.SundryWithNum(kLevelSundry), 1);
+  struct Case {
+    const char* what;
+    bool strategy;
+    int targetY;  // in the item's ring, or in the strategy's range
+    int owner;
+  };
+  for (const Case& c : {Case{"a level item on an ally at the top level", false, 5, OwnerPlayer},
+                        Case{"a strategy the target's terrain refuses", true, 6, OwnerEnemy}}) {
+    SCOPED_TRACE(c.what);
+    ClearUnits();
+    Unit* caster = Place(kMageHero, 4, 4, OwnerPlayer);
+    Unit* target = Place(c.owner == OwnerPlayer ? kOtherFootHero : kEnemyHero, 4, c.targetY, c.owner);
+    target->info->level = data.maxLevel;
+    Tile(4, c.targetY).tileType = kNoFireTile;
+    Acting(*caster);
+    if (c.strategy)
+      ASSERT_TRUE(caster->DoSubActionMagicWith(*fire));
+    else
+      caster->DoSubActionSundryWith(levelStack);
+    ASSERT_EQ(caster->logicalState, LogicalStateChoose);
+    ASSERT_TRUE(target->isMarked);
+    audio->calls.clear();
+    journal.clear();
+
+    Tap(4, c.targetY);
+    EXPECT_EQ(caster->logicalState, LogicalStateSubAction);
+    HudJournal calls = HudCalls();
+    EXPECT_TRUE(Contains(calls, "DisplaySkillMenu"));
+    EXPECT_FALSE(Contains(calls, "HideSubMenu"));
+    EXPECT_FALSE(Contains(calls, "DisplayActionMenu"));
+    EXPECT_EQ(EffectsPlayed("sound/se0"), 1);
+    EXPECT_EQ(map->touchLocks, 0);
+    EXPECT_EQ(target->info->level, data.maxLevel);
   }
 }
 
