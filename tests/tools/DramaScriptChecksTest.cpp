@@ -242,6 +242,14 @@ TEST(DramaScriptFiles, OddValuesAreFaultsNotCrashes) {
     EXPECT_NO_THROW(faults = CheckContent(set)) << record;
     EXPECT_FALSE(faults.empty()) << record;
   }
+
+  // A script number past the int range is a misnamed file, not a crash.
+  ContentSet set = contenttest::ReadDemo();
+  set.sources["dramas/RDrama99999999999.json"] = {"dramas/RDrama99999999999.json", "", datatool::SourceKind::DataText,
+                                                  CleanStory()};
+  std::vector<ContentFault> faults;
+  EXPECT_NO_THROW(faults = CheckContent(set));
+  EXPECT_NE(AllFaults(faults).find("dramas/RDrama99999999999.json: a drama script is named"), std::string::npos);
 }
 
 #ifdef WARBANNER_DATA_TOOL

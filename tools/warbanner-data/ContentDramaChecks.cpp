@@ -443,7 +443,8 @@ class DramaChecker {
 
 std::vector<ContentFault> CheckDramaScripts(const ContentSet& content, const DramaCheckTables& tables) {
   std::vector<ContentFault> faults;
-  static const std::regex script(R"(dramas/(S|R)Drama(\d+)\.json)");
+  // The names the game reads; any other is reported by the battle-script checks.
+  static const std::regex script(R"(dramas/(S|R)Drama(0|[1-9][0-9]{0,8})\.json)");
   for (const auto& [file, source] : content.sources) {
     std::smatch match;
     if (!std::regex_match(file, match, script)) continue;
