@@ -86,6 +86,11 @@ void DramaMessageControl::Update() {
     DramaMessageControl* parent = Parent();
     if (parent && parent->dmcState == kDMCStatePasue) parent->dmcState = kDMCStateExcute;
     isUpDate = false;
+    // A finished branch is of no more use to anyone: kept, it would sit in the scene's update for
+    // the rest of the drama, and long scripts run thousands of them. One whose own branch still
+    // runs stays until the owner's objects go.
+    DramaMessageControl* child = subDMCs.Get();
+    if (parent && (!child || child->dmcState == kDMCStateEnd)) engine::Destroy(gameObject());
   }
 }
 

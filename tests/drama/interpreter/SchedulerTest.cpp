@@ -303,6 +303,22 @@ TEST_F(SchedulerTest, ADramaOverFreesOnlyTheLockItsOwnDramaTook) {
   EXPECT_EQ(map.commands, (std::vector<std::string>{"DramaBegin", "DramaBegin", "DramaOver", "DramaOver"}));
 }
 
+TEST_F(SchedulerTest, AFinishedBranchLeavesItsParentsObject) {
+  // Long scripts run thousands of branches: a finished child must not stay in the scene and be
+  // updated every frame for the rest of the drama.
+  DramaMessageControl* dmc = Play({Begin(), Branch({Over()}), Branch({Wait(10), Over()}), Branch({Over()}), Over()});
+  ASSERT_TRUE(dmc->Excute());
+  engine::GameObject* object = dmc->gameObject();
+  Frame();  // 1: the first child runs its DramaOver at once
+  EXPECT_EQ(object->transform().childCount(), 1);
+  EXPECT_NE(FramesUntilEnd(*dmc, 1), 0);
+  EXPECT_EQ(dmc->index, 4);
+  Frame();
+  EXPECT_EQ(object->transform().childCount(), 0);
+  EXPECT_EQ(dmc->subDMCs.Get(), nullptr);
+  EXPECT_EQ(map.commands, (std::vector<std::string>{"DramaBegin", "DramaOver"}));
+}
+
 TEST_F(SchedulerTest, AStepOnAUnitAnimatorCentresTheMapOnTheUnitAfterItsAction) {
   engine::GameObject* animator = engine::CreateGameObject("unit sprite");
   MapUnitId unit = map.AddUnit(7, OwnerEnemy, 3, 4);
