@@ -23,10 +23,6 @@ Unit* UnitWithID(int unitID) {
   return map ? map->UnitByID(unitID) : nullptr;
 }
 
-int TerrainBonus(const DataCache& hub, const InfoComponent& info, const TileData* tile) {
-  return tile && info.team ? hub.BuffValueWithTeam(info.team->type, tile->tileType) : 100;
-}
-
 // The map as the decision rules read it, and the way back from their entries to the units.
 class MapSnapshot {
  public:
@@ -59,8 +55,7 @@ class MapSnapshot {
   AIUnitFacts FactsOf(const GameLayer& map, const DataCache& hub, const Unit& unit, const AIComponent& acting) const {
     AIUnitFacts facts;
     const InfoComponent& info = *unit.info;
-    const TileData* tile = map.GetTileData(unit.MyTileCoord());
-    const int bonus = TerrainBonus(hub, info, tile);
+    const int bonus = unit.TerrainBonus();
     facts.currentHP = info.currentHP();
     facts.maxHP = info.maxHP;
     facts.currentMP = info.currentMP;
@@ -213,8 +208,7 @@ bool MayCast(const Unit& caster, const MagicData& magic, const Unit* target) {
   const DataCache& hub = DataCache::GetInstance();
   const InfoComponent& info = *caster.info;
   const int weather = map->weather ? map->weather->weather : 0;
-  const StrategyUnit stats =
-      StrategyRules::StrategyUnitFrom(info, TerrainBonus(hub, info, map->GetTileData(caster.MyTileCoord())));
+  const StrategyUnit stats = StrategyRules::StrategyUnitFrom(info, caster.TerrainBonus());
   if (StrategyEffects::MagicCommandRefusal(magic, stats, weather)) return false;
   if (magic.target == MTargetUnknown) return true;
   if (!target) return false;

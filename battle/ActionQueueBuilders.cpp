@@ -88,12 +88,9 @@ void ApplyToActing(const UnitAction& record) {
 
 AttackFighter FighterAtBuild(const Unit& unit) {
   engine::Vec2 coord = unit.MyTileCoord();
-  GameLayer* map = Unit::gameLayer();
-  const TileData* td = map ? map->GetTileData(coord) : nullptr;
-  int classType = unit.info->team ? unit.info->team->type : -1;
-  int bonus = td ? DataCache::GetInstance().BuffValueWithTeam(classType, td->tileType) : 100;
-  return {AttackRules::CombatantFrom(*unit.info, static_cast<int>(coord.x), static_cast<int>(coord.y), bonus),
-          unit.info.get()};
+  return {
+      AttackRules::CombatantFrom(*unit.info, static_cast<int>(coord.x), static_cast<int>(coord.y), unit.TerrainBonus()),
+      unit.info.get()};
 }
 
 // The second strike's numbers, worked out now from the first strike's records; the stored records

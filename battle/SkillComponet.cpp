@@ -13,17 +13,8 @@
 
 namespace {
 
-// The percentage the unit's tile gives its class type; 100 off the map or without a class.
-int TerrainBonusOf(const Unit& unit) {
-  const GameLayer* map = Unit::gameLayer();
-  if (!map || !unit.info || !unit.info->team) return 100;
-  const TileData* tile = map->GetTileData(unit.MyTileCoord());
-  if (!tile) return 100;
-  return DataCache::GetInstance().BuffValueWithTeam(unit.info->team->type, tile->tileType);
-}
-
 StrategyUnit StrategyUnitOf(const Unit& unit) {
-  return StrategyRules::StrategyUnitFrom(*unit.info, TerrainBonusOf(unit));
+  return StrategyRules::StrategyUnitFrom(*unit.info, unit.TerrainBonus());
 }
 
 int CurrentWeather() {

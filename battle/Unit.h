@@ -77,6 +77,8 @@ class Unit : public ILRBehaviour, public RecordUnit {
   static std::vector<engine::Vec2> TileCoordsInLineFrom(engine::Vec2 originCoord, engine::Vec2 destCoord, int sum);
   static bool IsAffectedWithMagic(const MagicData& magic, const TileData* td);
   bool IsHasEquipmentWithEffect(int eec) const;
+  // The percentage the unit's own tile gives its class type; 100 off the map or without a class.
+  int TerrainBonus() const;
 
   engine::Vec2 MyTileCoord() const;
   bool CanWalkOverTile(const TileData& tileData) const;

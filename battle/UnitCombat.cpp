@@ -38,23 +38,16 @@ engine::Random& Draws() { return engine::Engine::Get().random(); }
 
 int ClassTypeOf(const Unit& unit) { return unit.info && unit.info->team ? unit.info->team->type : -1; }
 
-// The percentage the unit's own tile gives its class type; 100 off the map.
-int TerrainBonusOf(const Unit& unit) {
-  GameLayer* map = Unit::gameLayer();
-  const TileData* td = map ? map->GetTileData(unit.MyTileCoord()) : nullptr;
-  return td ? DataCache::GetInstance().BuffValueWithTeam(ClassTypeOf(unit), td->tileType) : 100;
-}
-
 Combatant CombatantOf(const Unit& unit) {
   engine::Vec2 coord = unit.MyTileCoord();
   return AttackRules::CombatantFrom(*unit.info, static_cast<int>(coord.x), static_cast<int>(coord.y),
-                                    TerrainBonusOf(unit));
+                                    unit.TerrainBonus());
 }
 
 AttackFighter FighterOf(const Unit& unit) { return {CombatantOf(unit), unit.info.get()}; }
 
 StrategyParty PartyOf(Unit& unit) {
-  return {&unit, unit.info.get(), unit.owner, StrategyRules::StrategyUnitFrom(*unit.info, TerrainBonusOf(unit))};
+  return {&unit, unit.info.get(), unit.owner, StrategyRules::StrategyUnitFrom(*unit.info, unit.TerrainBonus())};
 }
 
 int WeatherNow() {
@@ -191,6 +184,13 @@ bool Unit::IsAffectedWithMagic(const MagicData& magic, const TileData* td) {
   return StrategyRules::IsAffectedWithMagic(magic, WeatherNow(), terrainAllows);
 }
 
+int Unit::TerrainBonus() const {
+  GameLayer* map = gameLayer();
+  const TileData* td = map ? map->GetTileData(MyTileCoord()) : nullptr;
+  if (!td || !info || !info->team) return 100;
+  return DataCache::GetInstance().BuffValueWithTeam(info->team->type, td->tileType);
+}
+
 bool Unit::IsHasEquipmentWithEffect(int eec) const { return info && !info->HasEquipmentWithEffect(eec).empty(); }
 
 // ---- Sub-commands and the target choice ------------------------------------------------------------
@@ -211,7 +211,7 @@ void Unit::DoSubActionSundryWith(SundryUnit& su) {
 
 bool Unit::DoSubActionMagicWith(const MagicData& magic) {
   subActionItem = {nullptr, &magic};
-  StrategyUnit caster = StrategyRules::StrategyUnitFrom(*info, TerrainBonusOf(*this));
+  StrategyUnit caster = StrategyRules::StrategyUnitFrom(*info, TerrainBonus());
   if (auto refusal = StrategyEffects::MagicCommandRefusal(magic, caster, WeatherNow())) {
     ShowRefusal(*refusal);
     return false;

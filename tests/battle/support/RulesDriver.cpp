@@ -35,22 +35,16 @@ int MaxLevel() { return Hub().maxLevel; }
 
 int ClassTypeOf(const Unit& unit) { return unit.info && unit.info->team ? unit.info->team->type : -1; }
 
-// The percentage the unit's own tile gives its class type; 100 off the map.
-int TerrainBonusOf(const GameLayer& map, const Unit& unit) {
-  const TileData* td = map.GetTileData(unit.MyTileCoord());
-  return td && unit.info->team ? Hub().BuffValueWithTeam(unit.info->team->type, td->tileType) : 100;
-}
-
 Combatant CombatantOf(const GameLayer& map, const Unit& unit) {
   engine::Vec2 coord = unit.MyTileCoord();
   return AttackRules::CombatantFrom(*unit.info, static_cast<int>(coord.x), static_cast<int>(coord.y),
-                                    TerrainBonusOf(map, unit));
+                                    unit.TerrainBonus());
 }
 
 AttackFighter FighterOf(const GameLayer& map, const Unit& unit) { return {CombatantOf(map, unit), unit.info.get()}; }
 
 StrategyParty PartyOf(const GameLayer& map, Unit& unit) {
-  return {&unit, unit.info.get(), unit.owner, StrategyRules::StrategyUnitFrom(*unit.info, TerrainBonusOf(map, unit))};
+  return {&unit, unit.info.get(), unit.owner, StrategyRules::StrategyUnitFrom(*unit.info, unit.TerrainBonus())};
 }
 
 int WeatherOf(const GameLayer& map) { return map.weather ? map.weather->weather : WeatherTypeSun; }
@@ -115,7 +109,7 @@ void ApplyToActing(const UnitAction& record) {
 
 // Whether a strategy may be cast at target now: the command's checks and the target tile's terrain.
 bool MayCast(const GameLayer& map, const Unit& caster, const MagicData& magic, const Unit* target) {
-  StrategyUnit stats = StrategyRules::StrategyUnitFrom(*caster.info, TerrainBonusOf(map, caster));
+  StrategyUnit stats = StrategyRules::StrategyUnitFrom(*caster.info, caster.TerrainBonus());
   if (StrategyEffects::MagicCommandRefusal(magic, stats, WeatherOf(map))) return false;
   if (magic.target == MTargetUnknown) return true;
   if (!target) return false;
@@ -161,7 +155,7 @@ RulesSnapshot::RulesSnapshot(GameLayer& map) {
     const InfoComponent& info = *unit.info;
     AIUnitFacts& facts = battle.facts[id];
     const engine::Vec2 coord = unit.MyTileCoord();
-    const int bonus = TerrainBonusOf(map, unit);
+    const int bonus = unit.TerrainBonus();
     facts.currentHP = info.currentHP();
     facts.maxHP = info.maxHP;
     facts.currentMP = info.currentMP;
