@@ -6,6 +6,9 @@ target_include_directories(warbanner_options INTERFACE ${PROJECT_SOURCE_DIR} ${P
 # The version text, written once from project(VERSION).
 configure_file(${PROJECT_SOURCE_DIR}/foundation/shell/VersionText.h.in
   ${PROJECT_BINARY_DIR}/generated/foundation/shell/VersionText.h @ONLY)
+# The checkout's path for the test fixtures (kept out of __FILE__, which a compiler cache may shorten).
+configure_file(${PROJECT_SOURCE_DIR}/tests/fixtures/SourceRoot.h.in
+  ${PROJECT_BINARY_DIR}/generated/tests/fixtures/SourceRoot.h @ONLY)
 if(WARBANNER_SANITIZE)
   target_compile_options(warbanner_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(warbanner_options INTERFACE -fsanitize=address,undefined)

@@ -1,13 +1,17 @@
 // Record dispatch to the instruction families.
 #include "drama/instructions/InstructionDispatch.h"
 
-#include "battle/rules/BattleUnits.h"
+#include "drama/instructions/BattleOutcomeInstructions.h"
+#include "drama/instructions/BattleStagingInstructions.h"
+#include "drama/instructions/BattleUnitInstructions.h"
 #include "drama/instructions/ChoiceInstructions.h"
 #include "drama/instructions/DialogueInstructions.h"
+#include "drama/instructions/DuelInstructions.h"
 #include "drama/instructions/FlowInstructions.h"
 #include "drama/instructions/MessageInstructions.h"
 #include "drama/instructions/RewardInstructions.h"
 #include "drama/instructions/SoundInstructions.h"
+#include "drama/instructions/StoryInstructions.h"
 #include "drama/instructions/VariableInstructions.h"
 #include "drama/interpreter/BattleMap.h"
 #include "drama/interpreter/DramaMessageControl.h"
@@ -23,15 +27,15 @@ bool DramaMessageControl::LoadInstructWithDictionary(const DramasData& dramasDat
   return true;
 }
 
-void loadRInstructWithDictionary(DramaMessageControl& dmc, const DramasData& dramasData) {}
+void loadRInstructWithDictionary(DramaMessageControl& dmc, const DramasData& dramasData) {
+  LoadStoryInstruct(dmc, dramasData);
+}
 
-// Until the battle-script family arrives, the unit set-ups (47 friends, 48 enemies) place their
-// units at once, as the battle's own stand-in host does, so battles keep their armies.
 void loadSInstructWithDictionary(DramaMessageControl& dmc, const DramasData& dramasData) {
-  int kind = dramasData.instructType;
-  if (kind != kInstructTypeSetFriendBattle && kind != kInstructTypeSetEnemyBattle) return;
-  if (DramaBattleMap* map = DramaBattleMap::Current())
-    map->LoadAIUnitsWithUnitsDic(dramasData.unitDatas, kind == kInstructTypeSetFriendBattle ? OwnerFriend : OwnerEnemy);
+  if (LoadBattleUnitInstruct(dmc, dramasData)) return;
+  if (LoadBattleStagingInstruct(dmc, dramasData)) return;
+  if (LoadBattleOutcomeInstruct(dmc, dramasData)) return;
+  LoadDuelInstruct(dmc, dramasData);
 }
 
 namespace {

@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
+#include "tests/fixtures/SourceRoot.h"
+
 using namespace uitest;
 
 namespace {
@@ -42,7 +44,7 @@ class TemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FreshEngine();
-    auto fixtures = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fixtures" / "templates";
+    auto fixtures = SourceRoot() / "tests" / "fixtures" / "templates";
     Engine::Get().SetAssets(std::make_unique<FolderAssetSource>(fixtures));
     ComponentRegistry::Instance().Register<AwakeRecorder>("AwakeRecorder");
     AwakeLog().clear();

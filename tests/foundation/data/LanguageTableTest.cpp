@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "tests/foundation/data/MemoryTexts.h"
 
+#include "tests/fixtures/SourceRoot.h"
+
 namespace {
 
 // The plain way: a document first, then every member's text.
@@ -37,8 +39,7 @@ void ExpectSameAsDocument(const std::string& text, const std::string& label) {
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(LanguageTableReading, DemoTablesMatchTheDocument) {
-  const auto lang =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "content" / "lang";
+  const auto lang = SourceRoot() / "content" / "lang";
   int tables = 0;
   for (const auto& entry : std::filesystem::directory_iterator(lang)) {
     std::ifstream in(entry.path(), std::ios::binary);

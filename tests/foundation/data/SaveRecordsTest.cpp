@@ -16,12 +16,13 @@
 #include "tests/fixtures/TempFolder.h"
 #include "tests/foundation/data/SaveFileFixture.h"
 
+#include "tests/fixtures/SourceRoot.h"
+
 using namespace items;
 
 namespace {
 
-const std::filesystem::path kFixtures =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fixtures" / "saves";
+const std::filesystem::path kFixtures = SourceRoot() / "tests" / "fixtures" / "saves";
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
