@@ -97,6 +97,9 @@ class StageFixture : public ::testing::Test, protected BattleProgram {
         shown.push_back(opening.args[1].Get<std::string>());
     return shown;
   }
+  static void ClosePanel(const char* path) {
+    if (UIBase* panel = UIManager::Instance().GetUI(path)) panel->Close();
+  }
   static int Openings(const std::string& panel) {
     int count = 0;
     for (const PanelOpening& opening : PanelOpenings()) count += opening.panel == panel;
