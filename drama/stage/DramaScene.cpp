@@ -1,0 +1,5 @@
+// The story scene: builds and closes the story stage.
+#include "drama/stage/DramaScene.h"
+
+void DramaScene::InitWithSaveFile(const std::string&) {}
+void DramaScene::Close() {}
