@@ -24,9 +24,9 @@ TEST_F(StoryInstructions, SortieLimitsFixTheLeaderAndTheNamedPlayersAndBarTheOth
     std::vector<int> sortie, barred;
   };
   const Case cases[] = {
-      {{3, 8}, {5}, {0, 3}, {5}},     // 8 is not the player's
-      {{0, 3, 3}, {}, {0, 3}, {}},    // each general once: two map units would share one record
-      {{}, {}, {0}, {}},              // absent lists
+      {{3, 8}, {5}, {0, 3}, {5}},        // 8 is not the player's
+      {{0, 3, 3}, {}, {0, 3}, {}},       // each general once: two map units would share one record
+      {{}, {}, {0}, {}},                 // absent lists
       {{3, 5}, {3, 9}, {0, 5}, {3, 9}},  // barring takes a fixed member out
   };
   for (const Case& c : cases) {
@@ -141,8 +141,7 @@ TEST_F(StoryInstructions, AChapterCardThatCannotOpenDoesNotHoldTheDrama) {
 TEST_F(StoryInstructions, GameOverClearsTheSceneAndOpensOnlyTheEndScreen) {
   UIManager::Instance().OpenUI(kDramaLayerUIPath);
   engine::Ref<DramaMessageControl> drama(dmc);
-  dmc->SetData({InstructionRecord(kInstructTypeGameOver), InstructionRecord(kInstructTypeWait)}, nullptr,
-               kDramaTypeR);
+  dmc->SetData({InstructionRecord(kInstructTypeGameOver), InstructionRecord(kInstructTypeWait)}, nullptr, kDramaTypeR);
   PanelOpenings().clear();
   EXPECT_TRUE(dmc->Excute());
   EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"BattleEndUI"});
@@ -162,11 +161,10 @@ TEST_F(StoryInstructions, EndSceneInAStoryDoesNothing) {
 }
 
 TEST_F(StoryInstructions, StageCodesWithoutAStageBuildNothingTheOthersNeedNone) {
-  const int stageCodes[] = {kInstructTypeObjectDisplay,    kInstructTypeObjectMove,     kInstructTypeObjectAction,
-                            kInstructTypeChangeBg,         kInstructTypeMapDisplayHead, kInstructTypeMapMoveHead,
-                            kInstructTypeMapHideHead,      kInstructTypeRSceneInitialize,
-                            kInstructTypeObjectSwerve,     kInstructTypeObjectHide,     kInstructTypeRMapClear,
-                            kInstructTypeDisplayUI};
+  const int stageCodes[] = {kInstructTypeObjectDisplay, kInstructTypeObjectMove,       kInstructTypeObjectAction,
+                            kInstructTypeChangeBg,      kInstructTypeMapDisplayHead,   kInstructTypeMapMoveHead,
+                            kInstructTypeMapHideHead,   kInstructTypeRSceneInitialize, kInstructTypeObjectSwerve,
+                            kInstructTypeObjectHide,    kInstructTypeRMapClear,        kInstructTypeDisplayUI};
   for (int code : stageCodes) {
     SetUp();
     engine::LogCapture log;
