@@ -27,8 +27,8 @@ class DramaLayer : public Layer {
  public:
   bool isContinueDrama = false;
   engine::Ref<engine::SpriteRenderer> background;
-  engine::Ref<engine::Transform> objectRoot;
-  engine::Ref<engine::Transform> headRoot;
+  engine::Transform* objectRoot = nullptr;  // children of the stage: they go with it
+  engine::Transform* headRoot = nullptr;
   std::vector<engine::Ref<DramaObject>> objects;  // in creation order
   std::vector<engine::Ref<DramaHead>> heads;      // in creation order
   engine::Ref<DramaMessageControl> dmcStory;
@@ -84,6 +84,8 @@ class DramaLayer : public Layer {
   bool DramaRunning() const;
   // Starts the front scene of `queue` as the story drama.
   void StartScene(std::vector<std::vector<DramasData>>& queue);
+  // The same for the special queue, with the story's texts loaded again first.
+  void StartSpecialScene();
   // Nothing to play: logged, and the story menu shown so the player is never stuck.
   void ShowMenuInstead(const std::string& why);
   engine::GameObject* MakeChild(const std::string& templatePath, engine::Transform* parent);
