@@ -11,7 +11,6 @@
 #include "drama/script/DramaScriptReader.h"
 #include "drama/stage/DramaScene.h"
 #include "foundation/kit/GameHooks.h"
-#include "foundation/shell/ResManager.h"
 #include "tests/drama/instructions/StoryInstructionsFixture.h"
 #include "tests/fixtures/TempFolder.h"
 
@@ -39,9 +38,18 @@ class StoryStageInstructions : public StoryInstructionsFixture {
     };
     StoryInstructionsFixture::SetUp();
     GameHooks::Current().dramaParser = &reader;
-    ResManager::mFileWriteBaseUrl = saves.Path().string() + "/";
+    engine::Engine::Get().folders().persistent = saves.Path();
     for (const char* name : {"Prefab/dramalayer", "Prefab/dramaobject", "Prefab/DramaHead"})
       assets->Add(name, SourceText(DemoContentFolder() / "templates" / (std::string(name) + ".json")));
+    // The pictures the figures and heads here use, with their sizes.
+    for (const char* icon : {"Image/Others/Talk/TalkIcon1", "Image/Others/Talk/TalkIcon2"})
+      assets->Add(icon, MemoryAssets::PngHeader(16, 16));
+    for (int set = 6; set <= 15; ++set)
+      for (int frame = 1; frame <= 20; ++frame)
+        assets->Add("Image/RDrama/PMapObj/PMapObj" + std::to_string(set) + "/" + std::to_string(frame),
+                    MemoryAssets::PngHeader(48, 64));
+    for (int head = 1; head <= 8; ++head)
+      assets->Add("Image/Others/Head/Head" + std::to_string(head), MemoryAssets::PngHeader(128, 128));
     Data().currentRDrama = kStageScript;
     DramaScene::Instance().InitWithSaveFile("");
     stage = DramaScene::Instance().layer.Get();
@@ -245,7 +253,7 @@ TEST_F(StoryStageInstructions, ADialogueMarksItsSpeakerAndSitsHighWhenHeStandsHi
     int x, y;  // world y = 386 - 4 (x + y)
     bool low;
   };
-  for (Case c : {Case{60, 48, true}, Case{60, 50, false}, Case{0, 0, false}}) {
+  for (Case c : {Case{60, 48, true}, Case{60, 50, false}, Case{0, 0, true}}) {
     SetUp();
     BuildAndStart(Figure(kInstructTypeObjectDisplay, 3, RDramaObjectDirectionTagEast, c.x, c.y));
     DramaObject* figure = FigureOf(3);
