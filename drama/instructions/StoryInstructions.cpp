@@ -45,10 +45,6 @@ GameDramaLayer* BattleDramaLayer() {
   return object ? object->GetComponent<GameDramaLayer>() : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 RDramaObjectDirectionTag Facing(int direction) { return static_cast<RDramaObjectDirectionTag>(direction); }
 RDramaActionTag Pose(int rActionType) { return static_cast<RDramaActionTag>(rActionType); }
 engine::Vec2 Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
