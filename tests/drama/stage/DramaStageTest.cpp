@@ -102,7 +102,7 @@ TEST_F(DramaStage, ARestoredSaveShowsItsStageAndTheMenuAndKeepsTheSpecialScenes)
   EXPECT_EQ(stage->objects[1]->currentDir, RDramaObjectDirectionTagSouth);
   EXPECT_EQ(stage->backgroundFileName, "Camp");
   ASSERT_TRUE(stage->background->sprite);
-  EXPECT_EQ(stage->background->sprite->name, "Camp");
+  EXPECT_EQ(stage->background->sprite->name, engine::LowerCase("Camp"));
   EXPECT_EQ(Data().maxBattlePlayerNum, 5);
   EXPECT_EQ(HudCalls("DisplayUI"), 1);
   EXPECT_EQ(stage->dmcStory.Get(), nullptr);
