@@ -223,6 +223,16 @@ TEST_F(DramaStage, AStageWithNothingToPlayShowsTheMenu) {
   }
 }
 
+TEST_F(DramaStage, TheGameEndingMidSceneTakesTheStageDownWithNothingAfterIt) {
+  PanelsCloseThemselves() = true;
+  ASSERT_NE(OpenStage(kGameOverScript), nullptr);
+  ASSERT_TRUE(RunUntil([] { return Openings("BattleEndUI") > 0; }));
+  EXPECT_EQ(Stage(), nullptr);
+  RunFrames(60);
+  EXPECT_EQ(DialogTexts(), (Texts{"第一幕"}));
+  EXPECT_FALSE(LoadingOpened());
+}
+
 TEST_F(DramaStage, ClosingTheStoryDestroysTheStageAndEverythingOnIt) {
   DramaLayer* stage = OpenStage(kBranchScript);
   ASSERT_NE(stage, nullptr);
