@@ -42,6 +42,9 @@ TEST_F(CouncilTaps, TheFirstFigureWithATalkUnderTheTapStartsIt) {
   EXPECT_EQ(DialogTexts(), (Texts{"军议"})) << "hero 1's talk: 4 has none, 3 an empty one, 6 came later";
   EXPECT_EQ(CouncilName(), "council");
   EXPECT_EQ(StoryHudCalls(), (std::vector<std::string>{"HideUI"}));
+  UIBase* box = UIManager::Instance().GetUI(kDialogUIPath);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->gameObject()->activeSelf()) << "the talk's first line stays on screen over the menu";
 }
 
 TEST_F(CouncilTaps, TapsOnNothingToTalkToDoNothing) {
