@@ -308,4 +308,19 @@ TEST_F(StoryStageInstructions, GameOverInsideTheStorysDramaTearsTheStageDownClea
   EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"BattleEndUI"});
 }
 
+TEST_F(StoryStageInstructions, AJumpInsideTheStorysDramaLeavesOnlyTheLoadingScreenForTheNewScene) {
+  script = R"({"Story": [{"Dramas": [{"InstructType": 7}, {"InstructType": 19, "UnitID": 3},
+    {"InstructType": 10, "Index": 2, "IsRDrama": true}, {"InstructType": 23, "Message": 1}, {"InstructType": 8}]},
+    {"Dramas": [{"InstructType": 7}, {"InstructType": 23, "Message": 2}, {"InstructType": 8}]}]})";
+  SetUp();
+  RunFrames(10);
+  EXPECT_EQ(DramaScene::Instance().layer.Get(), nullptr);
+  EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"LoadingUI"});
+  ASSERT_EQ(PanelOpenings()[0].args.size(), 2u);
+  EXPECT_TRUE(PanelOpenings()[0].args[0].Get<bool>());
+  EXPECT_EQ(Data().currentRDrama, 2);
+  RunFrames(5);
+  EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"LoadingUI"}) << "no queued scene and no battle follow";
+}
+
 }  // namespace
