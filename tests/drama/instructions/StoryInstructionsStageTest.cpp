@@ -211,6 +211,19 @@ TEST_F(StoryStageInstructions, AHiddenFigureComesBackOpaqueAtItsNewPoint) {
   EXPECT_EQ(FigureOf(3), figure) << "the same figure, not a second one";
 }
 
+TEST_F(StoryStageInstructions, TurningAHiddenFigureTurnsItWithoutHoldingTheDrama) {
+  BuildAndStart(Figure(kInstructTypeObjectDisplay, 3, RDramaObjectDirectionTagEast, 10, 10));
+  DramaObject* figure = FigureOf(3);
+  ASSERT_NE(figure, nullptr);
+  Play(Figure(kInstructTypeObjectHide, 3));
+  ASSERT_FALSE(figure->gameObject()->activeInHierarchy());
+  // A hidden figure's animator does not run, so its pass would never end.
+  ActionUnionPtr turn = BuildAndStart(Figure(kInstructTypeObjectSwerve, 3, RDramaObjectDirectionTagSouth, 0, 0, 6));
+  EXPECT_TRUE(turn->isDone);
+  EXPECT_EQ(figure->currentDir, RDramaObjectDirectionTagSouth);
+  EXPECT_FALSE(figure->frameAnimator->FinishEvent);
+}
+
 TEST_F(StoryStageInstructions, HeadsLastUntilTheMapIsClearedFiguresUntilTheSceneIs) {
   Play(Head(kInstructTypeMapDisplayHead, 3, 100, 100));
   Play(Head(kInstructTypeMapHideHead, 3));
