@@ -319,11 +319,11 @@ void DramaLayer::ToucheEnd() {
     // The sortie screen's preview may have put the battle's texts in the drama table meanwhile.
     DataCache& data = DataCache::GetInstance();
     data.LoadDramaLanguage(data.currentRDrama, true);
-    auto life = LifeToken();
+    // The menu's buttons go before the talk starts: opened after it, the HUD would hide the box of
+    // the talk's first line.
+    if (StoryHud* hud = OpenStoryHud()) hud->HideUI();
     std::vector<DramasData> records = talk->second;  // the talk may clear the stage as it starts
     curCouncilDrama = CreatRDMC(records, "council");
-    if (!life->alive) return;
-    if (StoryHud* hud = OpenStoryHud()) hud->HideUI();
     return;
   }
 }

@@ -23,16 +23,17 @@
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
-inline constexpr int kOrderScript = 81;    // three story scenes and a special one, no menu
-inline constexpr int kMenuScript = 82;     // a scene that opens the menu, one after it, a special one
-inline constexpr int kCouncilScript = 83;  // council talks of heroes 1, 2 (a branch), 3 (empty) and 6
-inline constexpr int kNoSceneScript = 84;  // no story scenes
-inline constexpr int kBranchScript = 85;   // a story scene whose branch holds a box open
+inline constexpr int kOrderScript = 81;     // three story scenes and a special one, no menu
+inline constexpr int kMenuScript = 82;      // a scene that opens the menu, one after it, a special one
+inline constexpr int kCouncilScript = 83;   // council talks of heroes 1, 2 (a branch), 3 (empty) and 6
+inline constexpr int kNoSceneScript = 84;   // no story scenes
+inline constexpr int kBranchScript = 85;    // a story scene whose branch holds a box open
+inline constexpr int kGameOverScript = 86;  // a scene that ends the game midway
 
 class StageFixture : public ::testing::Test, protected BattleProgram {
  protected:
   void SetUp() override {
-    for (int script : {kOrderScript, kMenuScript, kCouncilScript, kNoSceneScript, kBranchScript}) {
+    for (int script : {kOrderScript, kMenuScript, kCouncilScript, kNoSceneScript, kBranchScript, kGameOverScript}) {
       std::string n = std::to_string(script);
       for (const std::string& url :
            {"Data/Dramas/RDrama" + n, "Data/DramasLanguage/RL" + n + "_zh", "Data/DramasLanguage/RL" + n + "_zhtw"})
@@ -46,7 +47,9 @@ class StageFixture : public ::testing::Test, protected BattleProgram {
     UIManager::RegisterUIClass<StandInChoice>("InteractionUI");
     UIManager::RegisterUIClass<StandInStoryHud>("DramaLayerUI");
     UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
-    for (const char* path : {kDialogUIPath, kDramaLayerUIPath, kLoadingUIPath}) assets->Add(path, PanelTemplate(path));
+    UIManager::RegisterUIClass<StandInPanel>("BattleEndUI");
+    for (const char* path : {kDialogUIPath, kDramaLayerUIPath, kLoadingUIPath, kBattleEndUIPath})
+      assets->Add(path, PanelTemplate(path));
     assets->Add(kInteractionUIPath, ChoiceTemplate());
     // Taps in these tests land on the stage, never on a panel.
     TouchHandle::SetPointerOverUITest([](int) { return false; });
@@ -96,6 +99,9 @@ class StageFixture : public ::testing::Test, protected BattleProgram {
       if (opening.panel == "DialogUI" && opening.args.size() > 1 && opening.args[1].Is<std::string>())
         shown.push_back(opening.args[1].Get<std::string>());
     return shown;
+  }
+  static void ClosePanel(const char* path) {
+    if (UIBase* panel = UIManager::Instance().GetUI(path)) panel->Close();
   }
   static int Openings(const std::string& panel) {
     int count = 0;
