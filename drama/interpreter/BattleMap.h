@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/ActionQueue.h"
@@ -74,6 +75,16 @@ class DramaBattleMap {
   virtual void SetGetItemLevel(int position, int level) = 0;
   // Plays the item icon over the unit; done runs when the animation ends.
   virtual void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) = 0;
+
+  // ---- outcome and duel instructions ----
+  // The battle's victory and defeat conditions, as the conditions tab shows them.
+  virtual void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) = 0;
+  virtual void ClearTaskTargets() = 0;
+  // The items picked up in this battle, in pick-up order.
+  virtual std::vector<WinRewardData> GetItems() const = 0;
+  virtual void SetGameWin() = 0;
+  // The map's own unit, for the panels that show it (the duel's fighters); none without one.
+  virtual Unit* MapUnit(MapUnitId unit) const = 0;
 };
 
 // The game's battle map.
@@ -112,6 +123,13 @@ class GameLayerBattleMap : public DramaBattleMap {
   int AddGetItem(const WinRewardData& reward) override;
   void SetGetItemLevel(int position, int level) override;
   void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) override;
+
+  // ---- outcome and duel instructions ----
+  void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) override;
+  void ClearTaskTargets() override;
+  std::vector<WinRewardData> GetItems() const override;
+  void SetGameWin() override;
+  Unit* MapUnit(MapUnitId unit) const override;
 
  private:
   Unit* Find(MapUnitId unit) const;

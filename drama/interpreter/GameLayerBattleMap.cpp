@@ -194,3 +194,23 @@ void GameLayerBattleMap::SetGetItemLevel(int position, int level) {
 void GameLayerBattleMap::AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) {
   if (done) done();
 }
+
+// ---- outcome and duel instructions ----
+
+void GameLayerBattleMap::SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) {
+  map_.winMessage = winMsg;
+  map_.loseMessage = loseMsg;
+}
+
+void GameLayerBattleMap::ClearTaskTargets() {
+  map_.taskTargetCoords.clear();
+  map_.taskTargetUnits.clear();
+}
+
+std::vector<WinRewardData> GameLayerBattleMap::GetItems() const { return map_.getItems; }
+
+void GameLayerBattleMap::SetGameWin() {
+  if (GameScene* scene = GameScene::Current()) scene->isGameWin = true;
+}
+
+Unit* GameLayerBattleMap::MapUnit(MapUnitId unit) const { return Find(unit); }

@@ -3,6 +3,7 @@
 // the drama sent. Install it with ScopedFakeBattleMap.
 #pragma once
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,28 @@ class FakeBattleMap : public DramaBattleMap {
   void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) override {
     commands.push_back("AnimOfGetItemWithIcon " + std::to_string(unit) + " " + std::to_string(icon));
     if (done) done();
+  }
+
+  // ---- outcome and duel instructions ----
+  std::string winMessage, loseMessage;
+  std::vector<ConditionTile> taskTargetCoords;
+  std::vector<int> taskTargetUnits;
+  bool isGameWin = false;
+  std::map<MapUnitId, Unit*> mapUnits;  // the units a test made for panels that show them
+
+  void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) override {
+    winMessage = winMsg;
+    loseMessage = loseMsg;
+  }
+  void ClearTaskTargets() override {
+    taskTargetCoords.clear();
+    taskTargetUnits.clear();
+  }
+  std::vector<WinRewardData> GetItems() const override { return getItems; }
+  void SetGameWin() override { isGameWin = true; }
+  Unit* MapUnit(MapUnitId unit) const override {
+    auto found = mapUnits.find(unit);
+    return found != mapUnits.end() ? found->second : nullptr;
   }
 };
 
