@@ -82,7 +82,7 @@ std::optional<WinRewardData> GrantReward(const ItemDicData& entry, int reference
   return reward;
 }
 
-// Roots a branch back to the drama that started it.
+// The outermost drama of a chain of branches.
 DramaMessageControl& RootDrama(DramaMessageControl& dmc) {
   DramaMessageControl* root = &dmc;
   while (DramaMessageControl* parent = root->Parent()) root = parent;
