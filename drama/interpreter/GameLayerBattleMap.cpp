@@ -335,32 +335,24 @@ void GameLayerBattleMap::SetMarksShown(bool shown) {
 
 engine::SequencePtr GameLayerBattleMap::AnimOfActionWithTag(MapUnitId unit, int actionTag) {
   return OnAnimator(Find(unit), [actionTag](AnimationComponent& sprite) {
-    return engine::NewSequence(&sprite); /*STANDIN sprite.AnimOfActionWithTag(static_cast<SDramaActionTag>(actionTag))*/
+    return sprite.AnimOfActionWithTag(static_cast<SDramaActionTag>(actionTag));
   });
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfStateWith(MapUnitId unit, const std::vector<int>& states) {
-  return OnAnimator(Find(unit), [&states](AnimationComponent& sprite) {
-    return engine::NewSequence(&sprite); /*STANDIN sprite.AnimOfStateWith(states)*/
-  });
+  return OnAnimator(Find(unit), [&states](AnimationComponent& sprite) { return sprite.AnimOfStateWith(states); });
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfExit(MapUnitId unit, bool isDead) {
-  return OnAnimator(Find(unit), [isDead](AnimationComponent& sprite) {
-    return engine::NewSequence(&sprite); /*STANDIN sprite.AnimOfExit(isDead)*/
-  });
+  return OnAnimator(Find(unit), [isDead](AnimationComponent& sprite) { return sprite.AnimOfExit(isDead); });
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfHide(MapUnitId unit) {
-  return OnAnimator(Find(unit), [](AnimationComponent& sprite) {
-    return engine::NewSequence(&sprite); /*STANDIN sprite.AnimOfHide()*/
-  });
+  return OnAnimator(Find(unit), [](AnimationComponent& sprite) { return sprite.AnimOfHide(); });
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfTeamLevelUp(MapUnitId unit) {
-  return OnAnimator(Find(unit), [](AnimationComponent& sprite) {
-    return engine::NewSequence(&sprite); /*STANDIN sprite.AnimOfTeamLevelUp()*/
-  });
+  return OnAnimator(Find(unit), [](AnimationComponent& sprite) { return sprite.AnimOfTeamLevelUp(); });
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfAddObjectWithType(int objectType, int tileType, ConditionTile tile,

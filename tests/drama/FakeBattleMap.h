@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEnums.h"
 #include "battle/rules/BattleUnits.h"
 #include "drama/interpreter/BattleMap.h"
 #include "engine/Tween.h"
