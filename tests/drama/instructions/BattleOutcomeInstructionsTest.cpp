@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "drama/DramaPanelInterfaces.h"
 #include "drama/rules/RewardRules.h"
@@ -222,6 +223,13 @@ TEST_F(BattleOutcome, ARewardMissingFromItsTableIsSkippedAndLoggedAnotherKindSil
   EXPECT_TRUE(map->isGameWin);
   ClosePanel(kWinRewardUIPath);
   EXPECT_TRUE(step->isDone);
+}
+
+TEST_F(BattleOutcome, TheVictoryMoneyStopsAtTheLargestSum) {
+  Purse().money = 0;
+  Start(Build(Win(std::numeric_limits<int>::max()))[0]);
+  EXPECT_EQ(Shown().money, std::numeric_limits<int>::max());
+  EXPECT_EQ(Purse().money, std::numeric_limits<int>::max());
 }
 
 TEST_F(BattleOutcome, OutsideABattleTheConditionsAndTheVictoryBuildNoStep) {

@@ -126,6 +126,10 @@ TEST_F(Duel, AStartIsRefusedUnlessBothGeneralsStandAndExactlyOneIsAnEnemy) {
         Blow(true, 0, false), Charge(true, 2, false), InstructionRecord(kInstructTypeArenaOver)})
     EXPECT_TRUE(Build(record).empty()) << record.instructType;
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 7) << log.All();
+  scoped.reset();
+  log.Clear();
+  EXPECT_TRUE(Build(ArenaStart(8, 0)).empty()) << "no duel outside a battle";
+  EXPECT_TRUE(log.Contains("needs a battle map")) << log.All();
 }
 
 TEST_F(Duel, TheGeneralsAreBoundByTheirOwnersWhenTheStartBeginsAndTheStepEndsWithTheVersusCard) {
