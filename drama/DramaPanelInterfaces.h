@@ -69,6 +69,8 @@ enum kArenaAttack2ActionTag {
 class ArenaFighter {
  public:
   virtual ~ArenaFighter() = default;
+  // Binds the fighter to the unit; a unit lives only as long as its battle, so it is kept by a weak
+  // handle.
   virtual void SetArenaUnitWith(Unit* tUnit) = 0;
   // The unit bound by the last duel start; none before any.
   virtual Unit* BoundUnit() const = 0;
