@@ -172,19 +172,11 @@ void AddMapHideHeadWithUnitID(DramaMessageControl& dmc, DramaHead& head) {
     ActionUnionPtr held = step.lock();
     if (!held) return;
     DramaHead* fading = target.Get();
-    engine::Ref<engine::SpriteRenderer> renderer =
-        fading ? fading->spriteRenderer : engine::Ref<engine::SpriteRenderer>();
-    if (!renderer) {
+    if (!fading || !fading->spriteRenderer) {
       held->isDone = true;
       return;
     }
-    engine::TweenColor(
-        fading, [renderer] { return renderer ? renderer->color : engine::Color::White(); },
-        [renderer](engine::Color c) {
-          if (renderer) renderer->color = c;
-        },
-        engine::Color(1, 1, 1, 0), 1.0f)
-        ->OnComplete(FinishStepAction(held));
+    fading->AnimOfHide()->OnComplete(FinishStepAction(held));
   };
 }
 
