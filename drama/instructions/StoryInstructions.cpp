@@ -106,6 +106,8 @@ void AddDramaObjectSwerveActionWithObject(DramaMessageControl& dmc, DramaObject&
     ActionUnionPtr held = step.lock();
     if (!held) return;
     DramaObject* turning = target.Get();
+    // A turn of the same figure started with this one in a group is cut short, not left waiting.
+    if (turning) turning->EndAction();
     FrameAnimator* animator = turning ? turning->AnimationOfAction(Pose(rActionType), Facing(direction)) : nullptr;
     if (!animator) {
       held->isDone = true;

@@ -247,7 +247,7 @@ TEST_F(StoryStageInstructions, HeadsLastUntilTheMapIsClearedFiguresUntilTheScene
   EXPECT_EQ(FigureOf(4), nullptr);
 }
 
-TEST_F(StoryStageInstructions, AClearInTheSameGroupFinishesWhatItTakesAwayAndTheDramaGoesOn) {
+TEST_F(StoryStageInstructions, AGroupThatCutsAnAnimationShortStillFinishesItsStep) {
   struct Case {
     const char* what;
     std::vector<DramasData> before;  // played first
@@ -272,6 +272,10 @@ TEST_F(StoryStageInstructions, AClearInTheSameGroupFinishesWhatItTakesAwayAndThe
        {standing},
        {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, 6),
         InstructionRecord(kInstructTypeRSceneInitialize)}},
+      {"two turns of one figure at once",
+       {standing},
+       {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, 6),
+        Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagWest, 0, 0, 7)}},
       {"a two-frame turn, then the figure hidden",
        {standing},
        {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, RDramaActionTagMove),
