@@ -365,5 +365,5 @@ engine::SequencePtr GameLayerBattleMap::AnimOfAddMagic(int meffNum, ConditionTil
 }
 
 engine::SequencePtr GameLayerBattleMap::AnimOfAddMagicEffectWith(int numAnimCall) {
-  return engine::NewSequence(nullptr); /*STANDIN HUD*/
+  return BattleHud::Current().AnimOfAddMagicEffectWith(numAnimCall);
 }
