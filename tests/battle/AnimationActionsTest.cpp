@@ -14,6 +14,7 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/EquipmentUnit.h"
 #include "tests/battle/AnimationActionsFixture.h"
+#include "tests/battle/support/RecordingBattleHud.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -69,6 +70,7 @@ class AnimationActionsTest : public AnimationActionsFixture {
 
   Unit* unit = nullptr;
   std::vector<std::unique_ptr<EquipmentData>> weapons;
+  BattleHudJournal journal;  // outlives the units, whose bars note into it until tear-down
 };
 
 Build Gesture(int tag) {
@@ -309,22 +311,28 @@ TEST_F(AnimationActionsTest, StateChangeEffects) {
   });
 }
 
-TEST_F(AnimationActionsTest, AStateChangeEndsStandingWithTheNewStateShown) {
+TEST_F(AnimationActionsTest, AStateChangeEndsStandingWithTheNewStateShownAndTheDamageNumberHidden) {
   AnimationComponent& anim = FreshUnit();
+  auto bar = std::make_shared<RecordingUnitHpBar>(journal, 3);
+  anim.unit->infoItemUI = bar;
   anim.unit->info->charState.poison = 2;
   anim.skillAnimSprite->gameObject()->SetActive(true);
+  bar->damageShown = true;
   PlayThrough(anim, anim.AnimOfMagicSeffAnimWithStateChange(CharStateChangePoison));
   EXPECT_EQ(anim.nowAnimName, standDown);
   EXPECT_FALSE(anim.skillAnimSprite->gameObject()->activeSelf());
+  EXPECT_FALSE(bar->damageShown);
   EXPECT_TRUE(anim.debuffAnimSprite->gameObject()->activeSelf());
   EXPECT_EQ(anim.debuffFrame->nowAnim, "CharStateChangePoison");
 
   // None only hides, at the first update.
   anim.skillAnimSprite->gameObject()->SetActive(true);
+  bar->damageShown = true;
   auto none = anim.AnimOfMagicSeffAnimWithStateChange(CharStateChangeNone);
   EXPECT_TRUE(anim.skillAnimSprite->gameObject()->activeSelf());
   PlayThrough(anim, none);
   EXPECT_FALSE(anim.skillAnimSprite->gameObject()->activeSelf());
+  EXPECT_FALSE(bar->damageShown);
   EXPECT_EQ(anim.nowAnimName, standDown);
 }
 
