@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/ActionQueue.h"
@@ -130,6 +131,16 @@ class DramaBattleMap {
   virtual engine::SequencePtr AnimOfAddMagic(int meffNum, ConditionTile tile) = 0;
   // The battle HUD's strategy-call animation.
   virtual engine::SequencePtr AnimOfAddMagicEffectWith(int numAnimCall) = 0;
+
+  // ---- outcome and duel instructions ----
+  // The battle's victory and defeat conditions, as the conditions tab shows them.
+  virtual void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) = 0;
+  virtual void ClearTaskTargets() = 0;
+  // The items picked up in this battle, in pick-up order.
+  virtual std::vector<WinRewardData> GetItems() const = 0;
+  virtual void SetGameWin() = 0;
+  // The map's own unit, for the panels that show it (the duel's fighters); none without one.
+  virtual Unit* MapUnit(MapUnitId unit) const = 0;
 };
 
 // The game's battle map.
@@ -207,6 +218,13 @@ class GameLayerBattleMap : public DramaBattleMap {
                                               bool isPlaySound) override;
   engine::SequencePtr AnimOfAddMagic(int meffNum, ConditionTile tile) override;
   engine::SequencePtr AnimOfAddMagicEffectWith(int numAnimCall) override;
+
+  // ---- outcome and duel instructions ----
+  void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) override;
+  void ClearTaskTargets() override;
+  std::vector<WinRewardData> GetItems() const override;
+  void SetGameWin() override;
+  Unit* MapUnit(MapUnitId unit) const override;
 
  private:
   Unit* Find(MapUnitId unit) const;

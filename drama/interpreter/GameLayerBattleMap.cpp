@@ -375,3 +375,23 @@ engine::SequencePtr GameLayerBattleMap::AnimOfAddMagic(int meffNum, ConditionTil
 engine::SequencePtr GameLayerBattleMap::AnimOfAddMagicEffectWith(int numAnimCall) {
   return BattleHud::Current().AnimOfAddMagicEffectWith(numAnimCall);
 }
+
+// ---- outcome and duel instructions ----
+
+void GameLayerBattleMap::SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) {
+  map_.winMessage = winMsg;
+  map_.loseMessage = loseMsg;
+}
+
+void GameLayerBattleMap::ClearTaskTargets() {
+  map_.taskTargetCoords.clear();
+  map_.taskTargetUnits.clear();
+}
+
+std::vector<WinRewardData> GameLayerBattleMap::GetItems() const { return map_.getItems; }
+
+void GameLayerBattleMap::SetGameWin() {
+  if (GameScene* scene = GameScene::Current()) scene->isGameWin = true;
+}
+
+Unit* GameLayerBattleMap::MapUnit(MapUnitId unit) const { return Find(unit); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,27 @@ class FakeBattleMap : public DramaBattleMap {
   }
   engine::SequencePtr AnimOfAddMagicEffectWith(int numAnimCall) override {
     return Animation("AnimOfAddMagicEffectWith " + std::to_string(numAnimCall));
+  }
+
+  // ---- outcome and duel instructions ----
+  // (the task targets are the staging section's taskTargetCoords and taskTargetUnits)
+  std::string winMessage, loseMessage;
+  bool isGameWin = false;
+  std::map<MapUnitId, Unit*> mapUnits;  // the units a test made for panels that show them
+
+  void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) override {
+    winMessage = winMsg;
+    loseMessage = loseMsg;
+  }
+  void ClearTaskTargets() override {
+    taskTargetCoords.clear();
+    taskTargetUnits.clear();
+  }
+  std::vector<WinRewardData> GetItems() const override { return getItems; }
+  void SetGameWin() override { isGameWin = true; }
+  Unit* MapUnit(MapUnitId unit) const override {
+    auto found = mapUnits.find(unit);
+    return found != mapUnits.end() ? found->second : nullptr;
   }
 };
 

@@ -43,38 +43,6 @@ engine::Json PreSetting(const engine::Json& script, int type) {
   return nullptr;
 }
 
-// The set-up as the opening script leaves it: its sortie placements (49), turn-limit changes by
-// plus or minus (51) and walks of sortie generals onto free tiles (66) replace the pre-setting's.
-struct OpeningSetUp {
-  engine::Json maxTurns;
-  std::vector<engine::Json> slots;  // by sortie position
-};
-OpeningSetUp SetUpAfterOpening(const engine::Json& script) {
-  OpeningSetUp setUp{PreSetting(script, 46)["MaxTurns"], {}};
-  auto place = [&](const engine::Json& dataDic) {
-    setUp.slots.clear();
-    for (auto& [key, slot] : dataDic.items()) setUp.slots.push_back(slot);
-    std::sort(setUp.slots.begin(), setUp.slots.end(),
-              [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
-  };
-  place(PreSetting(script, 49)["DataDic"]);
-  for (const engine::Json& story : script["Story"])
-    for (const engine::Json& record : story["Dramas"]) {
-      int type = record.value("InstructType", -1);
-      if (type == 49) place(record["DataDic"]);
-      if (type == 51 && record.value("SymbolType", 0) <= 1) {
-        int delta = record.value("MaxTurns", 0) * (record.value("SymbolType", 0) == 0 ? 1 : -1);
-        setUp.maxTurns = setUp.maxTurns.get<int>() + delta;
-      }
-      size_t walker = static_cast<size_t>(record.value("BFIndex", 0));
-      if (type == 66 && walker < setUp.slots.size()) {
-        setUp.slots[walker]["CoordX"] = record["CoordX"];
-        setUp.slots[walker]["CoordY"] = record["CoordY"];
-      }
-    }
-  return setUp;
-}
-
 std::vector<std::string> Keys(const engine::Json& object) {
   std::vector<std::string> keys;
   for (auto& [key, value] : object.items()) keys.push_back(key);
@@ -131,11 +99,28 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   EXPECT_EQ(dic["PlayerTurn"], 0);
   const engine::Json script = DemoScript(index);
   EXPECT_EQ(dic["WeatherConfig"], PreSetting(script, 46)["Weather"]);
-  const OpeningSetUp setUp = SetUpAfterOpening(script);
-  EXPECT_EQ(dic["MaxTurns"], setUp.maxTurns);
 
-  // Heroes 0, 1 and 2 stand at the first three player slots, first in the list.
-  const std::vector<engine::Json>& slots = setUp.slots;
+  // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list. The
+  // opening may raise the turn limit (51), place the party anew (49) and walk a hero (66).
+  int maxTurns = PreSetting(script, 46)["MaxTurns"].get<int>();
+  std::vector<engine::Json> slots;
+  auto takeSlots = [&slots](const engine::Json& dataDic) {
+    slots.clear();
+    for (auto& [key, slot] : dataDic.items()) slots.push_back(slot);
+    std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
+  };
+  takeSlots(PreSetting(script, 49)["DataDic"]);
+  for (const engine::Json& record : script["Story"][0]["Dramas"]) {
+    int type = record["InstructType"].get<int>();
+    if (type == 51 && record.value("SymbolType", 0) == 0) maxTurns += record["MaxTurns"].get<int>();
+    if (type == 49) takeSlots(record["DataDic"]);
+    if (type == 66) {
+      engine::Json& moved = slots.at(record["BFIndex"].get<size_t>());
+      moved["CoordX"] = record["CoordX"];
+      moved["CoordY"] = record["CoordY"];
+    }
+  }
+  EXPECT_EQ(dic["MaxTurns"], maxTurns);
   const engine::Json& units = dic["BattleUnits"];
   ASSERT_GE(units.size(), 3u);
   for (int hero = 0; hero < 3; ++hero) {
