@@ -8,6 +8,7 @@
 #include "drama/interpreter/DramaMessageControl.h"
 #include "drama/script/InstructType.h"
 #include "tests/battle/SetUpScripts.h"
+#include "tests/battle/support/RecordingBattleHud.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -46,6 +47,8 @@ class BattleStagingGameMap : public BattleSceneFixture {
     unit->transform().SetPosition({position.x, position.y, 0});
   }
 
+  BattleHudJournal journal;
+  RecordingBattleHud hud{journal};  // outlives the tear-down, which may still reach it
   GameLayer* map = nullptr;
   DramaMessageControl* dmc = nullptr;
 };
@@ -133,6 +136,27 @@ TEST_F(BattleStagingGameMap, WeatherAndTurnLimitReachTheBattle) {
   turns.symbolType = kLogicalSymbolTypeMinus;
   Play(turns);
   EXPECT_EQ(map->maxTurns, limit - 5);
+}
+
+TEST_F(BattleStagingGameMap, MagicFromAHundredIsTheHudsCallAnimation) {
+  GameHooks::Current().battleHud = &hud;
+  for (int magic : {99, 100, 103}) {
+    journal.clear();
+    DramasData record = Record(kInstructTypeBattlePlayMagic);
+    record.magicNum = magic;
+    record.coordX = 4;
+    record.coordY = 4;
+    auto steps = Play(record);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(steps[0]->isDone) << magic;
+    std::vector<std::string> calls;
+    for (const std::string& entry : journal)
+      if (entry.rfind("AnimOfAddMagicEffectWith", 0) == 0) calls.push_back(entry);
+    if (magic <= 99)
+      EXPECT_TRUE(calls.empty());
+    else
+      EXPECT_EQ(calls, std::vector<std::string>{"AnimOfAddMagicEffectWith " + std::to_string(magic - 100)});
+  }
 }
 
 }  // namespace
