@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/rules/UnitAction.h"
 #include "tests/battle/support/AutoPlay.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -62,6 +63,59 @@ TEST_P(AutoPlay, EndsUnderEverySeedAndRepeatsItsTrace) {
 
 INSTANTIATE_TEST_SUITE_P(SixBattles, AutoPlay, testing::ValuesIn(AutoPlayBattles()),
                          [](const testing::TestParamInfo<AutoPlayBattle>& info) { return info.param.name; });
+
+// The harness's own checks catch a battle that stands still, a step dropped while it waits and an
+// action that keeps its lock. Each is staged on SDrama0 right after its opening.
+class AutoPlayHarness : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(play.Start(*DemoAutoPlayBattle(0))); }
+  ActionQueue& Queue() { return *play.Map()->actionQueue; }
+  // A waiting step that nothing finishes.
+  void QueueStuckStep(const std::string& dspt) {
+    auto step = std::make_shared<ActionUnion>();
+    step->isDone = false;
+    step->dspt = dspt;
+    Queue().actions.push_back(step);
+  }
+  AutoPlayResult PlaySeconds(double seconds) {
+    while (play.Seconds() < seconds && play.Step()) {
+    }
+    return play.Finish();
+  }
+  ::AutoPlay play;
+};
+
+TEST_F(AutoPlayHarness, AScanThatNeverEndsFiresTheWatchdogWithWhereItStood) {
+  play.Map()->isLogicalTesting = true;
+  AutoPlayResult run = PlaySeconds(1000);
+  EXPECT_NE(run.watchdog.find("120 s without progress"), std::string::npos) << run.watchdog;
+  EXPECT_NE(run.watchdog.find("dspt \"AddWaitTime 1\""), std::string::npos) << run.watchdog;
+  EXPECT_NE(run.watchdog.find("unitATK none turn 1 side"), std::string::npos) << run.watchdog;
+  EXPECT_FALSE(run.ended);
+  EXPECT_LT(run.seconds, 140);
+}
+
+TEST_F(AutoPlayHarness, AWaitingStepClearedWhileTheQueuePlaysIsReported) {
+  Queue().Clear();
+  QueueStuckStep("AQ Stuck");
+  Queue().Excute();
+  // The turn's start clears the queue while the step still waits.
+  AutoPlayResult run = PlaySeconds(10);
+  ASSERT_EQ(run.faults.size(), 1u) << Joined(run.faults);
+  EXPECT_NE(run.faults[0].find("\"AQ Stuck\" was dropped unfinished"), std::string::npos) << run.faults[0];
+}
+
+TEST_F(AutoPlayHarness, AnActionThatKeepsItsLockIsReported) {
+  Queue().Clear();
+  Queue().unitATKDic = std::make_shared<UnitAction>();
+  play.Map()->LockAllGameTouch();
+  Queue().AddWaitTime(0.1f);
+  Queue().Excute();
+  AutoPlayResult run = PlaySeconds(10);
+  ASSERT_EQ(run.faults.size(), 1u) << Joined(run.faults);
+  EXPECT_NE(run.faults[0].find("after an action: lock counter 1"), std::string::npos) << run.faults[0];
+  EXPECT_TRUE(run.watchdog.empty());
+}
 
 }  // namespace
 
