@@ -14,6 +14,8 @@
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tween.h"
+#include "foundation/data/EquipmentData.h"
+#include "foundation/data/TableRecords.h"
 #include "foundation/kit/FrameAnimator.h"
 #include "foundation/kit/ILRBehaviour.h"
 
@@ -124,6 +126,25 @@ class AnimationComponent : public ILRBehaviour {
   void AnimOfMoveWithCoord(engine::Vec2 targetCoord, int dirtag, std::function<void()> fin);
   void StartMoveAnimationWithType(int moveType, int dirtag);
   void PlayMoveSoundWithTileType(int tileType);
+
+  // Animated actions: each returns a new sequence owned by the unit's object, not yet started; the
+  // caller appends its own completion and plays it or nests it in a longer sequence.
+  std::shared_ptr<engine::Sequence> AnimOfActionWithTag(SDramaActionTag actionTag);
+  std::shared_ptr<engine::Sequence> AnimOfAttackWithIsCrit(bool isCrit, const std::string& dir);
+  std::shared_ptr<engine::Sequence> AnimOfDefendWithIsBlock(bool isBlock, bool isCrit, const std::string& dir);
+  std::shared_ptr<engine::Sequence> AnimOfStandWithIsWeak(bool isWeak);
+  std::shared_ptr<engine::Sequence> AnimOfMagicMeffAnimWithMagic(const MagicData& magic, bool isBlock);
+  std::shared_ptr<engine::Sequence> AnimOfMagicSeffAnimWithStateChange(CharStateChange csc);
+  std::shared_ptr<engine::Sequence> AnimOfStateWith(const std::vector<int>& stateChanges);
+  std::shared_ptr<engine::Sequence> AnimOfLevelUp();
+  std::shared_ptr<engine::Sequence> AnimOfWeaponLevelUp();
+  std::shared_ptr<engine::Sequence> AnimOfArmorLevelUp();
+  std::shared_ptr<engine::Sequence> AnimOfTeamLevelUp();
+  std::shared_ptr<engine::Sequence> AnimOfGiveSundryWith(const EquipmentData& sundry);
+  std::shared_ptr<engine::Sequence> AnimOfUseSundryWith(const EquipmentData& sundry);
+  std::shared_ptr<engine::Sequence> AnimOfGetItemWithIcon(int itemIcon);
+  std::shared_ptr<engine::Sequence> AnimOfExit(bool isDead);
+  std::shared_ptr<engine::Sequence> AnimOfHide();
 
  private:
   // The step of the walk in flight; a new walk replaces it, so one chain of steps runs at a time.
