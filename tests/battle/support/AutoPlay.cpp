@@ -111,6 +111,7 @@ std::string AutoPlayResult::Line() const {
 // ---- HUD ------------------------------------------------------------------------------------------
 
 void AutoPlayHud::CheckTurnOver() {
+  RecordingBattleHud::CheckTurnOver();
   GameScene* scene = GameScene::Current();
   GameLayer* map = scene ? scene->gameLayer.Get() : nullptr;
   if (!map || scene->isGameWin || isShowOver || map->IsLockGameTouch()) return;
@@ -203,6 +204,9 @@ bool AutoPlay::Finished(const StartedStep& started) {
 
 void AutoPlay::Observe() {
   GameLayer* map = Map();
+  // Only the run's own checks read the HUD; its journal would grow for the whole battle.
+  hud_.journal.clear();
+  hud_.messages.clear();
   bool progressed = false;
   ObserveQueue(progressed);
 

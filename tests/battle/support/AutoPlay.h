@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "foundation/kit/ActionUnion.h"
 #include "tests/battle/support/BattleProgram.h"
+#include "tests/battle/support/RecordingBattleHud.h"
 #include "tests/battle/support/RulesDriver.h"
 
 // One of the six battles: a demo script with the sortie 0, 1, 2, or a fixture map with its own.
@@ -61,11 +62,16 @@ struct AutoPlayResult {
   std::string Line() const;
 };
 
-// The HUD reported open, keeping the default banner timing; it asks the end-of-turn question as the
-// battle screen does and the harness answers it with yes.
-class AutoPlayHud : public DefaultBattleHud {
+// The journal comes first, so that it stands before the recording HUD that writes into it.
+struct AutoPlayJournal {
+  BattleHudJournal journal;
+};
+
+// The recording HUD reported open; it asks the end-of-turn question as the battle screen does and
+// the harness answers it with yes.
+class AutoPlayHud : public AutoPlayJournal, public RecordingBattleHud {
  public:
-  bool IsOpen() const override { return true; }
+  AutoPlayHud() : RecordingBattleHud(journal, true) {}
   void CheckTurnOver() override;
   // The question is up and not yet answered.
   bool isShowOver = false;
