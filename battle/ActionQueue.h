@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEnums.h"
+#include "battle/MessageBoxType.h"
+#include "engine/Math.h"
+#include "foundation/data/RecordCodes.h"
 #include "foundation/kit/ActionUnion.h"
 #include "foundation/kit/ILRBehaviour.h"
 
@@ -45,9 +49,51 @@ class ActionQueue : public ILRBehaviour {
   // The HUD's weather call animation and a 1.2 s timer.
   void AddWeatherCallAnimWith(int weatherType);
 
+  // ---- Single steps. Each appends one step; none starts it.
+  // Centres on u1, which turns toward u2's tile (or to dir without u2) in its standing pose.
+  void AddBattleSwerveWithUnit(Unit& u1, Unit* u2, SDramaObjectDirectionTag dir);
+  // The unit's scripted action of actionTag (an SDramaActionTag); finished at its end.
+  void AddBattleAction(int actionTag, Unit& unit);
+  // The strategy's lead-in sound.
+  void AddPlayMagicPreSound();
+  // The level-up message box; finished when it closes (1 s for a strategy name, else 2 s).
+  void AddMessage(const std::string& msg, kMessageBoxType msgType);
+  // The battle screen's call animation of the strategy, centred on unitDEF or else on unitATK.
+  void AddMagicAnimCallWithMagic(const MagicData& magic, Unit& unitATK, Unit* unitDEF);
+  // The strategy's effect on one target, with its number; the numbers are taken now.
+  void AddMagicAnimMeffWithDEF(const MagicData& magic, std::shared_ptr<UnitAction> record);
+  void AddGiveSundryWithUnit(Unit& unit, const EquipmentData& item);
+  void AddUsedSundryWithUnit(Unit& unit, const EquipmentData& item);
+  // The give then the use animation on the record's unit: the item the unit takes by itself.
+  void AddSelfUseSundryWithUnitDic(std::shared_ptr<UnitAction> record, const EquipmentData& item);
+  // A marker: the nums steps after it start together and the queue waits on the last.
+  void AddSynchronizationActionWithNums(int nums);
+  // Runs the unit-exit trigger scan first; when it starts a drama the queue parks and no step is added.
+  void AddExitUnitWithUnit(Unit& unit, bool isDead, int checkIndex);
+  void AddUnitEndTurnWithUnit(Unit& unit, int checkIndex);
+  void AddCenterCameraWithCoord(engine::Vec2 coord, bool isBlink);
+  void AddStateChangeWithUnit(Unit& unit, CharStateChange csc);
+  // The strike of unitATKDic's unit toward its first target.
+  void AddAttackAnim();
+  // One defence step per target record, with its number.
+  void AddDefendAnim();
+  // The attacker's stand, then one per target with its weak pose fixed now.
+  void AddStandAnim();
+
+  // ---- Groups of steps.
+  // Centring (unless cast without target), a marker, one effect step per target record.
+  void AddMagicAnimMeffWithMagic(const MagicData& magic);
+  // A marker, one state effect per target record's state change.
+  void AddMagicAnimSeffWithMagic(const MagicData& magic);
+  void AddDragonAnimMeff(const MagicData& magic, std::shared_ptr<UnitAction> record);
+  // The automatic healing item after a hit the unit survives.
+  void AddAutoEatBeanStateProcessWithUnitDic(std::shared_ptr<UnitAction> record);
+
   // The composite builders of an action's steps. Each applies its records when its steps play.
   void AddCommonAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
                               std::vector<std::shared_ptr<UnitAction>> defRecords);
+  // The strike (and the second strike when isParry) of unitATKDic on unitDEFsDic, with their displays.
+  void AddCommonAttackSubProcessWithParray(bool isParry);
   void AddMagicAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
                              std::vector<std::shared_ptr<UnitAction>> defRecords);
   void AddDragonEffectProcess(const MagicData& magic, std::shared_ptr<UnitAction> record);

@@ -12,6 +12,8 @@ namespace {
 // The banner stands this long (unscaled: a doubled game speed does not shorten it), then fades.
 constexpr float kBannerSeconds = 2.0f;
 constexpr float kBannerFadeSeconds = 0.5f;
+// How long the stand-in of the strategy call animation lasts.
+constexpr float kMagicCallSeconds = 1.6f;
 
 }  // namespace
 
@@ -46,4 +48,17 @@ void DefaultBattleHud::ShowTurn(int, int, int) {
             owner);
       },
       owner, true);
+}
+
+std::shared_ptr<engine::Sequence> DefaultBattleHud::AnimOfAddMagicEffectWith(int) {
+  GameScene* scene = GameScene::Current();
+  GameLayer* map = scene ? scene->gameLayer.Get() : nullptr;
+  std::shared_ptr<engine::Sequence> call = engine::NewSequence(map ? map->gameObject() : nullptr);
+  call->AppendInterval(kMagicCallSeconds);
+  return call;
+}
+
+bool DefaultBattleHud::ShowMessage(const std::string&, kMessageBoxType, float seconds, std::function<void()> onClose) {
+  engine::After(seconds, std::move(onClose), nullptr, true);
+  return true;
 }

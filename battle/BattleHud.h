@@ -2,10 +2,13 @@
 // their HUD in GameHooks; without one the battle runs with the default, which has no panel open
 // and only plays the turn banner's timing.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/MessageBoxType.h"
+#include "engine/Math.h"
 #include "engine/Tween.h"
 
 class Unit;
@@ -24,6 +27,10 @@ class UnitHpBar {
   // Follows the unit's position.
   virtual void SetPos() = 0;
   virtual void SetShown(bool shown) = 0;
+  // The bar's `damage` text: shown or hidden, its words and colour.
+  virtual void SetDamageShown(bool shown) = 0;
+  virtual void SetDamageText(const std::string& text) = 0;
+  virtual void SetDamageColor(engine::Color colour) = 0;
 };
 
 class BattleHud {
@@ -66,6 +73,24 @@ class BattleHud {
   // Plays the weather call animation with its sound and shows the new weather.
   virtual void AnimOfAddWeatherEffectWith(int weatherType) = 0;
 
+  // The unit panel's bars and numbers (its head item).
+  virtual void SetHpValue(float share) = 0;
+  virtual void SetHpNum(int hp) = 0;
+  virtual void SetMpValue(float share) = 0;
+  virtual void SetMpNum(int mp) = 0;
+  virtual void SetExpValue(float share) = 0;
+  virtual void SetExpNum(int exp) = 0;
+  // The panel's experience slider `exp`, its text `expTxt` and maximum text `expMaxTxt` set directly.
+  virtual void SetExp(float value) = 0;
+  virtual void SetExpTxt(const std::string& text) = 0;
+  virtual void SetExpMaxTxt(const std::string& text) = 0;
+  // The strategy's call animation on the battle screen, returned not yet played.
+  virtual std::shared_ptr<engine::Sequence> AnimOfAddMagicEffectWith(int numAnimCall) = 0;
+  // Opens a message box of the kind that closes itself after seconds of unscaled time (or when
+  // tapped); onClose runs once when it closes. False, without running onClose, when none opened.
+  virtual bool ShowMessage(const std::string& text, kMessageBoxType type, float seconds,
+                           std::function<void()> onClose) = 0;
+
   // The HUD of the running game: the screens' one, else the default.
   static BattleHud& Current();
 };
@@ -98,4 +123,18 @@ class DefaultBattleHud : public BattleHud {
   void HideTileInfo() override {}
   Unit* UnitCursor() const override { return nullptr; }
   void AnimOfAddWeatherEffectWith(int) override {}
+  void SetHpValue(float) override {}
+  void SetHpNum(int) override {}
+  void SetMpValue(float) override {}
+  void SetMpNum(int) override {}
+  void SetExpValue(float) override {}
+  void SetExpNum(int) override {}
+  void SetExp(float) override {}
+  void SetExpTxt(const std::string&) override {}
+  void SetExpMaxTxt(const std::string&) override {}
+  // A 1.6 s interval in place of the call animation.
+  std::shared_ptr<engine::Sequence> AnimOfAddMagicEffectWith(int numAnimCall) override;
+  // No box: onClose runs after the seconds of unscaled time.
+  bool ShowMessage(const std::string& text, kMessageBoxType type, float seconds,
+                   std::function<void()> onClose) override;
 };

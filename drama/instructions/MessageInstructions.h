@@ -2,15 +2,9 @@
 #pragma once
 #include <string>
 
-class DramaMessageControl;
+#include "battle/MessageBoxType.h"
 
-enum kMessageBoxType {
-  kMessageBoxTypeMagicName = 0,
-  kMessageBoxTypeHeroLvUp = 1,
-  kMessageBoxTypeEquipLvUp = 2,
-  kMessageBoxTypeMassWord = 3,
-  kMessageBoxTypeMapMsg = 4,
-};
+class DramaMessageControl;
 
 // The member's name, for the step's description.
 const char* MessageBoxTypeName(int type);

@@ -39,6 +39,9 @@ class RecordingHpBar : public UnitHpBar {
     isShown = shown;
     Note(shown ? "SetShown 1" : "SetShown 0");
   }
+  void SetDamageShown(bool) override {}
+  void SetDamageText(const std::string&) override {}
+  void SetDamageColor(engine::Color) override {}
 
   float hpValue = -1;
   bool isShown = true;
@@ -94,6 +97,22 @@ class RecordingHud : public BattleHud {
   void HideTileInfo() override {}
   Unit* UnitCursor() const override { return nullptr; }
   void AnimOfAddWeatherEffectWith(int) override {}
+  void SetHpValue(float) override {}
+  void SetHpNum(int) override {}
+  void SetMpValue(float) override {}
+  void SetMpNum(int) override {}
+  void SetExpValue(float) override {}
+  void SetExpNum(int) override {}
+  void SetExp(float) override {}
+  void SetExpTxt(const std::string&) override {}
+  void SetExpMaxTxt(const std::string&) override {}
+  std::shared_ptr<engine::Sequence> AnimOfAddMagicEffectWith(int numAnimCall) override {
+    return banner_.AnimOfAddMagicEffectWith(numAnimCall);
+  }
+  bool ShowMessage(const std::string& text, kMessageBoxType type, float seconds,
+                   std::function<void()> onClose) override {
+    return banner_.ShowMessage(text, type, seconds, std::move(onClose));
+  }
 
   std::vector<std::shared_ptr<RecordingHpBar>> bars;
 
