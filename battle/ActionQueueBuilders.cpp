@@ -239,4 +239,3 @@ void ActionQueue::AddBattleLastAnimWithUnits(std::vector<Unit*> units, int check
   step->action = [this, listed, checkIndex] { RunBattleLast(*this, listed, checkIndex); };
   actions.push_back(std::move(step));
 }
-

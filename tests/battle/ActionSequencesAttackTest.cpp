@@ -76,12 +76,12 @@ TEST_F(ActionSequencesTest, ASiegeStrikeShowsBothTargetsTogetherAndDisplaysEach)
   AttackWith(*player, 4, 5);
   ASSERT_TRUE(PlayToEnd());
 
-  EXPECT_EQ(Steps(), Strike({target, beside}) +
-                         StepList{"AQ State Display", "AQ State Display", "AQ State Display", "AQ Func AddMutiAttack",
-                                  "AQ Func AddRetortAttack"} +
-                         Strike({player}) +
-                         StepList{"AQ State Display", "AQ Func AddRetortAgainAttack", "AQ Func AddBattleLastProcess"} +
-                         Close(3));
+  EXPECT_EQ(Steps(),
+            (Strike({target, beside}) +
+             StepList{"AQ State Display", "AQ State Display", "AQ State Display", "AQ Func AddMutiAttack",
+                      "AQ Func AddRetortAttack"} +
+             Strike({player}) +
+             StepList{"AQ State Display", "AQ Func AddRetortAgainAttack", "AQ Func AddBattleLastProcess"} + Close(3)));
   EXPECT_LT(beside->info->currentHP(), besideHP);
   ExpectSettled();
 }
@@ -136,8 +136,8 @@ TEST_F(SecondStrikeTest, TheSecondStrikeStartsFromTheFirstStrikesRawDamage) {
     StrikeTwice(*enemy, -5, c.rawDamage);
 
     // The target's display after each strike, then the attacker's.
-    EXPECT_EQ(Steps(), Strike({enemy}) + StepList{"AQ State Display"} + Strike({enemy}) +
-                           StepList{"AQ State Display", "AQ State Display", "AQ Func AddBattleLastProcess"} + Close(2));
+    EXPECT_EQ(Steps(), (Strike({enemy}) + StepList{"AQ State Display"} + Strike({enemy}) +
+                        StepList{"AQ State Display", "AQ State Display", "AQ Func AddBattleLastProcess"} + Close(2)));
     ASSERT_EQ(NumbersShownOn(enemy).size(), 2u);
     EXPECT_EQ(NumbersShownOn(enemy)[0], "-5");
     EXPECT_EQ(NumbersShownOn(enemy)[1], c.secondNumber);
@@ -166,11 +166,12 @@ TEST_F(ActionSequencesTest, AComputerAttackerHasNoDisplayLevelOrWeaponStepsOfIts
   player->BeChoosed();
   ASSERT_TRUE(PlayToEnd());
   // The player's counterattack shows the player's own display after its target's.
-  EXPECT_EQ(Steps(), Strike({player}) + StepList{"AQ State Display", "AQ Func AddMutiAttack", "AQ Func AddRetortAttack"} +
-                         Strike({enemy}) +
-                         StepList{"AQ State Display", "AQ State Display", "AQ Func AddRetortAgainAttack",
-                                  "AQ Func AddBattleLastProcess"} +
-                         Close(2));
+  EXPECT_EQ(Steps(),
+            (Strike({player}) + StepList{"AQ State Display", "AQ Func AddMutiAttack", "AQ Func AddRetortAttack"} +
+             Strike({enemy}) +
+             StepList{"AQ State Display", "AQ State Display", "AQ Func AddRetortAgainAttack",
+                      "AQ Func AddBattleLastProcess"} +
+             Close(2)));
   ExpectSettled();
 }
 
@@ -194,7 +195,7 @@ TEST_F(ActionSequencesTest, AComputerUnitsStrikeAfterItsWalkShowsTheStrikeNotThe
   const SpriteList* shown = nullptr;
   for (Anim anim : {atkDown, atkUp, atkLeft, atkRight})
     for (const auto& sprite : enemy->mySprite->GetAnimSprite(anim))
-      if (sprite == enemy->mySprite->spriteRenderer->sprite()) shown = &enemy->mySprite->GetAnimSprite(anim);
+      if (sprite == enemy->mySprite->spriteRenderer->sprite) shown = &enemy->mySprite->GetAnimSprite(anim);
   EXPECT_NE(shown, nullptr) << "the unit shows a strike frame";
   ASSERT_TRUE(PlayToEnd());
   EXPECT_EQ(Steps()[0], "AQ AttackAction");

@@ -39,12 +39,9 @@ class StrategySequencesTest : public ActionSequencesTest {
   static const MagicData& Magic(int num) { return *DataCache::GetInstance().MagicWithNum(num); }
   // The caster's lead-in: its turn, its wind-up, the sound, the name, the gesture, the call.
   static StepList LeadIn(const MagicData& magic) {
-    return {"AQ Swerve",
-            "AQ BattleAction",
-            "AQ Center Camera",
-            "AQ Message 3 " + UITools::GetText(magic.name),
-            "AQ BattleAction",
-            "Play Magic Animation"};
+    return {"AQ Swerve",        "AQ BattleAction",
+            "AQ Center Camera", "AQ Message 3 " + UITools::GetText(magic.name),
+            "AQ BattleAction",  "Play Magic Animation"};
   }
   static StepList Repeat(const StepList& steps, int times) {
     StepList all;
@@ -76,12 +73,12 @@ TEST_F(StrategySequencesTest, AStrategyOnAChosenEnemyCentresOnItThenShowsItsEffe
   ASSERT_TRUE(caster->DoSubActionMagicWith(fire));
   Tap(2, 4);
   ASSERT_TRUE(PlayToEnd());
-  EXPECT_EQ(Steps(), LeadIn(fire) +
-                         StepList{"Center to Unit Chosed", "AQ Synchronization", "Meff Anim", "AQ State Display",
-                                  "AQ State Display", "AQ Func AddBattleLastProcess"} +
-                         Close(2));
+  EXPECT_EQ(Steps(), (LeadIn(fire) +
+                      StepList{"Center to Unit Chosed", "AQ Synchronization", "Meff Anim", "AQ State Display",
+                               "AQ State Display", "AQ Func AddBattleLastProcess"} +
+                      Close(2)));
   EXPECT_LT(enemy->info->currentHP(), hp);
-  EXPECT_EQ(caster->info->currentMP, caster->info->maxMP - fire->consume);
+  EXPECT_EQ(caster->info->currentMP, caster->info->maxMP - fire.consume);
   ExpectSettled();
 }
 
@@ -94,10 +91,10 @@ TEST_F(StrategySequencesTest, AStrategyCastWithoutATargetShowsItsEffectsWithoutC
   ASSERT_TRUE(caster->DoSubActionMagicWith(tiger));
   ASSERT_TRUE(PlayToEnd());
   // It reaches the caster's side, the caster among them, and shows their effects together.
-  EXPECT_EQ(Steps(), LeadIn(tiger) +
-                         StepList{"AQ Synchronization", "Meff Anim", "Meff Anim", "AQ State Display",
-                                  "AQ State Display", "AQ State Display", "AQ Func AddBattleLastProcess"} +
-                         Close(2));
+  EXPECT_EQ(Steps(), (LeadIn(tiger) +
+                      StepList{"AQ Synchronization", "Meff Anim", "Meff Anim", "AQ State Display", "AQ State Display",
+                               "AQ State Display", "AQ Func AddBattleLastProcess"} +
+                      Close(2)));
   ExpectSettled();
 }
 
@@ -113,8 +110,8 @@ TEST_F(StrategySequencesTest, TheTurtlesStatesTakeHoldAtOnceAndOnlyItsCasterIsSh
   EXPECT_GT(enemy->info->charState.chaos, 0);
   EXPECT_GT(player->info->charState.poison, 0);
   EXPECT_GT(caster->info->charState.silent, 0);
-  EXPECT_EQ(Steps(), LeadIn(turtle) + StepList{"AQ Synchronization", "Meff Anim", "Meff Anim", "Meff Anim",
-                                               "AQ State Display", "AQ Func AddBattleLastProcess"});
+  EXPECT_EQ(Steps(), (LeadIn(turtle) + StepList{"AQ Synchronization", "Meff Anim", "Meff Anim", "Meff Anim",
+                                                "AQ State Display", "AQ Func AddBattleLastProcess"}));
   EXPECT_NEAR(SecondsOn("AQ State Display"), 0.5, 1.5 / 60);
   ASSERT_TRUE(PlayToEnd());
   EXPECT_EQ(Steps().size(), LeadIn(turtle).size() + 6 + Close(1).size());
@@ -136,7 +133,7 @@ TEST_F(StrategySequencesTest, TheDragonHitsItsOnlyMarkedUnitFiveMoreTimesWithIts
   ASSERT_EQ(map->markedUnits, (UnitList{enemy}));
   Tap(6, 6);
   const StepList hit{"Center to Unit Chosed", "AQ Synchronization", "Meff Anim", "AQ State Display"};
-  EXPECT_EQ(Steps(), LeadIn(dragon) + Repeat(hit, 6) + StepList{"AQ State Display", "AQ Func AddBattleLastProcess"});
+  EXPECT_EQ(Steps(), (LeadIn(dragon) + Repeat(hit, 6) + StepList{"AQ State Display", "AQ Func AddBattleLastProcess"}));
   ASSERT_TRUE(PlayToEnd());
   EXPECT_EQ(enemy->info->currentHP(), hp - 6 * blow);
   ExpectSettled();
