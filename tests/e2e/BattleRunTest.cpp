@@ -9,6 +9,7 @@
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/fixtures/DemoContent.h"
+#include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tools/artgen/ContactSheet.h"
 
@@ -48,10 +49,12 @@ std::vector<std::string> Keys(const engine::Json& object) {
   return keys;
 }
 
+// The title screen is not in the game yet, nor the panels the battle's opening drama shows.
 void ExpectOnlyTheTitleError(const ProgramRun& run) {
   std::vector<std::string> errors = run.ErrorLines();
-  ASSERT_EQ(errors.size(), 1u) << run.errors;
+  ASSERT_FALSE(errors.empty()) << run.errors;
   EXPECT_NE(errors[0].find("Prefab/UI/BeginGameUI"), std::string::npos) << errors[0];
+  EXPECT_TRUE(UnexpectedErrors(errors).empty()) << run.errors;
 }
 
 ProgramRun RunBattle(const std::filesystem::path& dataDir, std::vector<std::string> args,
