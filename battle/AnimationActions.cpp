@@ -176,7 +176,7 @@ void HideEffect(AnimationComponent& anim) {
 }
 
 void HideDamageNumber(AnimationComponent& anim) {
-  (void)anim;  // the HP bar's damage number is hidden here once the bar shows one
+  if (anim.unit && anim.unit->infoItemUI) anim.unit->infoItemUI->SetDamageShown(false);
 }
 
 }  // namespace

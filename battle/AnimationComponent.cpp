@@ -152,7 +152,7 @@ const char* StateChangeName(CharStateChange state) {
 }
 
 // Runs the animator on from where it is; a sprite that shows none of the list yet gets the current
-// frame at once instead of after a whole frame time.
+// frame at once, for one frame time like the others, instead of nothing for a whole frame time.
 void RunOn(FrameAnimator* animator, engine::SpriteRenderer* renderer) {
   if (!animator) return;
   animator->Play(-1);
@@ -160,7 +160,9 @@ void RunOn(FrameAnimator* animator, engine::SpriteRenderer* renderer) {
   if (!renderer || frames.empty()) return;
   if (std::find(frames.begin(), frames.end(), renderer->sprite) != frames.end()) return;
   int last = static_cast<int>(frames.size()) - 1;
-  animator->SetCurrentFrameIndex(std::clamp(animator->currentFrameIndex, 0, last));
+  int now = std::clamp(animator->currentFrameIndex, 0, last);
+  animator->SetCurrentFrameIndex(now);
+  animator->currentFrameIndex = now + 1;
 }
 
 }  // namespace
