@@ -52,8 +52,8 @@ class ActionQueue : public ILRBehaviour {
   // ---- Single steps. Each appends one step; none starts it.
   // Centres on u1, which turns toward u2's tile (or to dir without u2) in its standing pose.
   void AddBattleSwerveWithUnit(Unit& u1, Unit* u2, SDramaObjectDirectionTag dir);
-  // The unit's scripted action of actionTag (an SDramaActionTag); finished at its end.
-  void AddBattleAction(int actionTag, Unit& unit);
+  // The unit's scripted gesture; finished at its end.
+  void AddBattleAction(SDramaActionTag actionTag, Unit& unit);
   // The strategy's lead-in sound.
   void AddPlayMagicPreSound();
   // The level-up message box; finished when it closes (1 s for a strategy name, else 2 s).

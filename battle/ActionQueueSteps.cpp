@@ -46,7 +46,7 @@ void WeaponLevelUpNow(Unit& unit) {
 void ActionQueue::AddBattleSwerveWithUnit(Unit&, Unit*, SDramaObjectDirectionTag) {
   AppendInstant(*this, "AQ Swerve", nullptr);
 }
-void ActionQueue::AddBattleAction(int, Unit&) { AppendInstant(*this, "AQ BattleAction", nullptr); }
+void ActionQueue::AddBattleAction(SDramaActionTag, Unit&) { AppendInstant(*this, "AQ BattleAction", nullptr); }
 void ActionQueue::AddPlayMagicPreSound() { AppendInstant(*this, "AQ Center Camera", nullptr); }
 void ActionQueue::AddMessage(const std::string& msg, kMessageBoxType) {
   AppendInstant(*this, "AQ Message 3 " + msg, nullptr);
