@@ -1,6 +1,7 @@
 // Frame lists, poses, facing and walking of a battle unit.
 #include "battle/AnimationComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -123,6 +124,46 @@ bool HasActed(const Unit* unit) { return unit && unit->logicalState == LogicalSt
 
 const engine::Color kActedColour{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kActedPoisonedColour{0, 0.5f, 0, 1};
+const engine::Color kPoisonGreen{0, 1, 0, 1};
+const engine::Vec3 kIconLeft{-30, 40, 0};
+const engine::Vec3 kIconRight{30, 40, 0};
+
+// Water and snow hide the feet under the plain mask, the forest under its own.
+bool IsMaskedGround(int tileType) {
+  switch (tileType) {
+    case TileTypeSnowfield:
+    case TileTypeRiffle:
+    case TileTypeMarsh:
+    case TileTypePool:
+    case TileTypeSmallRiver:
+    case TileTypeMoat: return true;
+    default: return false;
+  }
+}
+
+const char* StateChangeName(CharStateChange state) {
+  switch (state) {
+    case CharStateChangeChaos: return "CharStateChangeChaos";
+    case CharStateChangeSilent: return "CharStateChangeSilent";
+    case CharStateChangeStop: return "CharStateChangeStop";
+    case CharStateChangePoison: return "CharStateChangePoison";
+    default: return "";
+  }
+}
+
+// Runs the animator on from where it is; a sprite that shows none of the list yet gets the current
+// frame at once, for one frame time like the others, instead of nothing for a whole frame time.
+void RunOn(FrameAnimator* animator, engine::SpriteRenderer* renderer) {
+  if (!animator) return;
+  animator->Play(-1);
+  const FrameAnimator::Frames& frames = animator->GetFrames();
+  if (!renderer || frames.empty()) return;
+  if (std::find(frames.begin(), frames.end(), renderer->sprite) != frames.end()) return;
+  int last = static_cast<int>(frames.size()) - 1;
+  int now = std::clamp(animator->currentFrameIndex, 0, last);
+  animator->SetCurrentFrameIndex(now);
+  animator->currentFrameIndex = now + 1;
+}
 
 }  // namespace
 
@@ -147,8 +188,48 @@ void AnimationComponent::Awake() {
   boatSprite = ChildRenderer(root, "boatSprite");
   if ((boatFrame = AddAnimator(boatSprite))) boatFrame->SetFramerate(0.5f);
   SetShown(boatSprite, false);
-  // The boat lists and the two state loops (poison pulse, icon hop) are built with the masks and
-  // the state icons.
+  LoadOverlays();
+  BuildLoops();
+}
+
+void AnimationComponent::LoadOverlays() {
+  boatUp = {Tools::CreatSprite("Image/Mark/Mark30"), Tools::CreatSprite("Image/Mark/Mark31")};
+  boatDown = {Tools::CreatSprite("Image/Mark/Mark28"), Tools::CreatSprite("Image/Mark/Mark29")};
+  boatLeft = {Tools::CreatSprite("Image/Mark/Mark32"), Tools::CreatSprite("Image/Mark/Mark33")};
+  boatRight = boatLeft;  // drawn mirrored
+  maskShape = Tools::CreatSprite("Mask");
+  forestMaskShape = Tools::CreatSprite("Mask1");
+  stateIcons.clear();
+  for (CharStateChange state :
+       {CharStateChangeChaos, CharStateChangeSilent, CharStateChangeStop, CharStateChangePoison}) {
+    stateIcons.push_back({state, Tools::CreatSprite("Image/Meff/Meff/Seff" + std::to_string(state))});
+  }
+}
+
+void AnimationComponent::BuildLoops() {
+  // Both loops stand still until the state display runs them.
+  if (debuffAnimSprite) {
+    engine::Transform& icon = debuffAnimSprite->transform();
+    debuffTween = engine::NewSequence(gameObject());
+    debuffTween->AppendCallback([&icon] { icon.SetLocalPosition(kIconRight); });
+    debuffTween->AppendInterval(1.0f);
+    debuffTween->AppendCallback([&icon] { icon.SetLocalPosition(kIconLeft); });
+    debuffTween->AppendInterval(1.0f);
+    debuffTween->SetLoops(-1);
+    debuffTween->Pause();
+  }
+  if (spriteRenderer) {
+    engine::SpriteRenderer* sprite = spriteRenderer;
+    auto get = [sprite] { return sprite->color; };
+    auto set = [sprite](engine::Color colour) { sprite->color = colour; };
+    poisonTween = engine::NewSequence(gameObject());
+    poisonTween->Append(engine::TweenColor(gameObject(), get, set, kPoisonGreen, 1.0f, engine::Ease::Linear));
+    poisonTween->AppendInterval(0.2f);
+    poisonTween->Append(engine::TweenColor(gameObject(), get, set, engine::Color::White(), 1.0f, engine::Ease::Linear));
+    poisonTween->AppendInterval(0.2f);
+    poisonTween->SetLoops(-1);
+    poisonTween->Pause();
+  }
 }
 
 void AnimationComponent::Update() {
@@ -239,7 +320,7 @@ bool AnimationComponent::GetFlip(Anim anim) {
 void AnimationComponent::Play(Anim anim, bool autoSet) {
   oldAnimName = nowAnimName;
   nowAnimName = anim;
-  // The mask and the boat follow the ground under the unit here, once they exist.
+  FollowGround();
   SetFilp(GetFlip(anim));
   if (!spriteFrame) return;
   spriteFrame->nowAnim = AnimName(anim);
@@ -250,6 +331,39 @@ void AnimationComponent::Play(Anim anim, bool autoSet) {
   if (IsEndless(anim)) spriteFrame->SetLoop(-1);
   // Replaying the running list keeps its frame, so a pose set again does not jump.
   spriteFrame->Play(autoSet && anim != oldAnimName ? 0 : -1);
+}
+
+void AnimationComponent::FollowGround() {
+  GameLayer* layer = Unit::gameLayer();
+  const TileData* tile = layer && unit ? layer->GetTileData(unit->MyTileCoord()) : nullptr;
+  if (!tile || !spriteRenderer) return;
+  auto drawInside = [this](const std::shared_ptr<engine::Sprite>& shape) {
+    if (mask) mask->sprite = shape;
+    spriteRenderer->maskInteraction = engine::MaskInteraction::VisibleInsideMask;
+  };
+  bool boatShown = boatSprite && boatSprite->gameObject()->activeSelf();
+  if (tile->tileType == TileTypeBigRiver) {
+    if (boatFrame) {
+      const SpriteList& boat = currentDir == SDramaObjectDirectionTagEast    ? boatRight
+                               : currentDir == SDramaObjectDirectionTagWest  ? boatLeft
+                               : currentDir == SDramaObjectDirectionTagSouth ? boatDown
+                                                                             : boatUp;
+      boatFrame->SetFrames(boat);
+    }
+    if (!boatShown && boatSprite) {
+      drawInside(maskShape);
+      SetShown(boatSprite, true);
+      RunOn(boatFrame, boatSprite);
+    }
+    return;
+  }
+  if (IsMaskedGround(tile->tileType))
+    drawInside(maskShape);
+  else if (tile->tileType == TileTypeForest)
+    drawInside(forestMaskShape);
+  else
+    spriteRenderer->maskInteraction = engine::MaskInteraction::None;
+  if (boatShown) SetShown(boatSprite, false);
 }
 
 void AnimationComponent::Play(const std::string& anim) { Play(GetAnim(anim, currentDir), true); }
@@ -329,7 +443,32 @@ void AnimationComponent::CheckCharStateDisplay() {
     // A poisoned ready unit pulses green; the pulse sets its colour.
     poisonTween->Play();
   }
-  // The state icons above the unit are shown from here once they exist.
+
+  SpriteList icons;
+  const char* last = "";
+  const CharState* state = unit && unit->info ? &unit->info->charState : nullptr;
+  for (const StateIcon& icon : stateIcons) {
+    int counter = !state                                ? 0
+                  : icon.state == CharStateChangeChaos  ? state->chaos
+                  : icon.state == CharStateChangeSilent ? state->silent
+                  : icon.state == CharStateChangeStop   ? state->stop
+                                                        : state->poison;
+    if (counter == 0) continue;
+    icons.push_back(icon.sprite);
+    last = StateChangeName(icon.state);
+  }
+  if (!debuffFrame || !debuffAnimSprite) return;
+  if (icons.empty()) {
+    SetShown(debuffAnimSprite, false);
+    if (debuffTween) debuffTween->Pause();
+    return;
+  }
+  debuffFrame->nowAnim = last;
+  debuffFrame->SetFrames(std::move(icons));
+  SetShown(debuffAnimSprite, true);
+  RunOn(debuffFrame, debuffAnimSprite);
+  debuffAnimSprite->transform().SetLocalPosition(kIconLeft);
+  if (!HasActed(unit) && debuffTween) debuffTween->Play();
 }
 
 // ---- Facing ------------------------------------------------------------------------------------

@@ -150,4 +150,16 @@ class AnimationComponent : public ILRBehaviour {
   // The step of the walk in flight; a new walk replaces it, so one chain of steps runs at a time.
   std::shared_ptr<engine::Sequence> moveStep;
   void StopWalkStep();
+
+  // Overlay sprites every unit shares the look of, loaded once with the unit.
+  std::shared_ptr<engine::Sprite> maskShape, forestMaskShape;
+  struct StateIcon {
+    CharStateChange state;
+    std::shared_ptr<engine::Sprite> sprite;
+  };
+  std::vector<StateIcon> stateIcons;  // in the order they are shown: chaos, silence, stop, poison
+  void LoadOverlays();
+  void BuildLoops();
+  // The mask and the boat for the tile under the unit.
+  void FollowGround();
 };

@@ -1,5 +1,6 @@
 // The drama's view of the game's battle map.
 #include <memory>
+#include <utility>
 
 #include "battle/AnimationComponent.h"
 #include "battle/BattleHud.h"
@@ -190,7 +191,14 @@ void GameLayerBattleMap::SetGetItemLevel(int position, int level) {
   if (position >= 0 && position < static_cast<int>(map_.getItems.size())) map_.getItems[position].level = level;
 }
 
-// The battle's item animation is not built yet; the step finishes at once so no drama waits on it.
+// Without the unit on the map there is nothing to show; the step finishes at once.
 void GameLayerBattleMap::AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) {
-  if (done) done();
+  Unit* found = Find(unit);
+  if (!found || !found->mySprite) {
+    if (done) done();
+    return;
+  }
+  auto sequence = found->mySprite->AnimOfGetItemWithIcon(icon);
+  if (done) sequence->AppendCallback(std::move(done));
+  sequence->Play();
 }
