@@ -133,7 +133,7 @@ void ActionQueue::AddCommonAttackSubProcessWithParray(bool isParry) {
 
   // Only the acting unit's own attack strikes twice, never a counterattack.
   GameLayer* map = Unit::gameLayer();
-  if (isParry && map && map->unitATK.Get() == &attacker && targets > 0) {
+  if (isParry && map && map->unitATK.Get() == &attacker) {
     ReworkForSecondStrike(*unitATKDic, unitDEFsDic);
     strike(2);
   }

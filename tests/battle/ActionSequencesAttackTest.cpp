@@ -155,6 +155,21 @@ TEST_F(SecondStrikeTest, TheSecondStrikeStartsFromTheFirstStrikesRawDamage) {
   }
 }
 
+TEST_F(SecondStrikeTest, ATargetFelledOnlyByTheSecondStrikeGivesTheAttackerItsDefeatExperience) {
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  enemy->info->SetCurrentHP(8);
+  int exp = player->info->currentExp;
+  // The first strike leaves 3; the second, 16 + 4 capped at the 8 HP it had, fells it.
+  int defeat = player->info->ExpAttackTo(enemy->info.get(), false, -5 - 8);
+  ASSERT_GT(defeat, 0);
+  ASSERT_LT(exp + defeat, player->info->maxExp);  // no level-up step in the way
+  Draw({99, 99, 0, 4});
+  StrikeTwice(*enemy, -5, 20);
+  EXPECT_EQ(player->info->currentExp, exp + defeat);
+  EXPECT_TRUE(IsGone(enemy));
+  ExpectSettled();
+}
+
 TEST_F(ActionSequencesTest, AComputerAttackerHasNoDisplayLevelOrWeaponStepsOfItsOwn) {
   Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
   Equip(*player, -1, kNoCounterAssist);  // the item forbids only the player's attackers' counters

@@ -229,7 +229,7 @@ TEST_F(UnitCombatTest, ASecondStrikeHitsAgainFromTheFirstStrikesRawDamage) {
   ASSERT_TRUE(PlayQueue());
   int second = std::max(static_cast<int>(static_cast<float>(raw) * 0.8f) + 2, 1);
   EXPECT_EQ(enemy->info->currentHP(), enemyHP - Blow(raw, 3) - second);
-  EXPECT_EQ(StepsNamed("AQ AttackAction"), 1);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 2);  // the second strike is played as a strike of its own
   ExpectClosed(player);
 }
 
