@@ -1,5 +1,6 @@
 // Whole battles auto-played through the turn driver, the action queue and the animations: each of
-// the six battles ends under every seed, keeps the run rules, and repeats its trace for a seed.
+// the six battles ends under seeds 1 to 3 and keeps the run rules, a seed repeats its trace and
+// another seed gives another; and the harness's own checks catch what they are for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,40 +29,69 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-class AutoPlay : public testing::TestWithParam<AutoPlayBattle> {
- protected:
-  static AutoPlayResult Play(std::uint64_t seed) {
-    AutoPlayOptions options;
-    options.seed = seed;
-    return PlayAutoBattle(GetParam(), options);
-  }
-
-  // A run keeps every rule of the harness.
-  static void ExpectSound(const AutoPlayResult& run) {
-    SCOPED_TRACE(run.Line());
-    ASSERT_TRUE(run.started);
-    EXPECT_EQ(run.watchdog, "");
-    EXPECT_TRUE(run.ended);
-    EXPECT_TRUE(run.faults.empty()) << Joined(run.faults);
-    EXPECT_TRUE(run.errors.empty()) << Joined(run.errors);
-    EXPECT_GT(run.steps, 0);
-  }
+struct AutoPlayCase {
+  AutoPlayBattle battle;
+  std::uint64_t seed = 1;
 };
 
-TEST_P(AutoPlay, EndsUnderEverySeedAndRepeatsItsTrace) {
-  AutoPlayResult first = Play(1);
-  ExpectSound(first);
-  AutoPlayResult again = Play(1);
-  EXPECT_EQ(first.traceHash, again.traceHash) << FirstDifference(first, again);
-  EXPECT_EQ(first.Line(), again.Line());
+void PrintTo(const AutoPlayCase& c, std::ostream* out) { *out << c.battle.name << " seed " << c.seed; }
 
-  AutoPlayResult second = Play(2);
-  ExpectSound(second);
-  EXPECT_NE(first.traceHash, second.traceHash);
-  ExpectSound(Play(3));
+std::vector<AutoPlayCase> SixBattlesThreeSeeds() {
+  std::vector<AutoPlayCase> cases;
+  for (const AutoPlayBattle& battle : AutoPlayBattles())
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) cases.push_back({battle, seed});
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(SixBattles, AutoPlay, testing::ValuesIn(AutoPlayBattles()),
+AutoPlayResult Play(const AutoPlayBattle& battle, std::uint64_t seed, int turnLimit = 0) {
+  AutoPlayOptions options;
+  options.seed = seed;
+  options.turnLimit = turnLimit;
+  return PlayAutoBattle(battle, options);
+}
+
+// A run keeps every rule of the harness.
+void ExpectSound(const AutoPlayResult& run) {
+  SCOPED_TRACE(run.Line());
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.watchdog, "");
+  EXPECT_TRUE(run.ended);
+  EXPECT_TRUE(run.faults.empty()) << Joined(run.faults);
+  EXPECT_TRUE(run.errors.empty()) << Joined(run.errors);
+  EXPECT_GT(run.steps, 0);
+}
+
+// One battle and seed played to its end; seed 1 plays it twice, which must repeat step for step.
+class AutoPlay : public testing::TestWithParam<AutoPlayCase> {};
+
+TEST_P(AutoPlay, EndsAndKeepsTheRunRules) {
+  const AutoPlayCase& c = GetParam();
+  AutoPlayResult run = Play(c.battle, c.seed);
+  ExpectSound(run);
+  if (c.seed != 1) return;
+  AutoPlayResult again = Play(c.battle, c.seed);
+  EXPECT_EQ(run.traceHash, again.traceHash) << FirstDifference(run, again);
+  EXPECT_EQ(run.Line(), again.Line());
+}
+
+INSTANTIATE_TEST_SUITE_P(SixBattles, AutoPlay, testing::ValuesIn(SixBattlesThreeSeeds()),
+                         [](const testing::TestParamInfo<AutoPlayCase>& info) {
+                           return info.param.battle.name + "_seed" + std::to_string(info.param.seed);
+                         });
+
+// Another seed plays another battle from its first turns on.
+class AutoPlaySeeds : public testing::TestWithParam<AutoPlayBattle> {};
+
+TEST_P(AutoPlaySeeds, AnotherSeedGivesAnotherTrace) {
+  constexpr int kTurns = 3;
+  AutoPlayResult first = Play(GetParam(), 1, kTurns);
+  AutoPlayResult second = Play(GetParam(), 2, kTurns);
+  ExpectSound(first);
+  ExpectSound(second);
+  EXPECT_NE(first.traceHash, second.traceHash);
+}
+
+INSTANTIATE_TEST_SUITE_P(SixBattles, AutoPlaySeeds, testing::ValuesIn(AutoPlayBattles()),
                          [](const testing::TestParamInfo<AutoPlayBattle>& info) { return info.param.name; });
 
 // The harness's own checks catch a battle that stands still, a step dropped while it waits and an
