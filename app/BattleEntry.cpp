@@ -3,6 +3,7 @@
 #include "app/BattleEntry.h"
 
 #include "battle/GameScene.h"
+#include "drama/stage/DramaScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/Bag.h"
@@ -31,6 +32,16 @@ bool StartNewBattle(const BattleEntryOptions& options) {
   return GameScene::Instance()->InitWithDataFile("");
 }
 
+bool StartNewStory(int story) {
+  DataCache& hub = DataCache::GetInstance();
+  Bag::GetInstance().InitData();
+  hub.AddNewGameDatas();
+  hub.currentRDrama = story;
+  hub.nextRDrama = story + 1;
+  DramaScene::Instance().InitWithSaveFile("");
+  return DramaScene::Instance().layer.Get() != nullptr;
+}
+
 // The save's "SaveType", read as the load screen reads it to choose the scene it rebuilds.
 std::string SaveTypeOf(const std::string& fileName) {
   auto text = ResManager::Instance()->LoadFile(engine::Engine::Get().folders().persistent.string(), fileName);
@@ -56,14 +67,17 @@ bool StartSavedBattle(int slot) {
 }  // namespace
 
 void ScheduleBattleEntry(const BattleEntryOptions& options, bool* failed) {
-  if (!options.battle && !options.loadSlot) return;
+  if (!options.battle && !options.loadSlot && !options.story) return;
   engine::After(0, [options, failed] {
     // A start-up that stopped has said why already.
     if (!GameLanch::stopReason.empty()) return;
-    bool started = options.battle ? StartNewBattle(options) : StartSavedBattle(*options.loadSlot);
+    bool started = options.story    ? StartNewStory(*options.story)
+                   : options.battle ? StartNewBattle(options)
+                                    : StartSavedBattle(*options.loadSlot);
     if (!started) {
-      engine::Log::Error(options.battle ? "battle " + std::to_string(*options.battle) + " could not be started"
-                                        : SlotFile(*options.loadSlot) + " could not be loaded");
+      engine::Log::Error(options.story    ? "story " + std::to_string(*options.story) + " could not be started"
+                         : options.battle ? "battle " + std::to_string(*options.battle) + " could not be started"
+                                          : SlotFile(*options.loadSlot) + " could not be loaded");
       *failed = true;
       engine::Engine::Get().RequestQuit();
     }

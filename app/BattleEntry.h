@@ -1,5 +1,6 @@
-// The program's way straight into a battle, for tests and trials: a new game's battle or the battle
-// of a save slot, built once start-up has run, and a manual battle save after the last frame.
+// The program's way straight into a battle or a story scene, for tests and trials: a new game's
+// battle or story script, or the battle of a save slot, built once start-up has run, and a manual
+// battle save after the last frame.
 #pragma once
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@ struct BattleEntryOptions {
   std::vector<int> sortie;    // hero numbers of the player's sortie, in order
   int difficulty = 0;
   std::optional<int> loadSlot;  // the battle of this save slot
+  std::optional<int> story;     // a new game at this story script
 };
 
 // Schedules the entry for the first frame, after the launcher's start-up. *failed is set (and the

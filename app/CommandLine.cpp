@@ -76,6 +76,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.error = "--seed needs a whole number, not \"" + value + "\"";
       else
         line.seed = seed;
+    } else if (arg == "--story") {
+      if (!needValue(i, value)) break;
+      if (auto number = WholeNumber(value); number && *number >= 0)
+        line.story = *number;
+      else
+        line.error = "--story needs a story script number, not \"" + value + "\"";
     } else if (arg == "--battle" || arg == "--load-slot" || arg == "--save-slot" || arg == "--difficulty") {
       if (!needValue(i, value)) break;
       auto number = WholeNumber(value);
@@ -113,6 +119,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (line.error.empty()) {
     if (line.battle && line.loadSlot)
       line.error = "--battle and --load-slot cannot be combined";
+    else if (line.story && (line.battle || line.loadSlot))
+      line.error = "--story cannot be combined with --battle or --load-slot";
     else if (!line.battle && needsBattle)
       line.error = "--sortie and --difficulty need --battle";
   }
@@ -132,6 +140,7 @@ const char* UsageText() {
          "  --battle N            start a new game in battle script N\n"
          "  --sortie 0,1,2        with --battle: the heroes of the player's sortie, in order\n"
          "  --difficulty D        with --battle: -1 easy, 0 normal, 1 hard, 2 very hard\n"
+         "  --story N             start a new game at story script N\n"
          "  --load-slot S         load save slot S and rebuild its battle (exit 1 when refused)\n"
          "  --save-slot S         after the last frame, save the battle to manual slot S (10-27)\n"
          "  --version             print the version text\n"

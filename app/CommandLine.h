@@ -23,6 +23,7 @@ struct CommandLine {
   int difficulty = 0;       // -1 easy, 0 normal, 1 hard, 2 very hard
   std::optional<int> loadSlot;
   std::optional<int> saveSlot;  // 10 to 27, the manual slots
+  std::optional<int> story;     // a new game at this story script
   std::string error;            // set when the line could not be read
 };
 

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   RegisterDramaComponents();
   BuildFirstScene();
   bool battleEntryFailed = false;
-  ScheduleBattleEntry({line.battle, line.sortie, line.difficulty, line.loadSlot}, &battleEntryFailed);
+  ScheduleBattleEntry({line.battle, line.sortie, line.difficulty, line.loadSlot, line.story}, &battleEntryFailed);
   scripted.panels = [&panels] { return panels.OpenPaths(); };
 
   int result = 0;

@@ -45,6 +45,16 @@ class MessageBox {
   virtual ~MessageBox() = default;
 };
 
+// ---- Story-scene panels ----
+inline constexpr const char* kChapterUIPath = "Prefab/UI/ChapterUI";
+inline constexpr const char* kBattleEndUIPath = "Prefab/UI/BattleEndUI";
+
+// The chapter card, opened with [chapter number, chapter name]; its close action finishes the step.
+class ChapterCard {
+ public:
+  virtual ~ChapterCard() = default;
+};
+
 // Opens the panel at `path` (a pop-up or a normal panel) and checks it has the interface T; null,
 // with an error naming the path, when it cannot open or is of another kind.
 UIBase* OpenDramaPanel(const std::string& path, const UIArgs& args, bool popUp, bool (*isKind)(UIBase&));

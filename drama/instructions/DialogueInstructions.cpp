@@ -5,6 +5,7 @@
 #include "drama/instructions/DramaSteps.h"
 #include "drama/interpreter/BattleMap.h"
 #include "drama/interpreter/DramaMessageControl.h"
+#include "drama/stage/DramaLayer.h"
 #include "foundation/ui/UIBase.h"
 
 bool DialogGoesLow(const DramaBattleMap* map, int unitID) {
@@ -22,9 +23,17 @@ void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string
   au->action = [self, step, unitID, message] {
     ActionUnionPtr held = step.lock();
     if (!held || !self) return;
-    // A story dialogue goes low until the stage's figures can say where the speaker stands.
     bool low = true;
-    if (self->dramaType == kDramaTypeS) {
+    engine::Ref<DramaObject> figure;
+    if (self->dramaType == kDramaTypeR) {
+      // A speaker standing high on the stage would be covered by a box at the top.
+      if (auto* stage = dynamic_cast<DramaLayer*>(self->layerBinding.Get()))
+        figure = stage->DramaObjectWithUnitID(unitID);
+      if (DramaObject* speaker = figure.Get()) {
+        speaker->DisplayTalkIcon();
+        low = speaker->transform().position().y > -50;
+      }
+    } else {
       DramaBattleMap* map = DramaBattleMap::Current();
       low = DialogGoesLow(map, unitID);
       if (map)
@@ -36,5 +45,9 @@ void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string
       return;
     }
     AddCloseAction(*box, FinishStepAction(held));
+    if (figure)
+      AddCloseAction(*box, [figure] {
+        if (DramaObject* speaker = figure.Get()) speaker->HideTalkIcon();
+      });
   };
 }

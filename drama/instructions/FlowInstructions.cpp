@@ -10,6 +10,7 @@
 #include "drama/interpreter/DramaMessageControl.h"
 #include "drama/interpreter/GameDramaLayer.h"
 #include "drama/rules/ValueRules.h"
+#include "drama/stage/DramaLayer.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "foundation/data/Bag.h"
@@ -26,10 +27,14 @@ std::string SecondsText(float seconds) {
 
 // A jump ends the scene: the bound layer's story drama stops, both scenes close and the loading
 // screen builds the new one. The controller may be destroyed by the tear-down, so nothing of it is
-// touched after ClearScene.
-void JumpToScene(DramaMessageControl& dmc, bool isRDrama) {
+// touched after ClearScene. A plain jump also stops the stage's queue; the computed jump leaves it.
+void JumpToScene(DramaMessageControl& dmc, bool isRDrama, bool stopsStageQueue) {
   if (auto* battleLayer = dynamic_cast<GameDramaLayer*>(dmc.layerBinding.Get()))
     if (DramaMessageControl* story = battleLayer->dmcStory.Get()) story->StopDrama();
+  if (auto* stage = dynamic_cast<DramaLayer*>(dmc.layerBinding.Get())) {
+    if (DramaMessageControl* story = stage->dmcStory.Get()) story->StopDrama();
+    if (stopsStageQueue) stage->isUpdate = false;
+  }
   DramaMessageControl::ClearScene();
   UIManager::Instance().OpenUI(kLoadingUIPath, {UIArg(isRDrama), UIArg("")});
 }
@@ -87,7 +92,7 @@ void AddSetDramaJumpWithIndex(DramaMessageControl& dmc, int index, bool isRDrama
       data.currentSDrama = index;
       data.nextRDrama = next;
     }
-    JumpToScene(*self, isRDramaIndex);
+    JumpToScene(*self, isRDramaIndex, true);
   };
 }
 
@@ -123,7 +128,7 @@ void AddSetMoneyDramaAmbitionWithType(DramaMessageControl& dmc, int type, int va
         data.currentSDrama = result;
         data.nextRDrama = next;
       }
-      JumpToScene(*self, isStory);
+      JumpToScene(*self, isStory, false);
     }
   };
 }

@@ -9,6 +9,7 @@
 #include "battle/GameScene.h"
 #include "drama/DramaPanels.h"
 #include "drama/interpreter/BattleMap.h"
+#include "drama/stage/DramaScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -17,9 +18,6 @@
 #include "foundation/ui/UIManager.h"
 
 namespace {
-
-// The story stage closes itself here once it exists.
-void CloseStoryScene() {}
 
 std::string ScriptName(kDramaType type) {
   const DataCache& data = DataCache::GetInstance();
@@ -220,7 +218,7 @@ bool DramaMessageControl::ContinueDrama() { return false; }
 void DramaMessageControl::ClearScene() {
   DataCache::GetInstance().ClearUnitInfoParent();
   if (GameScene* scene = GameScene::Current()) scene->Close();
-  CloseStoryScene();
+  DramaScene::Instance().Close();
   UIManager::Instance().Release();
 }
 

@@ -86,6 +86,11 @@ TEST(CommandLineTest, ReadsTheBattleEntry) {
   EXPECT_EQ(load.saveSlot, 10);
   EXPECT_FALSE(load.battle);
 
+  CommandLine story = Parse({"--story", "3"});
+  EXPECT_EQ(story.error, "");
+  EXPECT_EQ(story.story, 3);
+  EXPECT_FALSE(story.battle);
+
   CommandLine plain = Parse({"--battle", "0"});
   EXPECT_TRUE(plain.sortie.empty()) << "no sortie: the battle's own fallback party";
   EXPECT_EQ(plain.difficulty, 0);
@@ -113,6 +118,9 @@ TEST(CommandLineTest, RefusesBadBattleEntries) {
       {{"--load-slot", "x"}, "--load-slot needs a save slot number, not \"x\""},
       {{"--battle", "0", "--load-slot", "10"}, "--battle and --load-slot cannot be combined"},
       {{"--sortie", "0,1"}, "--sortie and --difficulty need --battle"},
+      {{"--story", "-1"}, "--story needs a story script number, not \"-1\""},
+      {{"--story", "0", "--battle", "0"}, "--story cannot be combined with --battle or --load-slot"},
+      {{"--load-slot", "1", "--story", "0"}, "--story cannot be combined with --battle or --load-slot"},
       {{"--load-slot", "10", "--difficulty", "0"}, "--sortie and --difficulty need --battle"},
   };
   for (const Case& c : cases) {

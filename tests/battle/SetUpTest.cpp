@@ -15,6 +15,7 @@
 #include "tests/battle/BattleSceneFixture.h"
 #include "tests/battle/SetUpScripts.h"
 #include "tests/fixtures/DemoContent.h"
+#include "tests/fixtures/PanelErrors.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -116,7 +117,7 @@ TEST_F(SetUpTest, EveryDemoBattleBuildsAndPlacesItsOpening) {
   };
   const Case cases[] = {
       {0, 1, 0, 20, 0, {0, 1, 2}, {14, 20, 19}, {24}, {12}},
-      {1, 2, 2, 25, 1, {0, 1, 2}, {15, 21, 22, 23, 17}, {}, {}},
+      {1, 2, 2, 25, 1, {0, 1, 2}, {15, 21, 22, 23, 17}, {}, {12}},
       {2, 3, 4, 30, 2, {0, 1, 2}, {15, 23, 21, 18, 25, 13}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -135,7 +136,7 @@ TEST_F(SetUpTest, EveryDemoBattleBuildsAndPlacesItsOpening) {
     EXPECT_EQ(HeroNums(map->hiddenUnits), c.hidden);
     EXPECT_EQ(HeroNums(map->friendUnits), c.friends);
     EXPECT_FALSE(Data().placeName.empty());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+    EXPECT_TRUE(UnexpectedErrors(log).empty()) << log.All();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/fixtures/DemoContent.h"
+#include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tools/artgen/ContactSheet.h"
 
@@ -48,10 +49,12 @@ std::vector<std::string> Keys(const engine::Json& object) {
   return keys;
 }
 
+// The title screen is not in the game yet, nor the panels the battle's opening drama shows.
 void ExpectOnlyTheTitleError(const ProgramRun& run) {
   std::vector<std::string> errors = run.ErrorLines();
-  ASSERT_EQ(errors.size(), 1u) << run.errors;
+  ASSERT_FALSE(errors.empty()) << run.errors;
   EXPECT_NE(errors[0].find("Prefab/UI/BeginGameUI"), std::string::npos) << errors[0];
+  EXPECT_TRUE(UnexpectedErrors(errors).empty()) << run.errors;
 }
 
 ProgramRun RunBattle(const std::filesystem::path& dataDir, std::vector<std::string> args,
@@ -96,13 +99,28 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   EXPECT_EQ(dic["PlayerTurn"], 0);
   const engine::Json script = DemoScript(index);
   EXPECT_EQ(dic["WeatherConfig"], PreSetting(script, 46)["Weather"]);
-  EXPECT_EQ(dic["MaxTurns"], PreSetting(script, 46)["MaxTurns"]);
 
-  // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list.
+  // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list. The
+  // opening may raise the turn limit (51), place the party anew (49) and walk a hero (66).
+  int maxTurns = PreSetting(script, 46)["MaxTurns"].get<int>();
   std::vector<engine::Json> slots;
-  const engine::Json playerSlots = PreSetting(script, 49)["DataDic"];
-  for (auto& [key, slot] : playerSlots.items()) slots.push_back(slot);
-  std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
+  auto takeSlots = [&slots](const engine::Json& dataDic) {
+    slots.clear();
+    for (auto& [key, slot] : dataDic.items()) slots.push_back(slot);
+    std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
+  };
+  takeSlots(PreSetting(script, 49)["DataDic"]);
+  for (const engine::Json& record : script["Story"][0]["Dramas"]) {
+    int type = record["InstructType"].get<int>();
+    if (type == 51 && record.value("SymbolType", 0) == 0) maxTurns += record["MaxTurns"].get<int>();
+    if (type == 49) takeSlots(record["DataDic"]);
+    if (type == 66) {
+      engine::Json& moved = slots.at(record["BFIndex"].get<size_t>());
+      moved["CoordX"] = record["CoordX"];
+      moved["CoordY"] = record["CoordY"];
+    }
+  }
+  EXPECT_EQ(dic["MaxTurns"], maxTurns);
   const engine::Json& units = dic["BattleUnits"];
   ASSERT_GE(units.size(), 3u);
   for (int hero = 0; hero < 3; ++hero) {
