@@ -2,9 +2,12 @@
 // colour rules of the numbers, and the message and level-up steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/BattleScriptHost.h"
 #include "battle/rules/DamageNumbers.h"
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
@@ -286,6 +289,109 @@ TEST_F(ActionQueueStepsTest, ADefenceShowsItsNumberWhileItPlays) {
   EXPECT_TRUE(Called(Bar(*enemy, "SetDamageText 0")));
   EXPECT_TRUE(Called(Bar(*enemy, "SetDamageColor 1 1 1 1")));
   EXPECT_FALSE(BarOf(*enemy).damageShown);
+}
+
+TEST_F(ActionQueueStepsTest, ADefenderStandsWeakWhenTheHitLeavesAtMostOneFifth) {
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  for (int left : {20, 21}) {
+    SCOPED_TRACE(left);
+    queue->Clear();
+    SetHp(*enemy, 50, 100);
+    enemy->info->charState.isWeak = false;
+    queue->unitATKDic = RecordOf(*player);
+    queue->unitDEFsDic = {RecordOf(*enemy, left - 50)};
+    queue->AddStandAnim();
+    SetHp(*enemy, 100, 100);  // the pose was fixed when the steps were built
+    ASSERT_GT(Play(), 0);
+    EXPECT_EQ(enemy->mySprite->nowAnimName == standWeak, left == 20);
+  }
+}
+
+TEST_F(ActionQueueStepsTest, AStrategyEffectShowsItsNumberByTheStrategyRule) {
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  const MagicData* magic = DataCache::GetInstance().MagicWithNum(kTurtleMagic);
+  ASSERT_NE(magic, nullptr);
+  struct Case {
+    int hpDelta, mpDelta;
+    const char* shown;  // the text, or none
+  };
+  for (Case c : {Case{0, -6, "-6"}, Case{0, 0, nullptr}, Case{-12, -3, "-12"}}) {
+    SCOPED_TRACE(std::to_string(c.hpDelta) + " " + std::to_string(c.mpDelta));
+    queue->Clear();
+    calls.clear();
+    queue->AddMagicAnimMeffWithDEF(*magic, RecordOf(*enemy, c.hpDelta, c.mpDelta));
+    EXPECT_EQ(Steps(), std::vector<std::string>{"Meff Anim"});
+    ASSERT_GT(Play(), 0);
+    EXPECT_EQ(Called(Bar(*enemy, "SetDamageShown 1")), c.shown != nullptr);
+    if (c.shown) EXPECT_TRUE(Called(Bar(*enemy, std::string("SetDamageText ") + c.shown)));
+    EXPECT_FALSE(BarOf(*enemy).damageShown);
+  }
+}
+
+TEST_F(ActionQueueStepsTest, TheStrategyGroupsCentreMarkAndPlayOneStepPerTarget) {
+  Unit* first = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  Unit* second = Place(kOtherFootHero, 5, 5, OwnerEnemy);
+  MagicData chosen = *DataCache::GetInstance().MagicWithNum(kTurtleMagic);
+  chosen.target = 0;
+  MagicData untargeted = chosen;
+  untargeted.target = 2;
+  auto poisoned = RecordOf(*first);
+  poisoned->stateChange = {CharStateChangePoison};
+  auto stopped = RecordOf(*second);
+  stopped->stateChange = {CharStateChangeStop};
+  queue->unitDEFsDic = {poisoned, stopped};
+  queue->AddMagicAnimMeffWithMagic(chosen);
+  queue->AddMagicAnimMeffWithMagic(untargeted);
+  queue->AddMagicAnimSeffWithMagic(chosen);
+  queue->AddDragonAnimMeff(chosen, stopped);
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"Center to Unit Chosed", "AQ Synchronization", "Meff Anim", "Meff Anim",
+                                      "AQ Synchronization", "Meff Anim", "Meff Anim", "AQ Synchronization", "Seff Anim",
+                                      "Seff Anim", "Center to Unit Chosed", "AQ Synchronization", "Meff Anim"}));
+  EXPECT_EQ(queue->actions[1]->synchronizationNums, 2);
+  EXPECT_EQ(queue->actions[7]->synchronizationNums, 2);
+  EXPECT_EQ(queue->actions[11]->synchronizationNums, 1);
+  EXPECT_GT(Play(), 0);
+}
+
+class ExitScanHost : public DefaultBattleScriptHost {
+ public:
+  kDMCState DmcStoryState() const override { return kDMCStateEnd; }
+  bool BeginTestCondition(TestType testType, int checkIndex) override {
+    scans.emplace_back(testType, checkIndex);
+    return testType == TestType::UnitExit && startsDrama;
+  }
+  bool startsDrama = false;
+  std::vector<std::pair<TestType, int>> scans;
+};
+
+TEST_F(ActionQueueStepsTest, AnExitWhoseScanStartsADramaParksTheQueueInsteadOfLeaving) {
+  ExitScanHost host;
+  GameHooks::Current().battleScriptHost = &host;
+  Unit* enemy = Place(kEnemyHero, 4, 5, OwnerEnemy);
+  for (bool drama : {true, false}) {
+    SCOPED_TRACE(drama);
+    queue->Clear();
+    host.scans.clear();
+    host.startsDrama = drama;
+    map->isLogicalTesting = false;
+    SetHp(*enemy, 0, 100);
+    queue->AddFunction([] {}, "before");
+    queue->Excute();
+    queue->AddExitUnitWithUnit(*enemy, true, 2);
+    EXPECT_EQ(host.scans.front(), std::make_pair(TestType::UnitExit, 2));
+    if (drama) {
+      EXPECT_EQ(queue->aqState, kAQStateWaitLastProc);
+      EXPECT_EQ(Steps(), std::vector<std::string>{"AQ Func before"});
+      continue;
+    }
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"AQ Func before", "AQ Unit Exit"}));
+    map->isLogicalTesting = false;
+    ASSERT_GT(Play(), 0);
+    EXPECT_FALSE(enemy->gameObject()->activeSelf());
+    EXPECT_EQ(std::count(map->deathUnits.begin(), map->deathUnits.end(), enemy), 1);
+  }
+  GameHooks::Current().battleScriptHost = nullptr;
 }
 
 #endif

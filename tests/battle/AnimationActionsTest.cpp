@@ -488,6 +488,25 @@ TEST_F(AnimationActionsTest, ASequenceDiesWithItsUnit) {
   EXPECT_FALSE(sequence->IsActive());
 }
 
+TEST_F(AnimationActionsTest, AStrikeStartedWhenAWalkEndsIsNotOverwrittenByTheStandPose) {
+  AnimationComponent& anim = FreshUnit();
+  engine::SequencePtr strike;
+  // The hand-over comes before the walk's own stand pose; the strike's first moment comes after it.
+  anim.AnimOfMoveWithCoord({3, 4}, -1, [&] {
+    strike = anim.AnimOfAttackWithIsCrit(false, "Right");
+    strike->Play();
+  });
+  for (int frame = 0; frame < 100 && !strike; ++frame) engine::Engine::Get().RunFrame();
+  ASSERT_TRUE(strike);
+  EXPECT_FALSE(anim.isMoving);
+  EXPECT_EQ(anim.nowAnimName, standRight);
+  engine::Engine::Get().RunFrame();
+  EXPECT_EQ(anim.spriteFrame->GetFrames().size(), 7u);
+  EXPECT_TRUE(anim.spriteFrame->isPlay);
+  EXPECT_TRUE(anim.spriteRenderer->flipX);
+  EXPECT_EQ(anim.nowAnimName, Anim::none);
+}
+
 }  // namespace
 
 #endif

@@ -27,6 +27,8 @@ class RecordingUnitHpBar : public UnitHpBar {
  public:
   // The unit's record is read at each call: the bar is made before the unit takes its record.
   RecordingUnitHpBar(BattleHudJournal& journal, Unit& unit) : journal_(journal), unit_(&unit) {}
+  // A bar noted under a fixed hero number.
+  RecordingUnitHpBar(BattleHudJournal& journal, int heroNum) : journal_(journal), heroNum_(heroNum) {}
   void SetDamageHp(float share) override { Note("SetDamageHp " + JournalNumber(share)); }
   void SetHpValue(float share, bool animated) override {
     Note("SetHpValue " + JournalNumber(share) + (animated ? " 1" : " 0"));
@@ -55,11 +57,12 @@ class RecordingUnitHpBar : public UnitHpBar {
  private:
   void Note(const std::string& what) {
     Unit* unit = unit_.Get();
-    int hero = unit && unit->info ? unit->info->hero.num : -1;
+    int hero = unit && unit->info ? unit->info->hero.num : heroNum_;
     journal_.push_back("bar " + std::to_string(hero) + " " + what);
   }
   BattleHudJournal& journal_;
   engine::Ref<Unit> unit_;
+  int heroNum_ = -1;
 };
 
 class RecordingBattleHud : public BattleHud {
