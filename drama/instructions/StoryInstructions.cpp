@@ -111,6 +111,13 @@ void AddDramaObjectSwerveActionWithObject(DramaMessageControl& dmc, DramaObject&
       held->isDone = true;
       return;
     }
+    // A hidden figure's animator does not run, so its pass would never end: it turns, and the
+    // drama goes on.
+    if (!turning->gameObject()->activeInHierarchy()) {
+      animator->Play(0);
+      held->isDone = true;
+      return;
+    }
     // Once only: left on the animator it would finish this step again at every later pause or pose.
     turning->OnActionFinishedOnce(FinishStepAction(held));
     animator->Play(0);

@@ -3,11 +3,14 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/ActionQueue.h"
 #include "drama/rules/ConditionRules.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "foundation/data/DramaRecords.h"
 #include "foundation/data/TableRecords.h"
 
@@ -74,6 +77,70 @@ class DramaBattleMap {
   virtual void SetGetItemLevel(int position, int level) = 0;
   // Plays the item icon over the unit; done runs when the animation ends.
   virtual void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) = 0;
+
+  // ---- unit and staging instructions ----
+  // Sequences come back not yet played (null when the unit is missing), for the step to extend.
+  virtual MapUnitId UnitDisplayedByID(int heroNum) const = 0;
+  // The displayed unit on the tile: player, then enemy, then friend units; 0 for none.
+  virtual MapUnitId UnitByCoord(ConditionTile tile) const = 0;
+  // Player, then enemy, then friend units.
+  virtual std::vector<MapUnitId> AllDisplayUnits() const = 0;
+  virtual bool IsUnitWithOwnerType(MapUnitId unit, int ownerType) const = 0;
+  virtual bool UnitIsHidden(MapUnitId unit) const = 0;
+  virtual bool UnitHasAI(MapUnitId unit) const = 0;
+  // The sprite that shows status effects over the unit.
+  virtual engine::Object* UnitEffectSprite(MapUnitId unit) const = 0;
+  // The tile itself when free and walkable for the unit, else the first such tile of the spiral
+  // around it; (-1, -1) for none.
+  virtual ConditionTile GetFreeCoordFor(MapUnitId unit, ConditionTile tile) const = 0;
+  // The facing from one tile towards another; the unit's own facing for the same tile.
+  virtual int DirectionTagFrom(MapUnitId unit, ConditionTile from, ConditionTile to) const = 0;
+  virtual int MaxTurns() const = 0;
+
+  // Moves the unit at once to the centre of the tile.
+  virtual void SetUnitTile(MapUnitId unit, ConditionTile tile) = 0;
+  // The facing its next animation uses.
+  virtual void SetUnitFacing(MapUnitId unit, int direction) = 0;
+  virtual void DisplayHidddenUnit(MapUnitId unit) = 0;
+  virtual void HideHiddenUnit(MapUnitId unit) = 0;
+  virtual void SetNormalAnimation(MapUnitId unit) = 0;
+  // The standing pose at its first frame.
+  virtual void SetStand(MapUnitId unit) = 0;
+  // Turns the unit to the facing and plays its standing animation there.
+  virtual void SwerveTo(MapUnitId unit, int direction) = 0;
+  virtual void ChangeAIToType(MapUnitId unit, int type, const TargetDicData& target) = 0;
+  virtual void UnitToEnd(MapUnitId unit, int checkIndex) = 0;
+  virtual void ResucitateUnitWithID(int heroNum, ConditionTile tile, int direction) = 0;
+  // The scripted walk; fin runs when it ends.
+  virtual void AnimOfMoveWithCoord(MapUnitId unit, ConditionTile tile, int direction, std::function<void()> fin) = 0;
+  virtual void SetWeather(int weatherType) = 0;
+  virtual void SetMaxTurns(int maxTurns) = 0;
+  virtual void AddTaskTargetCoord(ConditionTile tile) = 0;
+  virtual void AddTaskTargetUnit(int heroNum) = 0;
+  virtual void PaintTileCoord(ConditionTile tile, engine::Color colour) = 0;
+  virtual void UnPaintTiles() = 0;
+  // Hiding the marks' object hides every tile mark at once.
+  virtual void SetMarksShown(bool shown) = 0;
+  virtual engine::SequencePtr AnimOfActionWithTag(MapUnitId unit, int actionTag) = 0;
+  virtual engine::SequencePtr AnimOfStateWith(MapUnitId unit, const std::vector<int>& states) = 0;
+  virtual engine::SequencePtr AnimOfExit(MapUnitId unit, bool isDead) = 0;
+  virtual engine::SequencePtr AnimOfHide(MapUnitId unit) = 0;
+  virtual engine::SequencePtr AnimOfTeamLevelUp(MapUnitId unit) = 0;
+  virtual engine::SequencePtr AnimOfAddObjectWithType(int objectType, int tileType, ConditionTile tile, int gateIndex,
+                                                      bool isPlaySound) = 0;
+  virtual engine::SequencePtr AnimOfAddMagic(int meffNum, ConditionTile tile) = 0;
+  // The battle HUD's strategy-call animation.
+  virtual engine::SequencePtr AnimOfAddMagicEffectWith(int numAnimCall) = 0;
+
+  // ---- outcome and duel instructions ----
+  // The battle's victory and defeat conditions, as the conditions tab shows them.
+  virtual void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) = 0;
+  virtual void ClearTaskTargets() = 0;
+  // The items picked up in this battle, in pick-up order.
+  virtual std::vector<WinRewardData> GetItems() const = 0;
+  virtual void SetGameWin() = 0;
+  // The map's own unit, for the panels that show it (the duel's fighters); none without one.
+  virtual Unit* MapUnit(MapUnitId unit) const = 0;
 };
 
 // The game's battle map.
@@ -112,6 +179,52 @@ class GameLayerBattleMap : public DramaBattleMap {
   int AddGetItem(const WinRewardData& reward) override;
   void SetGetItemLevel(int position, int level) override;
   void AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::function<void()> done) override;
+
+  // ---- unit and staging instructions ----
+  MapUnitId UnitDisplayedByID(int heroNum) const override;
+  MapUnitId UnitByCoord(ConditionTile tile) const override;
+  std::vector<MapUnitId> AllDisplayUnits() const override;
+  bool IsUnitWithOwnerType(MapUnitId unit, int ownerType) const override;
+  bool UnitIsHidden(MapUnitId unit) const override;
+  bool UnitHasAI(MapUnitId unit) const override;
+  engine::Object* UnitEffectSprite(MapUnitId unit) const override;
+  ConditionTile GetFreeCoordFor(MapUnitId unit, ConditionTile tile) const override;
+  int DirectionTagFrom(MapUnitId unit, ConditionTile from, ConditionTile to) const override;
+  int MaxTurns() const override;
+  void SetUnitTile(MapUnitId unit, ConditionTile tile) override;
+  void SetUnitFacing(MapUnitId unit, int direction) override;
+  void DisplayHidddenUnit(MapUnitId unit) override;
+  void HideHiddenUnit(MapUnitId unit) override;
+  void SetNormalAnimation(MapUnitId unit) override;
+  void SetStand(MapUnitId unit) override;
+  void SwerveTo(MapUnitId unit, int direction) override;
+  void ChangeAIToType(MapUnitId unit, int type, const TargetDicData& target) override;
+  void UnitToEnd(MapUnitId unit, int checkIndex) override;
+  void ResucitateUnitWithID(int heroNum, ConditionTile tile, int direction) override;
+  void AnimOfMoveWithCoord(MapUnitId unit, ConditionTile tile, int direction, std::function<void()> fin) override;
+  void SetWeather(int weatherType) override;
+  void SetMaxTurns(int maxTurns) override;
+  void AddTaskTargetCoord(ConditionTile tile) override;
+  void AddTaskTargetUnit(int heroNum) override;
+  void PaintTileCoord(ConditionTile tile, engine::Color colour) override;
+  void UnPaintTiles() override;
+  void SetMarksShown(bool shown) override;
+  engine::SequencePtr AnimOfActionWithTag(MapUnitId unit, int actionTag) override;
+  engine::SequencePtr AnimOfStateWith(MapUnitId unit, const std::vector<int>& states) override;
+  engine::SequencePtr AnimOfExit(MapUnitId unit, bool isDead) override;
+  engine::SequencePtr AnimOfHide(MapUnitId unit) override;
+  engine::SequencePtr AnimOfTeamLevelUp(MapUnitId unit) override;
+  engine::SequencePtr AnimOfAddObjectWithType(int objectType, int tileType, ConditionTile tile, int gateIndex,
+                                              bool isPlaySound) override;
+  engine::SequencePtr AnimOfAddMagic(int meffNum, ConditionTile tile) override;
+  engine::SequencePtr AnimOfAddMagicEffectWith(int numAnimCall) override;
+
+  // ---- outcome and duel instructions ----
+  void SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) override;
+  void ClearTaskTargets() override;
+  std::vector<WinRewardData> GetItems() const override;
+  void SetGameWin() override;
+  Unit* MapUnit(MapUnitId unit) const override;
 
  private:
   Unit* Find(MapUnitId unit) const;

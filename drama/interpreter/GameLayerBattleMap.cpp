@@ -6,7 +6,9 @@
 #include "battle/BattleHud.h"
 #include "battle/GameLayer.h"
 #include "battle/GameScene.h"
+#include "battle/MarkManager.h"
 #include "battle/Unit.h"
+#include "battle/Weather.h"
 #include "drama/interpreter/BattleMap.h"
 
 namespace {
@@ -202,3 +204,194 @@ void GameLayerBattleMap::AnimOfGetItemWithIcon(MapUnitId unit, int icon, std::fu
   if (done) sequence->AppendCallback(std::move(done));
   sequence->Play();
 }
+
+// ---- unit and staging instructions ----
+
+namespace {
+
+engine::Vec2 CoordOf(ConditionTile tile) { return {static_cast<float>(tile.x), static_cast<float>(tile.y)}; }
+ConditionTile TileOf(engine::Vec2 coord) { return {static_cast<int>(coord.x), static_cast<int>(coord.y)}; }
+
+MapUnitId IdOf(const Unit* unit) {
+  int hero = HeroOf(unit);
+  return hero < 0 ? 0 : MapUnitOfHero(hero);
+}
+
+// A sequence of the unit's animator, or none for a unit without one.
+engine::SequencePtr OnAnimator(Unit* unit, const std::function<engine::SequencePtr(AnimationComponent&)>& make) {
+  if (!unit || !unit->mySprite) return nullptr;
+  return make(*unit->mySprite);
+}
+
+}  // namespace
+
+MapUnitId GameLayerBattleMap::UnitDisplayedByID(int heroNum) const { return IdOf(map_.UnitDisplayedByID(heroNum)); }
+
+MapUnitId GameLayerBattleMap::UnitByCoord(ConditionTile tile) const { return IdOf(map_.UnitByCoord(CoordOf(tile))); }
+
+std::vector<MapUnitId> GameLayerBattleMap::AllDisplayUnits() const {
+  std::vector<MapUnitId> units;
+  for (const Unit* unit : map_.AllDisplayUnits())
+    if (MapUnitId id = IdOf(unit)) units.push_back(id);
+  return units;
+}
+
+bool GameLayerBattleMap::IsUnitWithOwnerType(MapUnitId unit, int ownerType) const {
+  Unit* found = Find(unit);
+  return found && found->IsUnitWithOwnerType(ownerType);
+}
+
+bool GameLayerBattleMap::UnitIsHidden(MapUnitId unit) const {
+  Unit* found = Find(unit);
+  return found && found->isHidden;
+}
+
+bool GameLayerBattleMap::UnitHasAI(MapUnitId unit) const {
+  Unit* found = Find(unit);
+  return found && found->AI;
+}
+
+engine::Object* GameLayerBattleMap::UnitEffectSprite(MapUnitId unit) const {
+  Unit* found = Find(unit);
+  return found && found->mySprite ? found->mySprite->skillAnimSprite : nullptr;
+}
+
+ConditionTile GameLayerBattleMap::GetFreeCoordFor(MapUnitId unit, ConditionTile tile) const {
+  return TileOf(map_.GetFreeCoordFor(Find(unit), CoordOf(tile)));
+}
+
+int GameLayerBattleMap::DirectionTagFrom(MapUnitId unit, ConditionTile from, ConditionTile to) const {
+  Unit* found = Find(unit);
+  if (!found || !found->mySprite) return SDramaObjectDirectionTagSouth;
+  return found->mySprite->DirectionTagFrom(CoordOf(from), CoordOf(to));
+}
+
+int GameLayerBattleMap::MaxTurns() const { return map_.maxTurns; }
+
+void GameLayerBattleMap::SetUnitTile(MapUnitId unit, ConditionTile tile) {
+  Unit* found = Find(unit);
+  if (!found) return;
+  engine::Vec2 centre = map_.PositionForTileCoord(CoordOf(tile));
+  found->transform().SetPosition({centre.x, centre.y, 0});
+}
+
+void GameLayerBattleMap::SetUnitFacing(MapUnitId unit, int direction) {
+  Unit* found = Find(unit);
+  if (found && found->mySprite) found->mySprite->currentDir = static_cast<SDramaObjectDirectionTag>(direction);
+}
+
+void GameLayerBattleMap::DisplayHidddenUnit(MapUnitId unit) { map_.DisplayHidddenUnit(Find(unit)); }
+void GameLayerBattleMap::HideHiddenUnit(MapUnitId unit) { map_.HideHiddenUnit(Find(unit)); }
+
+void GameLayerBattleMap::SetNormalAnimation(MapUnitId unit) {
+  Unit* found = Find(unit);
+  if (found && found->mySprite) found->mySprite->SetNormalAnimation();
+}
+
+void GameLayerBattleMap::SetStand(MapUnitId unit) {
+  Unit* found = Find(unit);
+  if (!found || !found->mySprite) return;
+  found->mySprite->SetStand();
+  found->mySprite->SetSpriteFrameIndex(0);
+}
+
+void GameLayerBattleMap::SwerveTo(MapUnitId unit, int direction) {
+  Unit* found = Find(unit);
+  if (!found || !found->mySprite) return;
+  AnimationComponent& sprite = *found->mySprite;
+  sprite.Play(sprite.AnimOfSwerveWithTag(static_cast<SDramaObjectDirectionTag>(direction)), true);
+}
+
+void GameLayerBattleMap::ChangeAIToType(MapUnitId unit, int type, const TargetDicData& target) {
+  Unit* found = Find(unit);
+  if (found && found->AI) found->AI->ChangeAIToType(type, target);
+}
+
+void GameLayerBattleMap::UnitToEnd(MapUnitId unit, int checkIndex) {
+  if (Unit* found = Find(unit)) found->ToEnd(checkIndex);
+}
+
+void GameLayerBattleMap::ResucitateUnitWithID(int heroNum, ConditionTile tile, int direction) {
+  map_.ResucitateUnitWithID(heroNum, CoordOf(tile), static_cast<SDramaObjectDirectionTag>(direction));
+}
+
+void GameLayerBattleMap::AnimOfMoveWithCoord(MapUnitId unit, ConditionTile tile, int direction,
+                                             std::function<void()> fin) {
+  Unit* found = Find(unit);
+  if (!found || !found->mySprite) {
+    if (fin) fin();
+    return;
+  }
+  found->mySprite->AnimOfMoveWithCoord(CoordOf(tile), direction, std::move(fin));
+}
+
+void GameLayerBattleMap::SetWeather(int weatherType) {
+  if (map_.weather) map_.weather->SetCurrentWeather(weatherType);
+}
+
+void GameLayerBattleMap::SetMaxTurns(int maxTurns) { map_.maxTurns = maxTurns; }
+void GameLayerBattleMap::AddTaskTargetCoord(ConditionTile tile) { map_.taskTargetCoords.push_back(CoordOf(tile)); }
+void GameLayerBattleMap::AddTaskTargetUnit(int heroNum) { map_.taskTargetUnits.push_back(heroNum); }
+void GameLayerBattleMap::PaintTileCoord(ConditionTile tile, engine::Color colour) {
+  map_.PaintTileCoord(CoordOf(tile), colour);
+}
+void GameLayerBattleMap::UnPaintTiles() { map_.UnPaintTiles(); }
+
+void GameLayerBattleMap::SetMarksShown(bool shown) {
+  if (map_.markAnimation) map_.markAnimation->gameObject()->SetActive(shown);
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfActionWithTag(MapUnitId unit, int actionTag) {
+  return OnAnimator(Find(unit), [actionTag](AnimationComponent& sprite) {
+    return sprite.AnimOfActionWithTag(static_cast<SDramaActionTag>(actionTag));
+  });
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfStateWith(MapUnitId unit, const std::vector<int>& states) {
+  return OnAnimator(Find(unit), [&states](AnimationComponent& sprite) { return sprite.AnimOfStateWith(states); });
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfExit(MapUnitId unit, bool isDead) {
+  return OnAnimator(Find(unit), [isDead](AnimationComponent& sprite) { return sprite.AnimOfExit(isDead); });
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfHide(MapUnitId unit) {
+  return OnAnimator(Find(unit), [](AnimationComponent& sprite) { return sprite.AnimOfHide(); });
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfTeamLevelUp(MapUnitId unit) {
+  return OnAnimator(Find(unit), [](AnimationComponent& sprite) { return sprite.AnimOfTeamLevelUp(); });
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfAddObjectWithType(int objectType, int tileType, ConditionTile tile,
+                                                                int gateIndex, bool isPlaySound) {
+  return map_.AnimOfAddObjectWithType(objectType, tileType, CoordOf(tile), gateIndex, isPlaySound);
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfAddMagic(int meffNum, ConditionTile tile) {
+  return map_.AnimOfAddMagic(meffNum, CoordOf(tile));
+}
+
+engine::SequencePtr GameLayerBattleMap::AnimOfAddMagicEffectWith(int numAnimCall) {
+  return engine::NewSequence(nullptr); /*STANDIN HUD*/
+}
+
+// ---- outcome and duel instructions ----
+
+void GameLayerBattleMap::SetWinLoseMessages(const std::string& winMsg, const std::string& loseMsg) {
+  map_.winMessage = winMsg;
+  map_.loseMessage = loseMsg;
+}
+
+void GameLayerBattleMap::ClearTaskTargets() {
+  map_.taskTargetCoords.clear();
+  map_.taskTargetUnits.clear();
+}
+
+std::vector<WinRewardData> GameLayerBattleMap::GetItems() const { return map_.getItems; }
+
+void GameLayerBattleMap::SetGameWin() {
+  if (GameScene* scene = GameScene::Current()) scene->isGameWin = true;
+}
+
+Unit* GameLayerBattleMap::MapUnit(MapUnitId unit) const { return Find(unit); }

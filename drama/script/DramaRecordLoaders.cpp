@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -181,6 +182,13 @@ class Reader {
       return Dictionary(value, field, at);
     else
       return List(value, field, at);
+  }
+  template <class R>
+  bool Field(const Json& value, std::optional<R>& field, const KeyPath& at, bool) {
+    R read;
+    if (!Object(value, read, at)) return false;
+    field = std::move(read);
+    return true;
   }
   template <class R>
   bool Field(const Json& value, R& field, const KeyPath& at, bool) {

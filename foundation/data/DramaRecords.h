@@ -282,8 +282,8 @@ struct DramasData {
   int hpDelta = 0;
   int mpDelta = 0;
   int BFIndex = 0;
-  UnitDicData unitDic;
-  TargetDicData targetDic;
+  std::optional<UnitDicData> unitDic;      // none without "UnitDic"
+  std::optional<TargetDicData> targetDic;  // none without "TargetDic"
   int isZone = 0;
   int num = 0;
   int attributeType = 0;

@@ -211,6 +211,19 @@ TEST_F(StoryStageInstructions, AHiddenFigureComesBackOpaqueAtItsNewPoint) {
   EXPECT_EQ(FigureOf(3), figure) << "the same figure, not a second one";
 }
 
+TEST_F(StoryStageInstructions, TurningAHiddenFigureTurnsItWithoutHoldingTheDrama) {
+  BuildAndStart(Figure(kInstructTypeObjectDisplay, 3, RDramaObjectDirectionTagEast, 10, 10));
+  DramaObject* figure = FigureOf(3);
+  ASSERT_NE(figure, nullptr);
+  Play(Figure(kInstructTypeObjectHide, 3));
+  ASSERT_FALSE(figure->gameObject()->activeInHierarchy());
+  // A hidden figure's animator does not run, so its pass would never end.
+  ActionUnionPtr turn = BuildAndStart(Figure(kInstructTypeObjectSwerve, 3, RDramaObjectDirectionTagSouth, 0, 0, 6));
+  EXPECT_TRUE(turn->isDone);
+  EXPECT_EQ(figure->currentDir, RDramaObjectDirectionTagSouth);
+  EXPECT_FALSE(figure->frameAnimator->FinishEvent);
+}
+
 TEST_F(StoryStageInstructions, HeadsLastUntilTheMapIsClearedFiguresUntilTheSceneIs) {
   Play(Head(kInstructTypeMapDisplayHead, 3, 100, 100));
   Play(Head(kInstructTypeMapHideHead, 3));
@@ -306,6 +319,21 @@ TEST_F(StoryStageInstructions, GameOverInsideTheStorysDramaTearsTheStageDownClea
   EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"BattleEndUI"});
   RunFrames(5);
   EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"BattleEndUI"});
+}
+
+TEST_F(StoryStageInstructions, AJumpInsideTheStorysDramaLeavesOnlyTheLoadingScreenForTheNewScene) {
+  script = R"({"Story": [{"Dramas": [{"InstructType": 7}, {"InstructType": 19, "UnitID": 3},
+    {"InstructType": 10, "Index": 2, "IsRDrama": true}, {"InstructType": 23, "Message": 1}, {"InstructType": 8}]},
+    {"Dramas": [{"InstructType": 7}, {"InstructType": 23, "Message": 2}, {"InstructType": 8}]}]})";
+  SetUp();
+  RunFrames(10);
+  EXPECT_EQ(DramaScene::Instance().layer.Get(), nullptr);
+  EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"LoadingUI"});
+  ASSERT_EQ(PanelOpenings()[0].args.size(), 2u);
+  EXPECT_TRUE(PanelOpenings()[0].args[0].Get<bool>());
+  EXPECT_EQ(Data().currentRDrama, 2);
+  RunFrames(5);
+  EXPECT_EQ(PanelsOpened(), std::vector<std::string>{"LoadingUI"}) << "no queued scene and no battle follow";
 }
 
 }  // namespace

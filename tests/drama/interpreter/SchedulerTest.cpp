@@ -38,11 +38,8 @@ DramasData Sync(int nums) {
   return record;
 }
 // A unit set-up: acts on the map when its record is loaded and builds no step.
-DramasData EnemySetUp() {
-  DramasData record = Record(kInstructTypeSetEnemyBattle);
-  record.unitDatas.resize(2);
-  return record;
-}
+// A sortie placement: it acts while it loads and builds no step.
+DramasData Placement() { return Record(kInstructTypeSetPlayerBattle); }
 // A flag test with empty lists: it passes and runs its first branch as the child "dmc1".
 DramasData Branch(std::vector<DramasData> passed) {
   DramasData record = Record(kInstructTypeVariableTest);
@@ -177,13 +174,12 @@ TEST_F(SchedulerTest, AMarkerLoadsOnlyTheRecordsItLacksAndStartsOnlyStepsThatExi
 }
 
 TEST_F(SchedulerTest, SetDataOnlyQueuesAndExcuteBuildsUntilAStepExists) {
-  DramaMessageControl* dmc = Play({EnemySetUp(), EnemySetUp(), Begin(), Wait(10), Over()});
+  DramaMessageControl* dmc = Play({Placement(), Placement(), Begin(), Wait(10), Over()});
   EXPECT_TRUE(dmc->actions.empty());
   EXPECT_EQ(dmc->dramaDataArray.size(), 5u);
   EXPECT_TRUE(map.commands.empty());
   ASSERT_TRUE(dmc->Excute());
-  EXPECT_EQ(map.commands,
-            (std::vector<std::string>{"LoadAIUnitsWithUnitsDic 2 2", "LoadAIUnitsWithUnitsDic 2 2", "DramaBegin"}));
+  EXPECT_EQ(map.commands, std::vector<std::string>{"DramaBegin"});
   EXPECT_EQ(dmc->actions.size(), 1u);
   EXPECT_EQ(dmc->dramaDataArray.size(), 2u);
 }
@@ -236,7 +232,7 @@ TEST_F(SchedulerTest, TheLastRecordsSecondStepRunsToo) {
 
 TEST_F(SchedulerTest, ADramaThatBuildsNoStepEndsAtOnce) {
   engine::LogCapture log;
-  DramaMessageControl* dmc = Play({EnemySetUp()});
+  DramaMessageControl* dmc = Play({Placement()});
   EXPECT_FALSE(dmc->Excute());
   EXPECT_EQ(dmc->dmcState, kDMCStateEnd);
   EXPECT_TRUE(log.Contains("actions is empty"));
