@@ -99,13 +99,28 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   EXPECT_EQ(dic["PlayerTurn"], 0);
   const engine::Json script = DemoScript(index);
   EXPECT_EQ(dic["WeatherConfig"], PreSetting(script, 46)["Weather"]);
-  EXPECT_EQ(dic["MaxTurns"], PreSetting(script, 46)["MaxTurns"]);
 
-  // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list.
+  // Heroes 0, 1 and 2 stand at the script's first three player slots, first in the list. The
+  // opening may raise the turn limit (51), place the party anew (49) and walk a hero (66).
+  int maxTurns = PreSetting(script, 46)["MaxTurns"].get<int>();
   std::vector<engine::Json> slots;
-  const engine::Json playerSlots = PreSetting(script, 49)["DataDic"];
-  for (auto& [key, slot] : playerSlots.items()) slots.push_back(slot);
-  std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
+  auto takeSlots = [&slots](const engine::Json& dataDic) {
+    slots.clear();
+    for (auto& [key, slot] : dataDic.items()) slots.push_back(slot);
+    std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a["BFIndex"] < b["BFIndex"]; });
+  };
+  takeSlots(PreSetting(script, 49)["DataDic"]);
+  for (const engine::Json& record : script["Story"][0]["Dramas"]) {
+    int type = record["InstructType"].get<int>();
+    if (type == 51 && record.value("SymbolType", 0) == 0) maxTurns += record["MaxTurns"].get<int>();
+    if (type == 49) takeSlots(record["DataDic"]);
+    if (type == 66) {
+      engine::Json& moved = slots.at(record["BFIndex"].get<size_t>());
+      moved["CoordX"] = record["CoordX"];
+      moved["CoordY"] = record["CoordY"];
+    }
+  }
+  EXPECT_EQ(dic["MaxTurns"], maxTurns);
   const engine::Json& units = dic["BattleUnits"];
   ASSERT_GE(units.size(), 3u);
   for (int hero = 0; hero < 3; ++hero) {
