@@ -22,6 +22,15 @@ std::string ShortestDecimal(float value) {
   return std::string(text, result.ptr);
 }
 
+// A step whose target was set and has been destroyed since.
+bool TargetGone(const ActionUnion& step) { return step.target.Raw() && !step.target.Get(); }
+
+// Runs a copy of the action: the action may clear the list or rebuild the step it belongs to.
+void Run(const ActionUnion& step) {
+  std::function<void()> action = step.action;
+  if (action) action();
+}
+
 }  // namespace
 
 void ActionQueue::Awake() {
@@ -39,7 +48,13 @@ void ActionQueue::Update() {
     aqState = kAQStateEnd;
     return;
   }
-  if (!actions[static_cast<size_t>(index)]->isDone) return;
+  ActionUnion& current = *actions[static_cast<size_t>(index)];
+  if (!current.isDone && TargetGone(current)) {
+    // Its sequence died with the object that owned it and will never report back.
+    engine::Log::Warning("AQ step ended with its target: " + current.dspt);
+    current.isDone = true;
+  }
+  if (!current.isDone) return;
   if (index + 1 < count) {
     ++index;
     StartStep(index, false);
@@ -117,7 +132,7 @@ void ActionQueue::StartStep(int position, bool fromExcute) {
   engine::Log::Info(fromExcute ? "AQ Excute " + step->dspt
                                : "dspt " + step->dspt + " synchronizationNums " + std::to_string(members));
   if (members <= 0) {
-    if (step->action) step->action();
+    Run(*step);
     return;
   }
   // A group: every member starts now, and the queue then waits on the last one only.
@@ -128,7 +143,7 @@ void ActionQueue::StartStep(int position, bool fromExcute) {
     index = memberIndex;
     ActionUnionPtr member = actions[static_cast<size_t>(memberIndex)];
     engine::Log::Info("dspt S-" + member->dspt);
-    if (member->action) member->action();
+    Run(*member);
     if (generation != generation_) return;  // a member started another sequence
   }
 }

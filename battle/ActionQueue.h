@@ -112,6 +112,13 @@ class ActionQueue : public ILRBehaviour {
 
  private:
   void StartStep(int position, bool fromExcute);
+  // The builders' shared parts; a step given shownWhen finishes at once unless that flag is set
+  // when it starts (a level-up or the healing item that did not happen shows nothing).
+  void AppendMessage(const std::string& msg, kMessageBoxType msgType, std::shared_ptr<const bool> shownWhen);
+  void AppendStateDisplay(std::shared_ptr<UnitAction> record, int showDamage, std::shared_ptr<const bool> shownWhen);
+  // used, when given, is set by the step: whether the unit still lived and had the item.
+  void AppendSelfUse(std::shared_ptr<UnitAction> record, const EquipmentData& item, std::shared_ptr<bool> used);
+  void AddCenterOnChosen(Unit* chosen);
 
   std::uint64_t generation_ = 0;  // counts clears, so a group stops when a member replaced the list
 };

@@ -88,6 +88,8 @@ class BattleHud {
   virtual std::shared_ptr<engine::Sequence> AnimOfAddMagicEffectWith(int numAnimCall) = 0;
   // Opens a message box of the kind that closes itself after seconds of unscaled time (or when
   // tapped); onClose runs once when it closes. False, without running onClose, when none opened.
+  // The screens open "Prefab/UI/HeroLvUpMessageUI" as a pop-up with [text, type, seconds] and hand
+  // onClose to its closeAction.
   virtual bool ShowMessage(const std::string& text, kMessageBoxType type, float seconds,
                            std::function<void()> onClose) = 0;
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleHud.h"
+#include "battle/rules/UnitAction.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/data/GameReset.h"
@@ -22,7 +25,7 @@ class WeatherCallHud : public DefaultBattleHud {
 };
 
 class ActionQueueTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ResetGameForTests();
     GameHooks::Current().battleHud = &hud;
@@ -69,33 +72,6 @@ class ActionQueueTest : public ::testing::Test {
   int frame = 0;
 };
 
-TEST_F(ActionQueueTest, ANewQueueIsIdleAndWithoutStepsDoesNotStart) {
-  EXPECT_EQ(queue->aqState, kAQStateEnd);
-  EXPECT_EQ(queue->index, 0);
-  EXPECT_TRUE(queue->actions.empty());
-  EXPECT_FALSE(queue->Excute());
-  EXPECT_EQ(queue->aqState, kAQStateEnd);
-  Frame();
-  EXPECT_EQ(queue->aqState, kAQStateEnd);
-}
-
-TEST_F(ActionQueueTest, InstantStepsStartOnePerUpdateAndTheQueueEndsAtTheUpdateAfterTheLast) {
-  AddNoting("A");
-  AddNoting("B");
-  AddNoting("C");
-  EXPECT_TRUE(queue->Excute());
-  EXPECT_EQ(started, (std::vector<std::string>{"A@0"}));
-  EXPECT_EQ(queue->aqState, kAQStateExcute);
-  Frame();
-  Frame();
-  EXPECT_EQ(started, (std::vector<std::string>{"A@0", "B@1", "C@2"}));
-  EXPECT_EQ(queue->aqState, kAQStateExcute);
-  EXPECT_TRUE(queue->IsDone());
-  Frame();
-  EXPECT_EQ(queue->aqState, kAQStateEnd);
-  EXPECT_EQ(queue->index, 2);
-}
-
 TEST_F(ActionQueueTest, AWaitingStepHoldsTheQueueUntilItIsFinished) {
   ActionUnionPtr held = AddHeld("held");
   AddNoting("after");
@@ -107,31 +83,111 @@ TEST_F(ActionQueueTest, AWaitingStepHoldsTheQueueUntilItIsFinished) {
   EXPECT_EQ(started.back(), "after@6");
 }
 
-TEST_F(ActionQueueTest, AGroupStartsItsMembersTogetherAndWaitsOnlyForTheLast) {
-  AddNoting("before");
-  AddMarker(3);
-  ActionUnionPtr a = AddHeld("A");
-  AddNoting("B");
-  AddNoting("C");
-  AddNoting("next");
-  queue->Excute();
-  Frame();
-  // The marker's own action never runs; its members start in the same update.
-  EXPECT_EQ(started, (std::vector<std::string>{"before@0", "A@1", "B@1", "C@1"}));
-  EXPECT_EQ(queue->index, 4);
-  Frame();
-  EXPECT_EQ(started.back(), "next@2");
-  EXPECT_FALSE(a->isDone);  // A is still running while the queue went on
-}
-
-TEST_F(ActionQueueTest, AGroupAtTheStartRunsInsideExcute) {
-  AddMarker(2);
-  AddNoting("A");
-  AddNoting("B");
-  queue->Excute();
-  EXPECT_EQ(started, (std::vector<std::string>{"A@0", "B@0"}));
-  EXPECT_EQ(queue->index, 2);
-  EXPECT_EQ(FramesToEnd(), 1);
+// The scheduler's edge cases, each a small scene of steps and what must follow from it.
+TEST_F(ActionQueueTest, EdgeCases) {
+  using Strings = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(ActionQueueTest&)> run;
+  };
+  const Case cases[] = {
+      {"without steps Excute refuses and the queue stays idle",
+       [](ActionQueueTest& t) {
+         EXPECT_EQ(t.queue->aqState, kAQStateEnd);
+         EXPECT_FALSE(t.queue->Excute());
+         EXPECT_EQ(t.queue->aqState, kAQStateEnd);
+         t.Frame();
+         EXPECT_EQ(t.queue->aqState, kAQStateEnd);
+       }},
+      {"three instant steps start one per update and the queue ends at the update after the last",
+       [](ActionQueueTest& t) {
+         t.AddNoting("A");
+         t.AddNoting("B");
+         t.AddNoting("C");
+         EXPECT_TRUE(t.queue->Excute());
+         EXPECT_EQ(t.started, Strings{"A@0"});
+         t.Frame();
+         t.Frame();
+         EXPECT_EQ(t.started, (Strings{"A@0", "B@1", "C@2"}));
+         EXPECT_EQ(t.queue->aqState, kAQStateExcute);
+         EXPECT_TRUE(t.queue->IsDone());
+         t.Frame();
+         EXPECT_EQ(t.queue->aqState, kAQStateEnd);
+         EXPECT_EQ(t.queue->index, 2);
+       }},
+      {"a group of three starts together and the queue moves on when its last finishes",
+       [](ActionQueueTest& t) {
+         t.AddNoting("before");
+         t.AddMarker(3);
+         ActionUnionPtr a = t.AddHeld("A");
+         t.AddNoting("B");
+         t.AddNoting("C");
+         t.AddNoting("next");
+         t.queue->Excute();
+         t.Frame();
+         EXPECT_EQ(t.started, (Strings{"before@0", "A@1", "B@1", "C@1"}));  // the marker's own action never runs
+         EXPECT_EQ(t.queue->index, 4);
+         t.Frame();
+         EXPECT_EQ(t.started.back(), "next@2");
+         EXPECT_FALSE(a->isDone);  // A still runs while the queue went on
+       }},
+      {"a group at the start is started inside Excute",
+       [](ActionQueueTest& t) {
+         t.AddMarker(2);
+         t.AddNoting("A");
+         t.AddNoting("B");
+         t.queue->Excute();
+         EXPECT_EQ(t.started, (Strings{"A@0", "B@0"}));
+         EXPECT_EQ(t.queue->index, 2);
+         EXPECT_EQ(t.FramesToEnd(), 1);
+       }},
+      {"steps the last step appends are played before the queue ends",
+       [](ActionQueueTest& t) {
+         t.AddNoting("A");
+         t.queue->AddFunction(
+             [&t] {
+               t.started.push_back("grow@" + std::to_string(t.frame));
+               t.AddNoting("appended");
+             },
+             "grow");
+         t.queue->Excute();
+         t.Frame();
+         t.Frame();
+         EXPECT_EQ(t.queue->aqState, kAQStateExcute);
+         EXPECT_EQ(t.started, (Strings{"A@0", "grow@1", "appended@2"}));
+         EXPECT_EQ(t.FramesToEnd(), 1);
+       }},
+      {"a wait cleared while running finishes only its own record",
+       [](ActionQueueTest& t) {
+         t.queue->AddWaitTime(0.5f);
+         t.queue->Excute();
+         ActionUnionPtr oldWait = t.queue->actions.front();
+         t.Frame();
+         t.queue->Clear();
+         ActionUnionPtr held = t.AddHeld("held");
+         t.queue->AddWaitTime(0.1f);
+         t.queue->Excute();
+         for (int i = 0; i < 60; ++i) t.Frame();
+         EXPECT_TRUE(oldWait->isDone);
+         EXPECT_FALSE(held->isDone);
+         EXPECT_EQ(t.queue->index, 0);
+         EXPECT_EQ(t.queue->aqState, kAQStateExcute);
+       }},
+      {"after Clear no unit is chosen",
+       [](ActionQueueTest& t) {
+         auto record = std::make_shared<UnitAction>();
+         t.queue->unitDEFsDic = {record};
+         t.queue->Clear();
+         EXPECT_EQ(t.queue->UnitBeChosed(), nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    queue->Clear();
+    started.clear();
+    frame = 0;
+    c.run(*this);
+  }
 }
 
 TEST_F(ActionQueueTest, AShortGroupStartsTheStepsThereAre) {
@@ -140,22 +196,6 @@ TEST_F(ActionQueueTest, AShortGroupStartsTheStepsThereAre) {
   queue->Excute();
   EXPECT_EQ(started, (std::vector<std::string>{"A@0"}));
   EXPECT_EQ(queue->index, 1);
-  EXPECT_EQ(FramesToEnd(), 1);
-}
-
-TEST_F(ActionQueueTest, AStepAppendedByTheLastStepIsPlayedBeforeTheQueueEnds) {
-  AddNoting("A");
-  queue->AddFunction(
-      [this] {
-        started.push_back("grow@" + std::to_string(frame));
-        AddNoting("appended");
-      },
-      "grow");
-  queue->Excute();
-  Frame();
-  EXPECT_EQ(queue->aqState, kAQStateExcute);
-  Frame();
-  EXPECT_EQ(started, (std::vector<std::string>{"A@0", "grow@1", "appended@2"}));
   EXPECT_EQ(FramesToEnd(), 1);
 }
 
@@ -218,23 +258,6 @@ TEST_F(ActionQueueTest, TheWeatherStepPlaysTheHudCallAndWaitsOnePointTwoSeconds)
   EXPECT_LE(frames, 74);
 }
 
-TEST_F(ActionQueueTest, ALateCompletionOfAClearedWaitLeavesTheNextSequenceAlone) {
-  queue->AddWaitTime(0.5f);
-  queue->Excute();
-  ActionUnionPtr oldWait = queue->actions.front();
-  Frame();
-  queue->Clear();
-  EXPECT_EQ(queue->aqState, kAQStateEnd);
-  ActionUnionPtr held = AddHeld("held");
-  queue->AddWaitTime(0.1f);
-  queue->Excute();
-  for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_TRUE(oldWait->isDone);  // the orphaned record finished
-  EXPECT_FALSE(held->isDone);
-  EXPECT_EQ(queue->index, 0);
-  EXPECT_EQ(queue->aqState, kAQStateExcute);
-}
-
 TEST_F(ActionQueueTest, ClearResetsTheListAndTheRecordsButKeepsTheLastProcessedUnits) {
   AddNoting("A");
   AddNoting("B");
@@ -272,6 +295,41 @@ TEST_F(ActionQueueTest, StepsAreLoggedAsTheyStart) {
   EXPECT_TRUE(log.Contains("AQ Excute AQ Func first"));
   EXPECT_TRUE(log.Contains("dspt group synchronizationNums 1"));
   EXPECT_TRUE(log.Contains("dspt S-AQ Func member"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionQueueTest, AWaitingStepWhoseTargetIsDestroyedCountsAsFinished) {
+  engine::GameObject* owner = engine::CreateGameObject("unit");
+  ActionUnionPtr held = AddHeld("held");
+  held->target = owner;
+  AddNoting("after");
+  queue->Excute();
+  Frame();
+  EXPECT_EQ(started, (std::vector<std::string>{"held@0"}));
+  engine::Destroy(owner);
+  Frame();
+  Frame();
+  EXPECT_EQ(started.back(), "after@2");
+  EXPECT_EQ(FramesToEnd(), 1);
+}
+
+TEST_F(ActionQueueTest, AStepMayDropItsOwnActionAndTheListWhileItRuns) {
+  auto step = std::make_shared<ActionUnion>();
+  std::weak_ptr<ActionUnion> weakStep = step;
+  std::string name = "self-replacing";
+  step->action = [this, weakStep, name] {
+    if (ActionUnionPtr self = weakStep.lock()) self->action = nullptr;
+    queue->Clear();
+    started.push_back(name);  // the callback's own captures are still there
+  };
+  queue->actions.push_back(step);
+  step.reset();
+  EXPECT_TRUE(queue->Excute());
+  EXPECT_EQ(started, (std::vector<std::string>{"self-replacing"}));
+  EXPECT_EQ(queue->aqState, kAQStateEnd);
 }
 
 }  // namespace

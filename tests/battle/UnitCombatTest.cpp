@@ -715,8 +715,12 @@ TEST_F(UnitCombatTest, ATurnStartQueuesPoisonAndGainsAndAppliesThemWhenPlayed) {
   Draw({99});  // the poison stays
   unit->StartTurn();
   EXPECT_EQ(unit->logicalState, LogicalStateReady);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"AQ State Display", "AQ State Display", "AQ Unit Lvup"}));
-  EXPECT_EQ(unit->info->currentHP(), 5);  // shown and applied only when played
+  std::vector<std::string> steps = Steps();
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + 3),
+            (std::vector<std::string>{"AQ State Display", "AQ State Display", "AQ Unit Lvup"}));
+  EXPECT_EQ(steps[3].rfind("AQ Message 3 ", 0), 0u);  // the level-up's message
+  EXPECT_EQ(unit->info->currentHP(), 5);              // shown and applied only when played
   ASSERT_TRUE(map->actionQueue->Excute());
   ASSERT_TRUE(PlayQueue());
   EXPECT_EQ(unit->info->currentHP(), 1);
@@ -732,7 +736,7 @@ TEST_F(UnitCombatTest, AStateWornOffByLuckIsClearedAtOnceAndItsCureShown) {
   player->StartTurn();
   EXPECT_EQ(player->info->charState.chaos, 0);
   EXPECT_EQ(player->info->charState.stop, 2);
-  EXPECT_EQ(Steps(), std::vector<std::string>{"AQ State Proc"});
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"AQ Center Camera", "AQ State Change"}));
   EXPECT_EQ(random->RemainingInts(), 0u);
 }
 
@@ -756,7 +760,7 @@ TEST_F(UnitCombatTest, ADancerCuresTheBadStatesOfItsSideAround) {
     map->actionQueue->Clear();
     dancer->StartTurn();
     EXPECT_EQ(neighbour->info->charState.silent, c.cured ? 0 : 3);
-    EXPECT_EQ(StepsNamed("AQ State Proc"), c.cured ? 1 : 0);
+    EXPECT_EQ(StepsNamed("AQ State Change"), c.cured ? 1 : 0);
   }
 }
 

@@ -25,6 +25,9 @@ inline std::string JournalNumber(float value) {
 
 class RecordingUnitHpBar : public UnitHpBar {
  public:
+  // The unit's record is read at each call: the bar is made before the unit takes its record.
+  RecordingUnitHpBar(BattleHudJournal& journal, Unit& unit) : journal_(journal), unit_(&unit) {}
+  // A bar noted under a fixed hero number.
   RecordingUnitHpBar(BattleHudJournal& journal, int heroNum) : journal_(journal), heroNum_(heroNum) {}
   void SetDamageHp(float share) override { Note("SetDamageHp " + JournalNumber(share)); }
   void SetHpValue(float share, bool animated) override {
@@ -52,9 +55,14 @@ class RecordingUnitHpBar : public UnitHpBar {
   engine::Color damageColor{};
 
  private:
-  void Note(const std::string& what) { journal_.push_back("bar " + std::to_string(heroNum_) + " " + what); }
+  void Note(const std::string& what) {
+    Unit* unit = unit_.Get();
+    int hero = unit && unit->info ? unit->info->hero.num : heroNum_;
+    journal_.push_back("bar " + std::to_string(hero) + " " + what);
+  }
   BattleHudJournal& journal_;
-  int heroNum_;
+  engine::Ref<Unit> unit_;
+  int heroNum_ = -1;
 };
 
 class RecordingBattleHud : public BattleHud {
@@ -68,7 +76,7 @@ class RecordingBattleHud : public BattleHud {
   std::shared_ptr<UnitHpBar> CreateUnitInfoItem(Unit& unit) override {
     Note("CreateUnitInfoItem " + Hero(unit));
     if (!isOpen) return nullptr;
-    auto bar = std::make_shared<RecordingUnitHpBar>(journal_, unit.info ? unit.info->hero.num : -1);
+    auto bar = std::make_shared<RecordingUnitHpBar>(journal_, unit);
     bars.push_back(bar);
     return bar;
   }
