@@ -447,9 +447,11 @@ std::shared_ptr<engine::Sequence> AnimationComponent::AnimOfMagicSeffAnimWithSta
   if (!row) engine::Log::Warning("state effect " + std::to_string(n) + " has no data row");
   StateLook look = LookOfState(n);
   // Without a data row the effect shows nothing for its time, and the unit still settles.
-  auto show = [this, row, look](Vec3 at, engine::Color colour) {
-    return [this, seff = row ? row->seff : 0, shown = row != nullptr, look, at, colour] {
-      if (!shown) return;
+  bool hasRow = row != nullptr;
+  int seff = row ? row->seff : 0;
+  auto show = [this, hasRow, seff, look](Vec3 at, engine::Color colour) {
+    return [this, hasRow, seff, look, at, colour] {
+      if (!hasRow) return;
       EffectSound(seff);
       ShowState(*this, look, at, colour);
     };
@@ -473,16 +475,19 @@ std::shared_ptr<engine::Sequence> AnimationComponent::AnimOfMagicSeffAnimWithSta
     return t.sequence;
   }
 
-  t.Call([this, row, look] {
-    if (!row) return;
-    EffectSound(row->seff);
+  std::vector<int> posX = row ? Scaled(row->animX, 2) : std::vector<int>{};
+  std::vector<int> posY = row ? Scaled(row->animY, -2) : std::vector<int>{};
+  float rate = row && row->animSpeed != 0 ? static_cast<float>(row->animSpeed) * DataCache::seffAnimTime
+                                          : DataCache::seffAnimTime;
+  t.Call([this, hasRow, seff, look, posX, posY, rate] {
+    if (!hasRow) return;
+    EffectSound(seff);
     if (!look.hasList || !skillFrame) return ShowStill(*this, look.single, kOrigin, engine::Color::White());
     ShowEffect(*this, kOrigin, engine::Color::White());
     skillFrame->SetFrames(look.frames);
-    skillFrame->posX = Scaled(row->animX, 2);
-    skillFrame->posY = Scaled(row->animY, -2);
-    skillFrame->SetFramerate(row->animSpeed != 0 ? static_cast<float>(row->animSpeed) * DataCache::seffAnimTime
-                                                 : DataCache::seffAnimTime);
+    skillFrame->posX = posX;
+    skillFrame->posY = posY;
+    skillFrame->SetFramerate(rate);
     skillFrame->Play(0);
   });
   t.Wait(look.hasList ? static_cast<float>(look.frames.size()) * DataCache::meefAnimTime + DataCache::meefAnimTime
@@ -502,12 +507,13 @@ std::shared_ptr<engine::Sequence> AnimationComponent::AnimOfStateWith(const std:
     int n = EffectNumberOf(v);
     const SeffData* row = data.seffData.Find(n);
     if (!row) engine::Log::Warning("state effect " + std::to_string(n) + " has no data row");
+    bool hasRow = row != nullptr;
     int seff = row ? row->seff : 0;
     if (IsIconState(n)) {
       // The icon jumps over the unit and stays there.
       StateLook look = LookOfState(n);
-      t.Call([this, row, seff, look, centre] {
-        if (!row) return;
+      t.Call([this, hasRow, seff, look, centre] {
+        if (!hasRow) return;
         EffectSound(seff);
         centre();
         ShowState(*this, look, {-28, 38, 0}, kClear);
@@ -516,8 +522,8 @@ std::shared_ptr<engine::Sequence> AnimationComponent::AnimOfStateWith(const std:
       t.Tween(t.EffectJump({22, 32, 0}, 0.15f), 0.15f);
       t.Tween(t.EffectJump({-30, 40, 0}, 0.15f), 0.15f);
       t.Tween(t.EffectFade(0.3f, 0.1f), 0.1f);
-      t.Call([this, row] {
-        if (row) ShowEffect(*this, {30, 40, 0}, engine::Color::White());
+      t.Call([this, hasRow] {
+        if (hasRow) ShowEffect(*this, {30, 40, 0}, engine::Color::White());
       });
       t.Wait(0.1f);
       continue;
@@ -531,15 +537,16 @@ std::shared_ptr<engine::Sequence> AnimationComponent::AnimOfStateWith(const std:
     }
     float rate =
         row->animSpeed != 0 ? static_cast<float>(row->animSpeed) * DataCache::seffAnimTime : DataCache::seffAnimTime;
-    t.Call([this, n, row, frames = LoadSprites(list->second), rate, centre] {
-      EffectSound(row->seff);
+    t.Call([this, n, seff, frames = LoadSprites(list->second), posX = Scaled(row->animX, 2),
+            posY = Scaled(row->animY, -2), rate, centre] {
+      EffectSound(seff);
       centre();
       ShowEffect(*this, kOrigin, engine::Color::White());
       if (!skillFrame) return;
       skillFrame->nowAnim = CharStateChangeName(n);
       skillFrame->SetFrames(frames);
-      skillFrame->posX = Scaled(row->animX, 2);
-      skillFrame->posY = Scaled(row->animY, -2);
+      skillFrame->posX = posX;
+      skillFrame->posY = posY;
       skillFrame->SetFramerate(rate);
       skillFrame->Play(0);
     });
