@@ -166,6 +166,18 @@ TEST_F(AnimationActionsTest, StrikeSoundsByWeaponAndTheWindUpImage) {
   }
 }
 
+TEST_F(AnimationActionsTest, AStrikeRightAfterATurnAroundIsMirroredThroughout) {
+  AnimationComponent& anim = FreshUnit();
+  anim.Play(rotateAround, true);  // mirrors its fourth frame alone
+  auto strike = anim.AnimOfAttackWithIsCrit(false, "Right");
+  int unmirrored = 0;
+  for (int frame = 0; frame < 75; ++frame) {
+    engine::Engine::Get().RunFrame();
+    if (!anim.spriteRenderer->flipX) ++unmirrored;
+  }
+  EXPECT_EQ(unmirrored, 0);
+}
+
 TEST_F(AnimationActionsTest, ACriticalStrikeBrightensHoldsTheWindUpAndEndsOnTheBlow) {
   AnimationComponent& anim = FreshUnit();
   Arm(anim, WTBow);

@@ -188,6 +188,8 @@ TEST_F(AnimationGroundTest, ChaosAndPoisonCycleTheirIconsASecondEachWhileTheIcon
   for (const auto& sprite : anim->debuffFrame->GetFrames()) frames.push_back(Texture(sprite));
   EXPECT_EQ(frames, (std::vector<std::string>{Key("Image/Meff/Meff/Seff15"), Key("Image/Meff/Meff/Seff14")}));
   EXPECT_TRUE(anim->debuffAnimSprite->gameObject()->activeSelf());
+  // The first icon shows at once, for its second like the others.
+  EXPECT_EQ(Texture(anim->debuffAnimSprite->sprite), frames[0]);
 
   std::vector<std::string> shown;
   std::vector<float> sides;
