@@ -80,16 +80,15 @@ void RunBattleLast(ActionQueue& queue, const std::vector<engine::Ref<Unit>>& uni
       queue.AddUnitEndTurnWithUnit(*unit, checkIndex);
   }
   if (queue.aqState != kAQStateWaitLastProc) queue.aqState = kAQStateExcute;
+  engine::Ref<GameLayer> self(map);
   if (checkIndex != 0) {
     // After the exits have played, so the scan sees the fallen gone.
-    engine::Ref<GameLayer> self(map);
     queue.AddFunction(
         [self] {
           if (GameLayer* live = self.Get()) live->TestCondition(TestType::BattleLast, 0);
         },
         "TestCondition BattleLast", map);
   }
-  engine::Ref<GameLayer> self(map);
   queue.AddFunction(
       [self] {
         if (GameLayer* live = self.Get()) live->FreeAllGameTouch();

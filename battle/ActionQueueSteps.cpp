@@ -121,7 +121,12 @@ void RefreshPanel(Unit& unit) {
   if (hud.IsOpen()) hud.DisplayInfoMenuWithUnit(unit);
 }
 
-engine::Object* SkillSprite(const Unit& unit) { return unit.mySprite ? unit.mySprite->skillAnimSprite : nullptr; }
+// The effect sprite a strategy step concerns; the animator when the unit has none.
+engine::Object* SkillSprite(const Unit& unit) {
+  if (!unit.mySprite) return nullptr;
+  if (unit.mySprite->skillAnimSprite) return unit.mySprite->skillAnimSprite;
+  return unit.mySprite;
+}
 
 void SetStatic(Unit& unit) {
   if (unit.mySprite) unit.mySprite->SetStaticAnimation();
@@ -269,14 +274,16 @@ void ActionQueue::AddMagicAnimCallWithMagic(const MagicData& magic, Unit& unitAT
 
 void ActionQueue::AddMagicAnimMeffWithDEF(const MagicData& magic, std::shared_ptr<UnitAction> record) {
   if (!record || !record->unit) return;
+  // Copies: the caller's strategy or item may be a temporary.
   const MagicData* effective = &magic;
   if (record->subMagicNum != -1)
     if (const MagicData* drawn = DataCache::GetInstance().MagicWithNum(record->subMagicNum)) effective = drawn;
+  MagicData shownMagic = *effective;
   bool miss = std::find(record->stateChange.begin(), record->stateChange.end(), CharStateChangeMiss) !=
               record->stateChange.end();
   std::optional<DamageNumber> number = DamageNumbers::ForStrategyEffect(record->hpDelta, record->mpDelta);
   engine::Ref<Unit> target(record->unit);
-  AppendWaiting(*this, "Meff Anim", SkillSprite(*record->unit), [target, effective, miss, number](auto& self) {
+  AppendWaiting(*this, "Meff Anim", SkillSprite(*record->unit), [target, shownMagic, miss, number](auto& self) {
     Unit* unit = target.Get();
     if (!unit || !unit->mySprite) {
       self->isDone = true;
@@ -286,7 +293,7 @@ void ActionQueue::AddMagicAnimMeffWithDEF(const MagicData& magic, std::shared_pt
     shown->AppendCallback([target, number] {
       if (Unit* live = target.Get(); live && number) ShowNumber(*live, *number);
     });
-    shown->Append(unit->mySprite->AnimOfMagicMeffAnimWithMagic(*effective, miss));
+    shown->Append(unit->mySprite->AnimOfMagicMeffAnimWithMagic(shownMagic, miss));
     PlayThenFinish(shown, self, [target] {
       if (Unit* live = target.Get()) HideNumber(*live);
     });
@@ -295,20 +302,20 @@ void ActionQueue::AddMagicAnimMeffWithDEF(const MagicData& magic, std::shared_pt
 
 void ActionQueue::AddGiveSundryWithUnit(Unit& unit, const EquipmentData& item) {
   engine::Ref<AnimationComponent> sprite(unit.mySprite);
-  const EquipmentData* given = &item;
+  EquipmentData given = item;
   ActionUnionPtr step = AppendWaiting(*this, "AQ Give Sundry", unit.mySprite, [sprite, given](auto& self) {
     AnimationComponent* live = sprite.Get();
-    PlayThenFinish(live ? live->AnimOfGiveSundryWith(*given) : nullptr, self);
+    PlayThenFinish(live ? live->AnimOfGiveSundryWith(given) : nullptr, self);
   });
   if (unit.mySprite) step->actionDirTag = unit.mySprite->currentDir;
 }
 
 void ActionQueue::AddUsedSundryWithUnit(Unit& unit, const EquipmentData& item) {
   engine::Ref<AnimationComponent> sprite(unit.mySprite);
-  const EquipmentData* used = &item;
+  EquipmentData used = item;
   ActionUnionPtr step = AppendWaiting(*this, "AQ Used Sundry", unit.mySprite, [sprite, used](auto& self) {
     AnimationComponent* live = sprite.Get();
-    PlayThenFinish(live ? live->AnimOfUseSundryWith(*used) : nullptr, self);
+    PlayThenFinish(live ? live->AnimOfUseSundryWith(used) : nullptr, self);
   });
   if (unit.mySprite) step->actionDirTag = unit.mySprite->currentDir;
 }
@@ -322,7 +329,7 @@ void ActionQueue::AppendSelfUse(std::shared_ptr<UnitAction> record, const Equipm
   if (!record || !record->unit) return;
   Unit& unit = *record->unit;
   engine::Ref<Unit> user(&unit);
-  const EquipmentData* taken = &item;
+  EquipmentData taken = item;
   AppendWaiting(*this, "AQ Self Use Sundry", unit.mySprite, [user, taken, used](auto& self) {
     Unit* live = user.Get();
     if (!live || !live->mySprite) {
@@ -332,7 +339,7 @@ void ActionQueue::AppendSelfUse(std::shared_ptr<UnitAction> record, const Equipm
     if (used) {
       // The hit may have felled the unit meanwhile, or the bag run dry: then no item is eaten.
       bool eaten = live->info && live->info->currentHP() > 0 &&
-                   (live->owner != OwnerPlayer || Bag::GetInstance().UseSundry(taken->num));
+                   (live->owner != OwnerPlayer || Bag::GetInstance().UseSundry(taken.num));
       *used = eaten;
       if (!eaten) {
         self->isDone = true;
@@ -340,8 +347,8 @@ void ActionQueue::AppendSelfUse(std::shared_ptr<UnitAction> record, const Equipm
       }
     }
     std::shared_ptr<engine::Sequence> both = engine::NewSequence(live->gameObject());
-    both->Append(live->mySprite->AnimOfGiveSundryWith(*taken));
-    both->Append(live->mySprite->AnimOfUseSundryWith(*taken));
+    both->Append(live->mySprite->AnimOfGiveSundryWith(taken));
+    both->Append(live->mySprite->AnimOfUseSundryWith(taken));
     PlayThenFinish(both, self);
   });
 }
