@@ -269,6 +269,33 @@ TEST_F(ActionQueueStepsTest, AnArmourLevelUpThatCannotHappenShowsNoMessage) {
   }
 }
 
+// A second strike builds its item level-up steps again on the same gain: only the first raises the
+// item, and only its message shows.
+TEST_F(ActionQueueStepsTest, ALevelUpBuiltTwiceForOneGainRaisesTheItemOnceWithOneMessage) {
+  const DataCache& data = DataCache::GetInstance();
+  player->info->EquipArmor(std::make_shared<EquipmentUnit>(data.ArmorWithNum(0)));
+  player->info->EquipWeapon(std::make_shared<EquipmentUnit>(data.WeaponWithNum(0)));
+  for (bool weapon : {false, true}) {
+    SCOPED_TRACE(weapon ? "weapon" : "armour");
+    queue->Clear();
+    stepsHud.messages.clear();
+    EquipmentUnit& item = weapon ? *player->info->weapon : *player->info->armor;
+    ASSERT_TRUE(item.equipment);
+    item.exp = 100;
+    int level = item.level;
+    for (int strike = 0; strike < 2; ++strike) {
+      if (weapon)
+        queue->AddWeaponLevelUpWithUnitDic(RecordOf(*player));
+      else
+        queue->AddArmorLevelUpWithUnitDic(RecordOf(*player));
+    }
+    ASSERT_EQ(queue->actions.size(), 4u);
+    ASSERT_GT(Play(), 0);
+    EXPECT_EQ(item.level, level + 1);
+    EXPECT_EQ(stepsHud.messages.size(), 1u);
+  }
+}
+
 TEST_F(ActionQueueStepsTest, AUnitLevelUpNamesTheLevelAfterTheGainAndRaisesIt) {
   int level = player->info->level;
   std::string hero = UITools::GetText(player->info->hero.name);
