@@ -92,6 +92,8 @@ class ActionQueue : public ILRBehaviour {
   // The composite builders of an action's steps. Each applies its records when its steps play.
   void AddCommonAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
                               std::vector<std::shared_ptr<UnitAction>> defRecords);
+  // The strike (and the second strike when isParry) of unitATKDic on unitDEFsDic, with their displays.
+  void AddCommonAttackSubProcessWithParray(bool isParry);
   void AddMagicAttackWithATL(std::shared_ptr<UnitAction> atkRecord,
                              std::vector<std::shared_ptr<UnitAction>> defRecords);
   void AddDragonEffectProcess(const MagicData& magic, std::shared_ptr<UnitAction> record);

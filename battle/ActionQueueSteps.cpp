@@ -265,6 +265,9 @@ void ActionQueue::AddMagicAnimCallWithMagic(const MagicData& magic, Unit& unitAT
     }
     std::shared_ptr<engine::Sequence> animation = hud.AnimOfAddMagicEffectWith(call);
     if (!animation) engine::Log::Warning("Play Magic Animation: no call animation " + std::to_string(call));
+    // The animation belongs to the screen's effect image: a screen closed meanwhile takes it along,
+    // and the queue then sees the step's target gone instead of waiting for ever.
+    if (animation && animation->owner()) self->target = animation->owner();
     PlayThenFinish(animation, self);
   });
 }

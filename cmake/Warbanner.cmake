@@ -37,8 +37,9 @@ function(warbanner_test name)
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found RELATIVE ${dir} CONFIGURE_DEPENDS ${dir}/*.cpp)
-    # Helpers under a support/ folder are a library of their own, shared with the benchmarks.
-    list(FILTER found EXCLUDE REGEX "(^|/)support/")
+    # Helpers under a support/ folder are a library of their own, shared with the benchmarks; the
+    # auto-play program under autoplay/ is built by its own list.
+    list(FILTER found EXCLUDE REGEX "(^|/)(support|autoplay)/")
     list(TRANSFORM found PREPEND ${dir}/)
     list(APPEND sources ${found})
   endforeach()

@@ -206,6 +206,42 @@ TEST_F(ActionQueueStepsTest, AMessageThatCannotBeShownFinishesAtOnce) {
   }
 }
 
+// A battle screen whose strategy call animation is missing, or belongs to an image that is torn
+// down while it plays.
+class CallAnimationHud : public RecordingBattleHud {
+ public:
+  using RecordingBattleHud::RecordingBattleHud;
+  std::shared_ptr<engine::Sequence> AnimOfAddMagicEffectWith(int) override {
+    if (!image) return nullptr;
+    std::shared_ptr<engine::Sequence> call = engine::NewSequence(image);
+    call->AppendInterval(1.6f);
+    return call;
+  }
+  engine::GameObject* image = nullptr;
+};
+
+TEST_F(ActionQueueStepsTest, AStrategyCallThatCannotPlayOrIsTornDownLetsTheQueueGoOn) {
+  MagicData magic;
+  magic.numAnimCall = 3;
+  for (bool torn : {false, true}) {
+    SCOPED_TRACE(torn ? "image destroyed while playing" : "no animation");
+    CallAnimationHud screen(calls);
+    GameHooks::Current().battleHud = &screen;
+    if (torn) screen.image = engine::CreateGameObject("dramaMagicEffect");
+    engine::LogCapture log;
+    queue->Clear();
+    queue->AddMagicAnimCallWithMagic(magic, *player, nullptr);
+    queue->AddFunction([] {}, "after");
+    queue->Excute();
+    RunFrames(2);
+    if (torn) engine::Destroy(screen.image);
+    EXPECT_GT(Play(20), 0);
+    EXPECT_EQ(queue->index, 1);
+    if (!torn) EXPECT_TRUE(log.Contains("no call animation 3"));
+    GameHooks::Current().battleHud = &stepsHud;
+  }
+}
+
 TEST_F(ActionQueueStepsTest, AnArmourLevelUpThatCannotHappenShowsNoMessage) {
   player->info->EquipArmor(std::make_shared<EquipmentUnit>(DataCache::GetInstance().ArmorWithNum(0)));
   ASSERT_TRUE(player->info->armor && player->info->armor->equipment);
@@ -230,6 +266,33 @@ TEST_F(ActionQueueStepsTest, AnArmourLevelUpThatCannotHappenShowsNoMessage) {
       EXPECT_EQ(armor.level, level + 1);
       EXPECT_EQ(stepsHud.messages, std::vector<std::string>{text});
     }
+  }
+}
+
+// A second strike builds its item level-up steps again on the same gain: only the first raises the
+// item, and only its message shows.
+TEST_F(ActionQueueStepsTest, ALevelUpBuiltTwiceForOneGainRaisesTheItemOnceWithOneMessage) {
+  const DataCache& data = DataCache::GetInstance();
+  player->info->EquipArmor(std::make_shared<EquipmentUnit>(data.ArmorWithNum(0)));
+  player->info->EquipWeapon(std::make_shared<EquipmentUnit>(data.WeaponWithNum(0)));
+  for (bool weapon : {false, true}) {
+    SCOPED_TRACE(weapon ? "weapon" : "armour");
+    queue->Clear();
+    stepsHud.messages.clear();
+    EquipmentUnit& item = weapon ? *player->info->weapon : *player->info->armor;
+    ASSERT_TRUE(item.equipment);
+    item.exp = 100;
+    int level = item.level;
+    for (int strike = 0; strike < 2; ++strike) {
+      if (weapon)
+        queue->AddWeaponLevelUpWithUnitDic(RecordOf(*player));
+      else
+        queue->AddArmorLevelUpWithUnitDic(RecordOf(*player));
+    }
+    ASSERT_EQ(queue->actions.size(), 4u);
+    ASSERT_GT(Play(), 0);
+    EXPECT_EQ(item.level, level + 1);
+    EXPECT_EQ(stepsHud.messages.size(), 1u);
   }
 }
 

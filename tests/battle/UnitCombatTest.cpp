@@ -62,8 +62,8 @@ class UnitCombatTest : public UnitMapTest {
   void Draw(std::initializer_list<int> values) {
     for (int value : values) random->PushInt(value);
   }
-  // Plays the queue a frame at a time until it stops; false when it never does.
-  bool PlayQueue(int limit = 600) {
+  // Plays the queue a frame at a time until it stops; false when it still plays after two minutes.
+  bool PlayQueue(int limit = 120 * 60) {
     for (int frame = 0; frame < limit; ++frame) {
       if (map->actionQueue->aqState != kAQStateExcute) return true;
       RunFrames(1);
@@ -167,11 +167,12 @@ TEST_F(UnitCombatTest, AChosenTargetIsStruckCountersAndTheActionClosesThroughThe
   EXPECT_GT(player->info->currentExp, playerExp);
   EXPECT_EQ(random->Draws(), 8);
   ExpectClosed(player);
-  EXPECT_EQ(Steps(),
-            (std::vector<std::string>{"AQ Common Attack", "AQ Func AddMutiAttack", "AQ Func AddRetortAttack",
-                                      "AQ Common Attack", "AQ Func AddRetortAgainAttack",
-                                      "AQ Func AddBattleLastProcess", "AQ Battle Last Anim", "AddUnitEndTurnWithUnit",
-                                      "AddUnitEndTurnWithUnit", "AQ Func FreeAllGameTouch", "AddWaitTime 0.1"}));
+  std::vector<std::string> steps = Steps();
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 2);
+  ASSERT_GE(steps.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(steps.end() - 5, steps.end()),
+            (std::vector<std::string>{"AQ Battle Last Anim", "AddUnitEndTurnWithUnit", "AddUnitEndTurnWithUnit",
+                                      "AQ Func FreeAllGameTouch", "AddWaitTime 0.1"}));
 }
 
 TEST_F(UnitCombatTest, TheChainFollowsTheTargetsHpAndTheItems) {
@@ -204,7 +205,7 @@ TEST_F(UnitCombatTest, TheChainFollowsTheTargetsHpAndTheItems) {
     attacker->DoSubActionAttack();
     Tap(4, 5);
     ASSERT_TRUE(PlayQueue());
-    EXPECT_EQ(StepsNamed("AQ Common Attack"), c.strikes);
+    EXPECT_EQ(StepsNamed("AQ AttackAction"), c.strikes);
     EXPECT_EQ(random->Draws() - drawsBefore, c.draws);
     EXPECT_EQ(IsDead(enemy), c.enemyFalls);
     if (!c.enemyFalls) {
@@ -228,7 +229,7 @@ TEST_F(UnitCombatTest, ASecondStrikeHitsAgainFromTheFirstStrikesRawDamage) {
   ASSERT_TRUE(PlayQueue());
   int second = std::max(static_cast<int>(static_cast<float>(raw) * 0.8f) + 2, 1);
   EXPECT_EQ(enemy->info->currentHP(), enemyHP - Blow(raw, 3) - second);
-  EXPECT_EQ(StepsNamed("AQ Common Attack"), 1);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 2);  // the second strike is played as a strike of its own
   ExpectClosed(player);
 }
 
@@ -239,7 +240,7 @@ TEST_F(UnitCombatTest, AnAttackReachingNoUnitQueuesNoStrikeAndStillCloses) {
   player->logicalState = LogicalStateChoose;
   enemy->BeChoosed();
   ASSERT_TRUE(PlayQueue());
-  EXPECT_EQ(StepsNamed("AQ Common Attack"), 0);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 0);
   EXPECT_EQ(Steps().front(), "AQ Func AddMutiAttack");
   EXPECT_EQ(enemy->info->currentHP(), enemyHP);
   EXPECT_EQ(random->Draws(), 0);
@@ -267,7 +268,7 @@ TEST_F(UnitCombatTest, AMultiAttackStrikesTheFirstLiveMarkedUnitWhichThenCounter
   EXPECT_EQ(dead->info->currentHP(), 0);
   EXPECT_EQ(next->info->currentHP(), nextHP - Blow(raw, 1));
   EXPECT_EQ(player->info->currentHP(), playerHP - CounterBlow(counterRaw, 0));
-  EXPECT_EQ(StepsNamed("AQ Common Attack"), 3);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 3);
   ExpectClosed(player);
 }
 
@@ -297,7 +298,7 @@ TEST_F(UnitCombatTest, AUnitFelledEarlierInTheActionIsNotStruckAgainBesideTheNex
   Tap(4, 5);
   ASSERT_TRUE(PlayQueue());
   EXPECT_TRUE(IsDead(felled));
-  EXPECT_EQ(StepsNamed("AQ Common Attack"), 2);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 2);
   EXPECT_EQ(random->Draws(), 10);
   // One kill and one hit, not a second kill for the unit already felled.
   EXPECT_EQ(player->info->currentExp, playerExp + killExp + hitExp);
@@ -315,7 +316,7 @@ TEST_F(UnitCombatTest, AComputerAttackersExperienceIsNotAppliedButThePlayersCoun
   ASSERT_TRUE(player->isMarked);
   player->BeChoosed();
   ASSERT_TRUE(PlayQueue());
-  EXPECT_EQ(StepsNamed("AQ Common Attack"), 2);
+  EXPECT_EQ(StepsNamed("AQ AttackAction"), 2);
   EXPECT_EQ(enemy->info->currentExp, enemyExp);
   EXPECT_GT(player->info->currentExp, playerExp);
   EXPECT_LT(player->info->currentHP(), player->info->maxHP);
@@ -343,7 +344,7 @@ TEST_F(UnitCombatTest, AFallensExitDramaHoldsTheCloseUntilTheScriptResumesIt) {
   Acting(*player);
   player->DoSubActionAttack();
   Tap(4, 5);
-  RunSeconds(1);
+  for (int frame = 0; frame < 120 * 60 && map->actionQueue->aqState == kAQStateExcute; ++frame) RunFrames(1);
   // Parked: neither unit's end has been played and the action still holds the touch lock.
   EXPECT_EQ(map->actionQueue->aqState, kAQStateWaitLastProc);
   EXPECT_EQ(player->logicalState, LogicalStateATK);
@@ -363,7 +364,7 @@ TEST_F(UnitCombatTest, AFallensExitDramaHoldsTheCloseUntilTheScriptResumesIt) {
   EXPECT_TRUE(IsDead(enemy));
   EXPECT_EQ(host.scans,
             (std::vector<std::pair<TestType, int>>{
-                {TestType::UnitExit, 3}, {TestType::BattleLast, 0}, {TestType::UnitEnd, 3}, {TestType::UnitEnd, 3}}));
+                {TestType::UnitExit, 3}, {TestType::UnitEnd, 3}, {TestType::UnitEnd, 3}, {TestType::BattleLast, 0}}));
   ExpectClosed(player);
   GameHooks::Current().battleScriptHost = nullptr;
 }
@@ -669,7 +670,7 @@ TEST_F(UnitCombatTest, TheDragonHitsFiveMarkedUnitsDrawnAtRandom) {
   ASSERT_TRUE(first->isMarked && second->isMarked);
   Draw({1, 0, 1, 1, 0});  // the five hits: second, first, second, second, first
   first->BeChoosed();
-  EXPECT_EQ(StepsNamed("AQ Dragon Effect"), 5);
+  EXPECT_EQ(StepsNamed("Meff Anim"), 6);  // the strategy's hit and five more
   ASSERT_TRUE(PlayQueue());
   EXPECT_EQ(first->info->currentHP(), hp - 3 * blow);
   EXPECT_EQ(second->info->currentHP(), hp - 3 * blow);

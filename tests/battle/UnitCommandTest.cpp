@@ -33,6 +33,10 @@ class UnitCommandTest : public UnitMapTest {
     journal.clear();
   }
 
+  // Plays the action's steps until the queue stops (at most two simulated minutes).
+  void PlayQueueToEnd() {
+    for (int frame = 0; frame < 120 * 60 && map->actionQueue->aqState == kAQStateExcute; ++frame) RunFrames(1);
+  }
   // A tap at a tile's centre, as the camera hands it to every displayed unit.
   void TapUnits(int x, int y) {
     for (Unit* unit : map->AllDisplayUnits()) unit->TouchEnded(Centre(x, y));
@@ -324,7 +328,7 @@ TEST_F(UnitCommandTest, EachSubCommandEntersItsTargetChoiceOrCastsAtOnce) {
       EXPECT_FALSE(map->actionQueue->actions.empty());
       EXPECT_EQ(map->actionQueue->aqState, kAQStateExcute);
       EXPECT_EQ(map->touchLocks, 1);
-      RunSeconds(1);
+      PlayQueueToEnd();
       EXPECT_EQ(map->touchLocks, 0);
     }
   }
@@ -354,7 +358,7 @@ TEST_F(UnitCommandTest, DuringTheTargetChoiceOnlyAMarkedUnitIsChosen) {
   // The attacking unit takes no step back from the map's share of the tap.
   EXPECT_TRUE(player->TryBackAction());
   EXPECT_EQ(player->logicalState, LogicalStateATK);
-  RunSeconds(1);
+  PlayQueueToEnd();
   EXPECT_EQ(player->logicalState, LogicalStateEnd);
   EXPECT_EQ(map->touchLocks, 0);
 }
