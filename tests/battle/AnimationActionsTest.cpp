@@ -325,7 +325,7 @@ TEST_F(AnimationActionsTest, StateChangeEffects) {
 
 TEST_F(AnimationActionsTest, AStateChangeEndsStandingWithTheNewStateShownAndTheDamageNumberHidden) {
   AnimationComponent& anim = FreshUnit();
-  auto bar = std::make_shared<RecordingUnitHpBar>(journal, 3);
+  auto bar = std::make_shared<RecordingUnitHpBar>(journal, *anim.unit);
   anim.unit->infoItemUI = bar;
   anim.unit->info->charState.poison = 2;
   anim.skillAnimSprite->gameObject()->SetActive(true);
