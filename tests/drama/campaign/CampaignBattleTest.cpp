@@ -331,7 +331,7 @@ TEST_F(CampaignBattleDuel, TheLastEnemysExitPaysTheVictoryAndHandsOverToTheNextS
   Fell({Map()->UnitDisplayedByID(19)});
   ASSERT_TRUE(RunUntil([] { return StandInRewards::Items().size() > 0; }, 600)) << log.All();
   EXPECT_TRUE(GameScene::Instance()->isGameWin);
-  EXPECT_EQ(bag.money, moneyBefore + 1000 + 1000);
+  EXPECT_EQ(bag.money, moneyBefore + 1000 + 1000) << "the script's 1000 and the victory's own 1000";
   EXPECT_EQ(StandInRewards::Money(), 2000);
   ASSERT_EQ(StandInRewards::Items().size(), 2u);
   EXPECT_EQ(StandInRewards::Items()[0].num, 2);
@@ -370,8 +370,9 @@ TEST_F(CampaignBattle, TheFallOfHeroZeroEndsInTheDefeatScreenAlone) {
   Fell({Map()->UnitDisplayedByID(0)});
   ASSERT_TRUE(RunUntil([] { return GameScene::Instance()->gameLayer.Get() == nullptr; }, 600)) << log.All();
   RunSeconds(2);
-  ASSERT_EQ(PanelOpenings().size(), 1u) << PanelOpenings().back().panel;
-  EXPECT_EQ(PanelOpenings()[0].panel, "BattleLoseUI");
+  std::vector<std::string> opened;
+  for (const PanelOpening& opening : PanelOpenings()) opened.push_back(opening.panel);
+  EXPECT_EQ(opened, (std::vector<std::string>{"BattleLoseUI"}));
   std::vector<UIBase*> history = UIManager::Instance().History();
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0]->path, kBattleLoseUIPath);
