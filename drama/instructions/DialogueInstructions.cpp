@@ -41,6 +41,8 @@ void AddDialogWithUnitID(DramaMessageControl& dmc, int unitID, const std::string
     }
     UIBase* box = nullptr;
     if (!OpenDramaPanelAs<DialogBox>(kDialogUIPath, {UIArg(unitID), UIArg(message), UIArg(low)}, true, &box)) {
+      // No box to close, so nothing else would take the speaker's mark away.
+      if (DramaObject* speaker = figure.Get()) speaker->HideTalkIcon();
       held->isDone = true;
       return;
     }

@@ -106,6 +106,8 @@ void AddDramaObjectSwerveActionWithObject(DramaMessageControl& dmc, DramaObject&
     ActionUnionPtr held = step.lock();
     if (!held) return;
     DramaObject* turning = target.Get();
+    // A turn of the same figure started with this one in a group is cut short, not left waiting.
+    if (turning) turning->EndAction();
     FrameAnimator* animator = turning ? turning->AnimationOfAction(Pose(rActionType), Facing(direction)) : nullptr;
     if (!animator) {
       held->isDone = true;
@@ -172,19 +174,11 @@ void AddMapHideHeadWithUnitID(DramaMessageControl& dmc, DramaHead& head) {
     ActionUnionPtr held = step.lock();
     if (!held) return;
     DramaHead* fading = target.Get();
-    engine::Ref<engine::SpriteRenderer> renderer =
-        fading ? fading->spriteRenderer : engine::Ref<engine::SpriteRenderer>();
-    if (!renderer) {
+    if (!fading || !fading->spriteRenderer) {
       held->isDone = true;
       return;
     }
-    engine::TweenColor(
-        fading, [renderer] { return renderer ? renderer->color : engine::Color::White(); },
-        [renderer](engine::Color c) {
-          if (renderer) renderer->color = c;
-        },
-        engine::Color(1, 1, 1, 0), 1.0f)
-        ->OnComplete(FinishStepAction(held));
+    fading->AnimOfHide()->OnComplete(FinishStepAction(held));
   };
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kHeadSortingOrder = 10;
 constexpr float kFadeInSeconds = 1;
+constexpr float kFadeOutSeconds = 1;
 constexpr float kGlideSpeed = 1000;  // units a second
 
 }  // namespace
@@ -63,6 +64,7 @@ engine::SequencePtr DramaHead::AnimOfDisplayWith(engine::Vec2 posPC) {
         if (engine::SpriteRenderer* r = renderer.Get()) r->color = c;
       },
       engine::Color::White(), kFadeInSeconds));
+  Track(show);
   return show;
 }
 
@@ -71,5 +73,32 @@ engine::ValueTweenPtr DramaHead::AnimofMoveTo(engine::Vec2 posPC) {
   engine::Vec3 end{target.x, target.y, 0};
   // Measured from where the head stands among its siblings, the frame the glide moves it in.
   float seconds = (end - transform().localPosition()).Length() / kGlideSpeed;
-  return engine::TweenLocalMove(transform(), end, seconds, engine::Ease::Linear);
+  engine::ValueTweenPtr glide = engine::TweenLocalMove(transform(), end, seconds, engine::Ease::Linear);
+  Track(glide);
+  return glide;
+}
+
+engine::ValueTweenPtr DramaHead::AnimOfHide() {
+  engine::Ref<engine::SpriteRenderer> renderer = spriteRenderer;
+  engine::ValueTweenPtr fade = engine::TweenColor(
+      this, [renderer] { return renderer ? renderer->color : engine::Color::White(); },
+      [renderer](engine::Color c) {
+        if (engine::SpriteRenderer* r = renderer.Get()) r->color = c;
+      },
+      engine::Color(1, 1, 1, 0), kFadeOutSeconds);
+  Track(fade);
+  return fade;
+}
+
+void DramaHead::Track(engine::TweenPtr tween) {
+  std::erase_if(animations, [](const std::weak_ptr<engine::Tween>& held) { return held.expired(); });
+  animations.push_back(tween);
+}
+
+void DramaHead::CompleteAnimations() {
+  // Moved out first: a completion may start another animation of this head.
+  std::vector<std::weak_ptr<engine::Tween>> running = std::move(animations);
+  animations.clear();
+  for (const std::weak_ptr<engine::Tween>& held : running)
+    if (engine::TweenPtr tween = held.lock()) tween->Kill(true);
 }

@@ -136,6 +136,11 @@ void DramaLayer::InitWithCouncilSave(const std::string& fileName) {
   const engine::Json& figures = engine::Member(stage, "DramaObjects");
   if (figures.is_array())
     for (const engine::Json& entry : figures) {
+      // Read as an object, anything else would name hero 0 and pull him to (0, 0).
+      if (!entry.is_object()) {
+        engine::Log::Error("the story save " + fileName + " has a figure entry that is no object; it is passed over");
+        continue;
+      }
       DramaObject* figure = DramaObjectWithUnitID(engine::ReadInt(entry, "UnitID"));
       if (!figure) continue;
       engine::Vec2 coord{static_cast<float>(engine::ReadInt(entry, "CoordX")),
@@ -143,7 +148,9 @@ void DramaLayer::InitWithCouncilSave(const std::string& fileName) {
       figure->DisplayAnimationWithCoord(coord, SavedFacing(engine::ReadInt(entry, "Direction")), RDramaActionTagNone);
     }
   SetBackGround(engine::ReadText(stage, "BackgroundFileName"));
-  data.maxBattlePlayerNum = engine::ReadInt(stage, "MaxBattlePlayerNum");
+  // Without it the limit loaded with the rest of the save stands; 0 would bar every hero.
+  if (engine::Member(stage, "MaxBattlePlayerNum").is_number())
+    data.maxBattlePlayerNum = engine::ReadInt(stage, "MaxBattlePlayerNum");
   scenesWaiting.clear();
   ShowStoryMenu();
 }
@@ -213,16 +220,25 @@ void DramaLayer::DisplayUI() {
 
 void DramaLayer::ClearScene() {
   engine::Engine::Get().tweens().KillAll(true);
-  for (const engine::Ref<DramaObject>& figure : objects)
-    if (DramaObject* made = figure.Get()) engine::Destroy(made->gameObject());
+  std::vector<engine::Ref<DramaObject>> leaving = std::move(objects);
   objects.clear();
+  for (const engine::Ref<DramaObject>& figure : leaving)
+    if (DramaObject* made = figure.Get()) {
+      made->EndAction();  // a turn under way holds its step
+      engine::Destroy(made->gameObject());
+    }
   ClearMap();
 }
 
 void DramaLayer::ClearMap() {
-  for (const engine::Ref<DramaHead>& head : heads)
-    if (DramaHead* made = head.Get()) engine::Destroy(made->gameObject());
+  // A head still fading holds its step: destroyed mid-fade, the tween would never complete.
+  std::vector<engine::Ref<DramaHead>> leaving = std::move(heads);
   heads.clear();
+  for (const engine::Ref<DramaHead>& head : leaving)
+    if (DramaHead* made = head.Get()) {
+      made->CompleteAnimations();
+      engine::Destroy(made->gameObject());
+    }
 }
 
 void DramaLayer::SetBackGround(const std::string& fileName) {

@@ -2,6 +2,7 @@
 #include "drama/stage/DramaObject.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,14 @@ constexpr int kStandFrame = 1;
 constexpr int kWalkFrame1 = 2, kWalkFrame2 = 3;
 constexpr int kBaseSortingOrder = 1000;
 constexpr float kHideAlpha = 0.3f, kHideSeconds = 0.3f;
+
+// Truncates towards zero, held to the int range: a figure sent far off still saves and sorts.
+int TruncatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -120,6 +129,10 @@ void DramaObject::OnActionFinishedOnce(std::function<void()> done) {
   };
 }
 
+void DramaObject::EndAction() {
+  if (FrameAnimator* animator = frameAnimator.Get(); animator && animator->FinishEvent) animator->Pause();
+}
+
 engine::SequencePtr DramaObject::MoveToCoord(engine::Vec2 coord, RDramaObjectDirectionTag standDir) {
   RDramaObjectDirectionTag dir = DirectionFromCoord1(currentCoord, coord);
   engine::Vec2 target = PixelCoordWithShearCoord(coord);
@@ -158,7 +171,10 @@ engine::SequencePtr DramaObject::HideAnimation() {
       },
       kHideAlpha, kHideSeconds));
   hide->AppendCallback([self] {
-    if (DramaObject* figure = self.Get()) figure->gameObject()->SetActive(false);
+    if (DramaObject* figure = self.Get()) {
+      figure->EndAction();
+      figure->gameObject()->SetActive(false);
+    }
   });
   return hide;
 }
@@ -194,15 +210,16 @@ RDramaObjectDirectionTag DramaObject::DirectionFromCoord1(engine::Vec2 c1, engin
 engine::Json DramaObject::DramaObjectDictionary() const {
   engine::Json entry = engine::Json::object();
   entry["UnitID"] = heroData ? heroData->num : 0;
-  entry["CoordX"] = static_cast<int>(currentCoord.x);
-  entry["CoordY"] = static_cast<int>(currentCoord.y);
+  entry["CoordX"] = TruncatedInt(currentCoord.x);
+  entry["CoordY"] = TruncatedInt(currentCoord.y);
   entry["Direction"] = static_cast<int>(currentDir);
   return entry;
 }
 
 void DramaObject::Update() {
   if (engine::SpriteRenderer* sprite = spriteRender.Get())
-    sprite->sortingOrder = kBaseSortingOrder - static_cast<int>(transform().position().y);
+    sprite->sortingOrder =
+        TruncatedInt(kBaseSortingOrder - static_cast<double>(TruncatedInt(transform().position().y)));
   FrameAnimator* animator = frameAnimator.Get();
   if (isStartMove) {
     isStartMove = false;

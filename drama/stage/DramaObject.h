@@ -42,6 +42,9 @@ class DramaObject : public ILRBehaviour {
   // The animator's finish callback runs `done` once and then clears itself, so later pauses and
   // poses do not fire it again.
   void OnActionFinishedOnce(std::function<void()> done);
+  // Ends a pose under way, so a step waiting for its pass finishes: used when the figure leaves the
+  // stage, where its animator stops running.
+  void EndAction();
   // The walk to a grid point, ending in `standDir`; built, not yet playing.
   engine::SequencePtr MoveToCoord(engine::Vec2 coord, RDramaObjectDirectionTag standDir);
   // Fades to 0.3 alpha over 0.3 s, then hides the figure; built, not yet playing.

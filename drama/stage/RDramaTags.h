@@ -1,15 +1,16 @@
 // Facings and poses of the story stage's figures. A pose's value is also its frame number in the
-// figure's picture set (frames 2 and 3 are the walk, so there is no pose 3).
+// figure's picture set (frames 2 and 3 are the walk, so there is no pose 3). Both hold any number a
+// script or save gives them: an odd one is shown as best it can, never undefined.
 #pragma once
 
-enum RDramaObjectDirectionTag {
+enum RDramaObjectDirectionTag : int {
   RDramaObjectDirectionTagEast = 0,
   RDramaObjectDirectionTagWest = 1,
   RDramaObjectDirectionTagSouth = 2,
   RDramaObjectDirectionTagNorth = 3,
 };
 
-enum RDramaActionTag {
+enum RDramaActionTag : int {
   RDramaActionTagNone = 0,  // no pose: the figure just stands
   RDramaActionTagNormal = 1,
   RDramaActionTagMove = 2,

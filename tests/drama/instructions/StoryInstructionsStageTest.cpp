@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "drama/script/DramaScriptReader.h"
@@ -246,6 +247,91 @@ TEST_F(StoryStageInstructions, HeadsLastUntilTheMapIsClearedFiguresUntilTheScene
   EXPECT_EQ(FigureOf(4), nullptr);
 }
 
+TEST_F(StoryStageInstructions, AGroupThatCutsAnAnimationShortStillFinishesItsStep) {
+  struct Case {
+    const char* what;
+    std::vector<DramasData> before;  // played first
+    std::vector<DramasData> group;   // started together
+  };
+  DramasData background = InstructionRecord(kInstructTypeChangeBg);
+  background.fileName = "WorldMap";
+  DramasData group = InstructionRecord(kInstructTypeSynchronization);
+  group.nums = 2;
+  const DramasData shown = Head(kInstructTypeMapDisplayHead, 3, 100, 100);
+  const DramasData standing = Figure(kInstructTypeObjectDisplay, 4, RDramaObjectDirectionTagEast, 50, 50);
+  const Case cases[] = {
+      {"a fade-in, then the map cleared", {}, {shown, InstructionRecord(kInstructTypeRMapClear)}},
+      {"a fade-out, then the map cleared",
+       {shown},
+       {Head(kInstructTypeMapHideHead, 3), InstructionRecord(kInstructTypeRMapClear)}},
+      {"a fade-in, then a new background", {}, {shown, background}},
+      {"a glide and a fade-out, then a new background",
+       {shown, Head(kInstructTypeMapMoveHead, 3, 300, 300)},
+       {Head(kInstructTypeMapHideHead, 3), background}},
+      {"a turn, then the scene cleared",
+       {standing},
+       {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, 6),
+        InstructionRecord(kInstructTypeRSceneInitialize)}},
+      {"two turns of one figure at once",
+       {standing},
+       {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, 6),
+        Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagWest, 0, 0, 7)}},
+      {"a two-frame turn, then the figure hidden",
+       {standing},
+       {Figure(kInstructTypeObjectSwerve, 4, RDramaObjectDirectionTagSouth, 0, 0, RDramaActionTagMove),
+        Figure(kInstructTypeObjectHide, 4)}},
+  };
+  for (const Case& c : cases) {
+    stage->isUpdate = false;  // the clears complete every tween, the holding scene's wait with them
+    std::vector<DramasData> records{InstructionRecord(kInstructTypeDramaBegin)};
+    records.insert(records.end(), c.before.begin(), c.before.end());
+    records.push_back(group);
+    records.insert(records.end(), c.group.begin(), c.group.end());
+    records.push_back(InstructionRecord(kInstructTypeDramaOver));
+    engine::Ref<DramaMessageControl> drama = stage->CreatRDMC(records, "grouped");
+    int frames = 0;
+    while (drama && drama->dmcState != kDMCStateEnd && frames < 600) {
+      RunFrames(1);
+      ++frames;
+    }
+    ASSERT_TRUE(drama) << c.what;
+    EXPECT_EQ(drama->dmcState, kDMCStateEnd) << c.what;
+    EXPECT_LT(frames, 200) << c.what;
+    engine::Destroy(drama->gameObject());
+  }
+}
+
+TEST_F(StoryStageInstructions, OddFacingsPosesAndFarPointsNeitherCrashNorHoldTheDrama) {
+  constexpr int kFar = std::numeric_limits<int>::max(), kFarBack = std::numeric_limits<int>::min();
+  const DramasData records[] = {
+      Figure(kInstructTypeObjectDisplay, 3, 9, 10, 10, 99),
+      Figure(kInstructTypeObjectDisplay, 4, -1, 12, 10, -5),
+      Figure(kInstructTypeObjectAction, 3, 0, 0, 0, 3),
+      Figure(kInstructTypeObjectAction, 4, 0, 0, 0, 1000),
+      Figure(kInstructTypeObjectSwerve, 3, 77, 0, 0, 99),
+      Figure(kInstructTypeObjectMove, 4, -3, 14, 12),
+      Figure(kInstructTypeObjectDisplay, 5, 0, kFar, kFar, 1),
+      Figure(kInstructTypeObjectDisplay, 6, 0, kFarBack, kFarBack, 1),
+  };
+  for (const DramasData& record : records) {
+    EXPECT_LT(Play(record), 120) << record.instructType << " facing " << record.direction << " pose "
+                                 << record.rActionType;
+    RunFrames(2);
+  }
+  engine::Json saved = stage->DramaLayerDictionary();
+  ASSERT_EQ(saved["DramaObjects"].size(), 4u);
+  // Far points save, and sort, as the farthest numbers there are.
+  const engine::Json& far = saved["DramaObjects"][2];
+  EXPECT_EQ(engine::ReadInt(far, "CoordX"), kFar);
+  EXPECT_EQ(engine::ReadInt(far, "CoordY"), kFar);
+  const engine::Json& farBack = saved["DramaObjects"][3];
+  EXPECT_EQ(engine::ReadInt(farBack, "CoordX"), kFarBack);
+  ASSERT_NE(FigureOf(5), nullptr);
+  ASSERT_NE(FigureOf(6), nullptr);
+  EXPECT_EQ(FigureOf(5)->spriteRender->sortingOrder, kFar) << "far down the stage: drawn over everything";
+  EXPECT_EQ(FigureOf(6)->spriteRender->sortingOrder, 1000 - kFar) << "far up the stage: drawn under everything";
+}
+
 TEST_F(StoryStageInstructions, NewPicturesReachOnlyAFigureMadeAfterTheSceneIsCleared) {
   BuildAndStart(Figure(kInstructTypeObjectDisplay, 4, 0, 10, 10));
   DramasData pictures = InstructionRecord(kInstructTypeSetRAnim);
@@ -282,6 +368,20 @@ TEST_F(StoryStageInstructions, ADialogueMarksItsSpeakerAndSitsHighWhenHeStandsHi
     EXPECT_FALSE(figure->talkIcon1->activeSelf());
     EXPECT_FALSE(figure->talkIcon2->activeSelf());
   }
+}
+
+TEST_F(StoryStageInstructions, ALineWhoseBoxCannotOpenLeavesNoMarkOnItsSpeaker) {
+  UIManager::RegisterUIClass<StandInPanel>("DialogUI");  // no dialogue box under its path
+  BuildAndStart(Figure(kInstructTypeObjectDisplay, 3, RDramaObjectDirectionTagEast, 50, 50));
+  DramaObject* figure = FigureOf(3);
+  ASSERT_NE(figure, nullptr);
+  DramasData dialog = InstructionRecord(kInstructTypeDialog);
+  dialog.unitID = 3;
+  ActionUnionPtr step = BuildAndStart(dialog);
+  ASSERT_NE(step, nullptr);
+  EXPECT_TRUE(step->isDone) << "nothing to wait for";
+  EXPECT_FALSE(figure->talkIcon1->activeSelf());
+  EXPECT_FALSE(figure->talkIcon2->activeSelf());
 }
 
 TEST_F(StoryStageInstructions, ASpeakerWithoutAFigureGetsAHiddenOneAndTheBoxGoesLow) {

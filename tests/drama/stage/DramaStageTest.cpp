@@ -2,6 +2,7 @@
 // where the stage has nothing to play.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,41 @@ TEST_F(DramaStage, ASavedStageComesBackTheSameAfterRestore) {
   EXPECT_EQ(stage->objects[0]->currentCoord.y, -2);
   EXPECT_TRUE(stage->objects[1]->spriteRender->gameObject()->activeInHierarchy()) << "shown after the restore";
   EXPECT_EQ(stage->DramaLayerDictionary(), saved);
+}
+
+TEST_F(DramaStage, AStorySaveWithOddFiguresRestoresWhatItCanAndShowsTheMenu) {
+  constexpr int kFar = std::numeric_limits<int>::max(), kFarBack = std::numeric_limits<int>::min();
+  engine::Json stage = engine::Json::object();
+  stage["BackgroundFileName"] = 7;  // no text: no picture
+  stage["DramaObjects"] = engine::Json::array({
+      5,  // no entry at all
+      "hero",
+      {{"UnitID", 99999}, {"CoordX", 1}, {"CoordY", 1}, {"Direction", 0}},
+      {{"UnitID", -4}, {"CoordX", 1}, {"CoordY", 1}, {"Direction", 0}},
+      {{"UnitID", 1}, {"CoordX", kFar}, {"CoordY", kFar}, {"Direction", 42}},
+      {{"UnitID", 2}, {"CoordX", 1e300}, {"CoordY", -1e300}, {"Direction", -7}},
+      {{"UnitID", 3}},
+  });
+  Data().maxBattlePlayerNum = 5;
+  ASSERT_TRUE(Data().SaveCouncilGamDatasWith(stage, "SaveData3"));
+  Data().currentRDrama = kCouncilScript;
+  DramaScene::Instance().InitWithSaveFile("SaveData3");
+  DramaLayer* restored = Stage();
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(HudCalls("DisplayUI"), 1);
+  EXPECT_FALSE(restored->isUpdate);
+  EXPECT_EQ(Data().maxBattlePlayerNum, 5) << "a save without the limit keeps the one loaded with it";
+  std::vector<int> heroes;
+  for (const auto& figure : restored->objects) heroes.push_back(figure->heroData->num);
+  EXPECT_EQ(heroes, (std::vector<int>{1, 2, 3})) << "entries that name no hero are passed over";
+  EXPECT_EQ(restored->objects[0]->currentDir, RDramaObjectDirectionTagNorth);
+  RunFrames(3);
+
+  engine::Json again = restored->DramaLayerDictionary();
+  ASSERT_EQ(again["DramaObjects"].size(), 3u);
+  EXPECT_EQ(engine::ReadInt(again["DramaObjects"][0], "CoordX"), kFar);
+  EXPECT_EQ(engine::ReadInt(again["DramaObjects"][1], "CoordY"), kFarBack);
+  EXPECT_EQ(engine::ReadInt(again["DramaObjects"][2], "CoordX"), 0);
 }
 
 // Instruction 40 ends the scene where it stands, saves slot 1 and stops the queues.
