@@ -26,6 +26,7 @@
 #include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/VersionText.h"
 #include "foundation/ui/UIManager.h"
+#include "screens/RegisterScreens.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   hooks.battleScriptHost = &dramaHost;
   RegisterKitComponents();
   RegisterDramaComponents();
+  RegisterScreens();
   BuildFirstScene();
   bool battleEntryFailed = false;
   ScheduleBattleEntry({line.battle, line.sortie, line.difficulty, line.loadSlot, line.story}, &battleEntryFailed);

@@ -1,0 +1,17 @@
+// Registers the screen families in turn.
+#include "screens/RegisterScreens.h"
+
+#include "foundation/kit/GameHooks.h"
+#include "screens/ScreenFamilies.h"
+
+void RegisterScreens() {
+  GameHooks& hooks = GameHooks::Current();
+  RegisterBoxScreens(hooks);
+  RegisterTitleScreens(hooks);
+  RegisterSortieScreens(hooks);
+  RegisterHudItemScreens(hooks);
+  RegisterBattleHudScreens(hooks);
+  RegisterBattleCardScreens(hooks);
+  RegisterSaveScreens(hooks);
+  RegisterSettingsScreens(hooks);
+}

@@ -1,0 +1,13 @@
+// One registration per screen family, each beside its screens; RegisterScreens runs them all.
+#pragma once
+
+struct GameHooks;
+
+void RegisterBoxScreens(GameHooks& hooks);         // screens/boxes: dialogue, choice, chapter, message, tip, ask
+void RegisterTitleScreens(GameHooks& hooks);       // screens/story: title, game over, story HUD, loading
+void RegisterSortieScreens(GameHooks& hooks);      // screens/story: sortie selection
+void RegisterBattleHudScreens(GameHooks& hooks);   // screens/battle: the battle HUD and its BattleHud
+void RegisterHudItemScreens(GameHooks& hooks);     // screens/battle: HP bars, unit panel, terrain numbers, rows
+void RegisterBattleCardScreens(GameHooks& hooks);  // screens/battle: battle start card and victory rewards
+void RegisterSaveScreens(GameHooks& hooks);        // screens/system: save, load and feedback
+void RegisterSettingsScreens(GameHooks& hooks);    // screens/system: settings and difficulty views
