@@ -333,7 +333,7 @@ TEST_F(CampaignBattleDuel, TheLastEnemysExitPaysTheVictoryAndHandsOverToTheNextS
   EXPECT_TRUE(GameScene::Instance()->isGameWin);
   EXPECT_EQ(bag.money, moneyBefore + 1000 + 1000) << "the script's 1000 and the victory's own 1000";
   EXPECT_EQ(StandInRewards::Money(), 2000);
-  ASSERT_EQ(StandInRewards::Items().size(), 2u);
+  ASSERT_EQ(StandInRewards::Items().size(), 12u);
   EXPECT_EQ(StandInRewards::Items()[0].num, 2);
   EXPECT_EQ(StandInRewards::Items()[0].level, 0) << "a consumable";
   EXPECT_EQ(StandInRewards::Items()[1].num, 2);
