@@ -1,8 +1,12 @@
 // The UI dump.
 #include "engine/ui/UiDump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -15,13 +19,44 @@ struct Widgets {
   Json toggles = Json::array();
 };
 
+// A rectangle of the object's own space in world (canvas) units, lower-left corner first.
+Json WorldBox(const Transform& transform, Rect local) {
+  Vec3 a = transform.TransformPoint({local.x, local.y, 0});
+  Vec3 b = transform.TransformPoint({local.x + local.width, local.y + local.height, 0});
+  auto round = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
+  return Json::array(
+      {round(std::min(a.x, b.x)), round(std::min(a.y, b.y)), round(std::fabs(b.x - a.x)), round(std::fabs(b.y - a.y))});
+}
+
+// Where a text's lines land in its rectangle ("ink"), and whether any of them is cut off: taller
+// than a truncating rectangle, or wider than it (a word too long to wrap, or no wrapping).
+Json TextEntry(const Text& text, const std::string& path) {
+  const Transform& transform = text.transform();
+  Rect own = LocalRect(transform);
+  float width = 0, height = 0;
+  for (const TextLine& line : text.Lines()) {
+    width = std::max(width, line.width);
+    height += line.height;
+  }
+  constexpr float kSlack = 0.5f;
+  bool clipped = width > own.width + kSlack ||
+                 (text.verticalOverflow == Text::VerticalOverflow::Truncate && height > own.height + kSlack);
+  Vec2 share = AnchorShare(text.alignment);
+  Rect ink{own.x + (own.width - width) * share.x, own.y + (own.height - height) * share.y, width, height};
+  return {{"path", path},
+          {"text", text.text},
+          {"rect", WorldBox(transform, own)},
+          {"ink", WorldBox(transform, ink)},
+          {"clipped", clipped && !text.text.empty()}};
+}
+
 // Depth first, the object before its children; inactive objects hide their whole subtree.
 void Collect(const GameObject& object, const std::string& path, Widgets& out) {
   if (!object.activeInHierarchy()) return;
   for (auto& component : object.components()) {
     if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
     if (auto* text = dynamic_cast<const Text*>(component.get()))
-      out.texts.push_back({{"path", path}, {"text", text->text}});
+      out.texts.push_back(TextEntry(*text, path));
     else if (auto* button = dynamic_cast<const Button*>(component.get()))
       out.buttons.push_back({{"path", path}, {"interactable", button->interactable}});
     else if (auto* toggle = dynamic_cast<const Toggle*>(component.get()))

@@ -11,8 +11,10 @@ namespace engine {
 
 class Scene;
 
-// {"frame", "time", "panels", "texts": [{"path", "text"}], "buttons": [{"path", "interactable"}],
-//  "toggles": [{"path", "isOn"}]}; a scene without a "Canvas" has empty lists.
+// {"frame", "time", "panels", "texts": [{"path", "text", "rect", "ink", "clipped"}],
+//  "buttons": [{"path", "interactable"}], "toggles": [{"path", "isOn"}]}; a scene without a "Canvas"
+// has empty lists. A text's "rect" and "ink" (where its lines land) are [x, y, width, height] in
+// canvas units from the lower-left corner; "clipped" says a line is cut off by its rectangle.
 Json DumpUi(const Scene& scene, std::int64_t frame, double time, const std::vector<std::string>& panels);
 
 }  // namespace engine

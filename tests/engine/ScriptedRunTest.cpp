@@ -8,6 +8,7 @@
 #include "engine/ScriptedRun.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiDump.h"
@@ -142,7 +143,10 @@ TEST(UiDump, ListsTheActiveWidgetsUnderTheCanvasInHierarchyOrder) {
   CreateGameObject("World")->AddComponent<Text>()->text = "outside the canvas";
 
   Json dump = DumpUi(CurrentScene(), 12, 0.2, {"Prefab/UI/BeginGameUI", "Prefab/UI/SetViewUI"});
-  EXPECT_EQ(Dump(dump),
+  Json plain = dump;  // where texts land has a test of its own
+  for (Json& text : plain["texts"])
+    for (const char* key : {"rect", "ink", "clipped"}) text.erase(key);
+  EXPECT_EQ(Dump(plain),
             R"({"frame":12,"time":0.2,"panels":["Prefab/UI/BeginGameUI","Prefab/UI/SetViewUI"],)"
             R"("texts":[{"path":"Canvas/Panel/Title","text":"开始游戏"},)"
             R"({"path":"Canvas/Panel/OK Button/Label","text":"<b>OK</b>"},{"path":"Canvas/Footer","text":"v1"}],)"
@@ -152,6 +156,29 @@ TEST(UiDump, ListsTheActiveWidgetsUnderTheCanvasInHierarchyOrder) {
   // Every path is one Scene::Find takes.
   for (const char* list : {"texts", "buttons", "toggles"})
     for (const Json& entry : dump[list]) EXPECT_TRUE(CurrentScene().Find(entry["path"].get<std::string>())) << entry;
+}
+
+TEST(ScriptedRun, DumpsWhereEachTextsLinesLandAndWhetherTheyAreCutOff) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  MakeText("Fits", &canvas->transform(), "开始游戏");  // 100 x 30 at the centre of 1200 x 750, 14-unit glyphs
+  Text* wraps = MakeText("Wraps", &canvas->transform(), "开始游戏开始游戏开始游戏开始游戏");
+  Text* wide = MakeText("Wide", &canvas->transform(), "开始游戏开始游戏");
+  wide->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+  Text* centred = MakeText("Centred", &canvas->transform(), "开始");
+  centred->alignment = TextAnchor::MiddleCenter;
+  MakeText("Empty", &canvas->transform(), "");
+  RefreshLayout(canvas->transform());
+
+  Json texts = DumpUi(CurrentScene(), 0, 0, {})["texts"];
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(Dump(texts[0]["rect"]), "[550.0,360.0,100.0,30.0]");
+  EXPECT_EQ(Dump(texts[0]["ink"]), "[550.0,372.5,56.0,17.5]") << "four glyphs on one line, from the top left";
+  EXPECT_FALSE(texts[0]["clipped"]);
+  EXPECT_TRUE(texts[1]["clipped"]) << "three wrapped lines in a rectangle for one";
+  EXPECT_TRUE(texts[2]["clipped"]) << "an unwrapped line wider than its rectangle";
+  EXPECT_EQ(Dump(texts[3]["ink"]), "[586.0,366.3,28.0,17.5]");
+  EXPECT_FALSE(texts[4]["clipped"]);
 }
 
 TEST(ScriptedRun, DumpsAfterTheFrameThatReadTheDumpAndAtExit) {
