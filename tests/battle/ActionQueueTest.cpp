@@ -207,16 +207,20 @@ TEST_F(ActionQueueTest, AStepThatClearsAndStartsANewSequenceHandsOverToIt) {
         queue->Clear();
         AddNoting("X");
         AddNoting("Y");
+        AddNoting("Z");
         queue->Excute();
       },
       "resume");
   AddNoting("dropped");
   queue->Excute();
-  // The group stops at the member that replaced the list; the new sequence plays from its start.
+  // The group stops at the member that replaced the list, even where the new list is long enough
+  // to hold the group's next position; the new sequence plays from its start.
   EXPECT_EQ(started, (std::vector<std::string>{"resume", "X@0"}));
   EXPECT_EQ(queue->index, 0);
   Frame();
   EXPECT_EQ(started.back(), "Y@1");
+  Frame();
+  EXPECT_EQ(started.back(), "Z@2");
   EXPECT_EQ(FramesToEnd(), 1);
 }
 
