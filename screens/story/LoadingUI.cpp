@@ -3,6 +3,7 @@
 
 #include "battle/GameScene.h"
 #include "drama/stage/DramaScene.h"
+#include "engine/Log.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
 
@@ -13,6 +14,8 @@ void LoadingUI::OnInit() {
 }
 
 void LoadingUI::OnDisplay(const UIArgs& obj) {
+  if (obj.empty() || !obj[0].Is<bool>())
+    engine::Log::Error("the loading screen was opened without its scene flag; it loads the battle");
   isDramaScene = !obj.empty() && obj[0].Get<bool>();
   fileName = obj.size() > 1 && obj[1].Is<std::string>() ? obj[1].Get<std::string>() : std::string();
   LoadingNextScene();
