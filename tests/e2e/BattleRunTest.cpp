@@ -49,11 +49,10 @@ std::vector<std::string> Keys(const engine::Json& object) {
   return keys;
 }
 
-// The title screen is not in the game yet, nor the panels the battle's opening drama shows.
-void ExpectOnlyTheTitleError(const ProgramRun& run) {
+// The title opens cleanly; only panels of the battle that are not in the game yet may be missing.
+void ExpectOnlyMissingBattlePanels(const ProgramRun& run) {
   std::vector<std::string> errors = run.ErrorLines();
-  ASSERT_FALSE(errors.empty()) << run.errors;
-  EXPECT_NE(errors[0].find("Prefab/UI/BeginGameUI"), std::string::npos) << errors[0];
+  for (const std::string& line : errors) EXPECT_EQ(line.find("BeginGameUI"), std::string::npos) << line;
   EXPECT_TRUE(UnexpectedErrors(errors).empty()) << run.errors;
 }
 
@@ -85,7 +84,7 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   ProgramRun run = RunBattle(
       data.Path(), {"--frames", "720", "--battle", std::to_string(index), "--sortie", "0,1,2", "--save-slot", "10"});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ExpectOnlyTheTitleError(run);
+  ExpectOnlyMissingBattlePanels(run);
 
   engine::Json save = ReadSave(data / "SaveData10");
   ASSERT_TRUE(save.is_object()) << "SaveData10 is missing or does not decipher";
@@ -141,7 +140,7 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   // The battle loaded from the save saves the same.
   ProgramRun load = RunBattle(data.Path(), {"--frames", "120", "--load-slot", "10", "--save-slot", "11"});
   ASSERT_EQ(load.exitCode, 0) << load.errors;
-  ExpectOnlyTheTitleError(load);
+  ExpectOnlyMissingBattlePanels(load);
   engine::Json again = ReadSave(data / "SaveData11");
   ASSERT_TRUE(again.is_object()) << "SaveData11 is missing or does not decipher";
   EXPECT_EQ(engine::Dump(again["GameLayerDic"]), engine::Dump(dic));
@@ -154,7 +153,7 @@ TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   ProgramRun run = RunBattle(
       data.Path(), {"--frames", "720", "--battle", "0", "--sortie", "0,1,2", "--save-slot", "10"}, kSelectAndWalk);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ExpectOnlyTheTitleError(run);
+  ExpectOnlyMissingBattlePanels(run);
   engine::Json save = ReadSave(data / "SaveData10");
   ASSERT_TRUE(save.is_object());
   const engine::Json& first = save["GameLayerDic"]["BattleUnits"][0];
