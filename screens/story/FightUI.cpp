@@ -24,7 +24,8 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 bool Contains(const std::vector<std::shared_ptr<InfoComponent>>& list, int heroNum) {
-  return std::any_of(list.begin(), list.end(), [heroNum](const auto& info) { return info && info->hero.num == heroNum; });
+  return std::any_of(list.begin(), list.end(),
+                     [heroNum](const auto& info) { return info && info->hero.num == heroNum; });
 }
 
 }  // namespace

@@ -20,20 +20,13 @@ namespace {
 
 int SortValue(const InfoComponent& info, int sortType) {
   switch (sortType) {
-    case 0:
-      return info.level;
-    case 1:
-      return info.AbilityCurAttack();
-    case 2:
-      return info.AbilityCurDefend();
-    case 3:
-      return info.AbilityCurWillpower();
-    case 4:
-      return info.AbilityCurErupt();
-    case 5:
-      return info.AbilityCurMorale();
-    default:
-      return 0;
+    case 0: return info.level;
+    case 1: return info.AbilityCurAttack();
+    case 2: return info.AbilityCurDefend();
+    case 3: return info.AbilityCurWillpower();
+    case 4: return info.AbilityCurErupt();
+    case 5: return info.AbilityCurMorale();
+    default: return 0;
   }
 }
 
@@ -51,7 +44,8 @@ MapPlan PlanOf(const std::vector<PreSettingData>& preSetting) {
   MapPlan plan;
   for (const PreSettingData& entry : preSetting) {
     if (entry.instructType == kInstructTypeSetGlobalVar) plan.mapIndex = entry.mapIndex;
-    if (entry.instructType == kInstructTypeSetPlayerBattle) plan.playerSetups = entry.unitData.value_or(std::vector<UnitData>{});
+    if (entry.instructType == kInstructTypeSetPlayerBattle)
+      plan.playerSetups = entry.unitData.value_or(std::vector<UnitData>{});
   }
   return plan;
 }
@@ -64,7 +58,8 @@ float PreviewScale(int tileWidth) { return tileWidth > 0 ? kMarkerStep / static_
 
 engine::Vec2 MarkerPosition(int coordX, int coordY, float w, float h) {
   float half = kMarkerStep / 2;
-  return {static_cast<float>(coordX) * kMarkerStep - w / 2 + half, h / 2 - static_cast<float>(coordY) * kMarkerStep - half};
+  return {static_cast<float>(coordX) * kMarkerStep - w / 2 + half,
+          h / 2 - static_cast<float>(coordY) * kMarkerStep - half};
 }
 
 float ScrollToMarker(float y, float h) { return h > 0 ? y / h + 0.5f : 0.5f; }
