@@ -1,6 +1,7 @@
 // The deployment map of the sortie screen.
 #include "screens/story/FightMapViewUI.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/Engine.h"
@@ -27,6 +28,10 @@ void FightMapViewUI::Init() {
       engine::Log::Error(std::string(kFightMapItemUIPath) + ": " + made.error);
       return;
     }
+    // Named like pooled rows, so each marker has a path of its own.
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04zu", i);
+    made.root->SetName(made.root->name() + digits);
     engine::Transform& placed = made.root->transform();
     placed.SetLocalPosition({0, 0, 0});
     placed.SetLocalRotation(0);
