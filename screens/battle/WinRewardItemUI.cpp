@@ -28,9 +28,13 @@ void WinRewardItemUI::SetData(const UIArg& data) {
     levelText = EquipmentUnit::IsMaxLevel(equipmentData, level) ? UITools::GetText(83)
                                                                 : UITools::GetText(4, {std::to_string(level)});
   if (engine::Text* shown = levTxt.Get()) shown->text = levelText;
-  if (!equipmentData) return;
+  // A reused row shows nothing of its earlier item.
+  if (engine::Text* shown = nameTxt.Get()) shown->text = equipmentData ? UITools::GetText(equipmentData->name) : "";
+  if (!equipmentData) {
+    if (engine::Image* shown = icon.Get()) shown->sprite = nullptr;
+    return;
+  }
   UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(equipmentData->numIcon));
-  if (engine::Text* shown = nameTxt.Get()) shown->text = UITools::GetText(equipmentData->name);
 }
 
 void WinRewardItemUI::Show() {
