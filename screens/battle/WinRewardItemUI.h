@@ -8,7 +8,6 @@
 #include "foundation/ui/UIBase.h"
 
 inline constexpr const char* kWinRewardItemUIPath = "Prefab/UI/WinRewardItemUI";
-inline constexpr const char* kEquipInfoUIPath = "Prefab/UI/EquipInfoUI";
 
 class WinRewardItemUI : public UIBaseItem {
  public:

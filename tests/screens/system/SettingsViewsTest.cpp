@@ -164,7 +164,12 @@ TEST_F(SettingsViewsTest, MusicOffStopsAtOnceAndOnPlaysTheLastTrackAgain) {
   EXPECT_FALSE(audio.MusicSwitch);
   EXPECT_EQ(Stored().GetInt("music", -1), 0);
 
-  // A track chosen while the music is off does not play.
+  view.music->SetIsOn(true);
+  EXPECT_EQ(Audio().music, "music/title") << "the track that was playing";
+  EXPECT_EQ(Stored().GetInt("music", -1), 1);
+
+  // A track chosen while the music is off does not play, and is the one that comes back.
+  view.music->SetIsOn(false);
   audio.PlayMusic("AudioTrack-3");
   EXPECT_EQ(Audio().music, "");
 
