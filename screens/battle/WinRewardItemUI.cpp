@@ -7,6 +7,10 @@
 #include "foundation/ui/UITools.h"
 #include "screens/battle/WinRewardRules.h"
 
+namespace {
+constexpr const char* kItemDetailsPath = "Prefab/UI/EquipInfoUI";
+}  // namespace
+
 void WinRewardItemUI::AutoGetComponents() {
   icon = AcquireComponent<engine::Image>("icon_img");
   nameTxt = AcquireComponent<engine::Text>("nameTxt_txt");
@@ -40,5 +44,5 @@ void WinRewardItemUI::SetData(const UIArg& data) {
 void WinRewardItemUI::Show() {
   if (!equipmentData) return;
   UIManager::Instance().OpenPopUI(
-      kEquipInfoUIPath, {UIArg(equipmentData), UIArg(RewardDetailExperience(*equipmentData, level)), UIArg(level)});
+      kItemDetailsPath, {UIArg(equipmentData), UIArg(RewardDetailExperience(*equipmentData, level)), UIArg(level)});
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kFeedbackScreenPath = "Prefab/UI/FeedbackUI";
+
 engine::Settings& StoredSettings() { return engine::Engine::Get().settings(); }
 
 // Every change reaches the file at once; a failed write keeps the change for this run.
@@ -132,6 +134,6 @@ void SetViewUI::SpeedOnValueChanged(bool isOn) {
   engine::Engine::Get().time().timeScale = isOn ? 2.0f : 1.0f;
 }
 
-void SetViewUI::Feedback() { UIManager::Instance().OpenPopUI(kFeedbackUIPath); }
+void SetViewUI::Feedback() { UIManager::Instance().OpenPopUI(kFeedbackScreenPath); }
 
 void SetViewUI::ShowHpCaption(int showHpType) { SetLabel(hpDirTxt, UITools::GetText(ShowHpCaptionText(showHpType))); }

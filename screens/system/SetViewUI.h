@@ -9,8 +9,6 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/UIBase.h"
 
-inline constexpr const char* kFeedbackUIPath = "Prefab/UI/FeedbackUI";
-
 class SetViewUI : public UIViewBase {
  public:
   engine::Ref<engine::Text> setTitle;

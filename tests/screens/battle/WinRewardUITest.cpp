@@ -28,6 +28,7 @@ class RecordingEquipInfoUI : public UIBase {
   void OnDisplay(const UIArgs& obj) override { openings.push_back(obj); }
 };
 
+constexpr const char* kItemDetailsPath = "Prefab/UI/EquipInfoUI";
 constexpr int kWeapon = 1, kArmour = 2, kAssist = 3, kConsumable = 0;
 // A weapon of price 0, which has no highest level; the demo tables have none.
 constexpr int kPricelessWeapon = 9000;
@@ -37,7 +38,7 @@ class WinRewardUITest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     RecordingEquipInfoUI::openings.clear();
-    assets->Add(kEquipInfoUIPath, R"({"name": "EquipInfoUI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})");
+    assets->Add(kItemDetailsPath, R"({"name": "EquipInfoUI", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})");
     UIManager::RegisterUIClass<RecordingEquipInfoUI>("EquipInfoUI");
     EquipmentData priceless = *Data().WeaponWithNum(0);
     priceless.num = kPricelessWeapon;
@@ -144,7 +145,7 @@ TEST_F(WinRewardUITest, ARowShowsItsItemAndItsLevelByKindAndPrice) {
     EXPECT_EQ(args[0].GetRecord<EquipmentData>(), row.equipmentData) << label;
     EXPECT_EQ(args[1].Get<int>(), c.detailExperience) << label;
     EXPECT_EQ(args[2].Get<int>(), c.level) << label;
-    Manager().GetUI(kEquipInfoUIPath)->Close();
+    Manager().GetUI(kItemDetailsPath)->Close();
   }
 }
 
