@@ -1,0 +1,120 @@
+// The victory rewards opened by the demo campaign's first battle when its last enemy leaves: the
+// real panel, filled by the battle-win step with the win's money and its items, and closed by the
+// player, after which the closing drama hands over to the next story. The other panels the battle
+// opens are stand-ins that close themselves.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleSaver.h"
+#include "drama/DramaPanelInterfaces.h"
+#include "drama/interpreter/GameDramaLayerHost.h"
+#include "engine/ScriptedInput.h"
+#include "foundation/ui/UITools.h"
+#include "screens/battle/WinRewardItemUI.h"
+#include "screens/battle/WinRewardUI.h"
+#include "tests/drama/instructions/DuelStandIns.h"
+#include "tests/drama/instructions/InstructionFixture.h"
+#include "tests/screens/ScreenFixture.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
+
+namespace {
+
+class StandInConditions : public StandInPanel, public BattleConditionsPanel {
+ public:
+  void DisplayWithWinMsg(const std::string&, const std::string&) override {}
+};
+
+class WinRewardVictoryTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    GameHooks::Current().battleScriptHost = &host;
+    GameHooks::Current().gameLayerSaver = &saver;
+    PanelOpenings().clear();
+    PanelsCloseThemselves() = true;
+    UIManager::RegisterUIClass<StandInDialog>("DialogUI");
+    UIManager::RegisterUIClass<StandInMessage>("HeroLvUpMessageUI");
+    UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
+    UIManager::RegisterUIClass<StandInConditions>("WinMessageUI");
+    UIManager::RegisterUIClass<StandInPanel>("BattleLoseUI");
+    UIManager::RegisterUIClass<StandInOverlay>("GameArenaLayerUI");
+    for (const char* path : {kDialogUIPath, kHeroLvUpMessageUIPath, kLoadingUIPath, kWinMessageUIPath,
+                             kBattleLoseUIPath, kGameArenaLayerUIPath})
+      assets->Add(path,
+                  R"({"name": ")" + std::string(path).substr(std::string(path).rfind('/') + 1) + R"(", "rect": {}})");
+  }
+  void TearDown() override {
+    PanelsCloseThemselves() = false;
+    ScreenFixture::TearDown();
+  }
+
+  static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (done()) return true;
+      RunFrames(1);
+    }
+    return done();
+  }
+  static bool PlayerMayAct() {
+    GameLayer* map = Map();
+    return map && map->playerTurn == OwnerPlayer && map->isUpDate && !map->isLogicalTesting &&
+           map->actionQueue->aqState != kAQStateExcute && !map->IsLockGameTouch() &&
+           BattleScriptHost::Current().DmcStoryState() == kDMCStateEnd;
+  }
+  // The closing of an action that felled these units: they leave the map with their exit scans.
+  static void Fell(const std::vector<int>& heroes) {
+    UnitList units;
+    for (int hero : heroes)
+      if (Unit* unit = Map()->UnitDisplayedByID(hero)) units.push_back(unit);
+    for (Unit* unit : units) unit->info->SetCurrentHP(0);
+    ActionQueue* queue = Map()->actionQueue;
+    queue->Clear();
+    queue->AddBattleLastAnimWithUnits(units, 0);
+    queue->Excute();
+  }
+  static WinRewardUI* ShownRewards() {
+    auto* panel = dynamic_cast<WinRewardUI*>(UIManager::Instance().GetUI(kWinRewardUIPath));
+    return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
+  }
+
+  GameDramaLayerHost host;
+  BattleSaver saver;
+};
+
+TEST_F(WinRewardVictoryTest, TheWinFillsThePanelAndItsCloseLetsTheBattleEnd) {
+  NewGame(0, {0, 2, 3});
+  Data().SetNextRDrama();
+  ASSERT_TRUE(BuildBattle());
+  ASSERT_TRUE(RunUntil(PlayerMayAct, 60 * 60));
+  Fell({14, 19, 20});
+  ASSERT_TRUE(RunUntil([] { return ShownRewards() != nullptr; }, 60 * 30));
+  WinRewardUI& panel = *ShownRewards();
+  EXPECT_EQ(panel.moneyNum->text, "2000") << "the script's 1000 and the victory's own 1000";
+  std::vector<std::string> names;
+  for (const auto& row : panel.itemPool->itemList)
+    if (row && row->gameObject()->activeSelf())
+      names.push_back(dynamic_cast<WinRewardItemUI*>(row.Get())->nameTxt->text);
+  EXPECT_EQ(names, (std::vector<std::string>{UITools::GetText(Data().SundryWithNum(2)->name),
+                                             UITools::GetText(Data().WeaponWithNum(2)->name)}));
+  // The battle waits for the player.
+  RunSeconds(3);
+  ASSERT_NE(ShownRewards(), nullptr);
+  ASSERT_NE(Map(), nullptr);
+
+  // A player's tap on the corner cross: nothing lies over the panel.
+  std::string error;
+  auto tap = engine::ScriptedInput::Parse("0 tap Canvas/DisplayArea/Pop/WinRewardUI/Close2_btn\n", error);
+  ASSERT_TRUE(tap) << error;
+  engine::Engine::Get().SetInputProvider(std::move(tap));
+  RunFrames(6);
+  EXPECT_EQ(ShownRewards(), nullptr);
+  ASSERT_TRUE(RunUntil([] { return GameScene::Instance()->gameLayer.Get() == nullptr; }, 60 * 30));
+  ASSERT_FALSE(PanelOpenings().empty());
+  EXPECT_EQ(PanelOpenings().back().panel, "LoadingUI");
+}
+
+}  // namespace
+
+#endif
