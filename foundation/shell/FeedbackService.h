@@ -22,7 +22,7 @@ class TipsBoxOpener {
 class FeedbackService {
  public:
   static constexpr const char* kVersionText = kGameVersionText;
-  static constexpr int kMinMessageChars = 5;  // UTF-16 units, as the player's text field counts
+  static constexpr int kMinMessageChars = 5;             // UTF-16 units, as the player's text field counts
   static constexpr std::int64_t kUploadInterval = 3000;  // seconds between two uploads
   static constexpr size_t kMaxReplyChars = 500;
 

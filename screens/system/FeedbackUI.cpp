@@ -45,12 +45,8 @@ void FeedbackUI::UpOnClick() {
   UIManager& manager = UIManager::Instance();
   using Result = FeedbackService::UploadResult;
   switch (result) {
-    case Result::TooShort:
-      manager.ShowMessage(UITools::GetText(kTooShortText));
-      return;
-    case Result::TooSoon:
-      manager.ShowMessage(UITools::GetText(kTooSoonText));
-      return;
+    case Result::TooShort: manager.ShowMessage(UITools::GetText(kTooShortText)); return;
+    case Result::TooSoon: manager.ShowMessage(UITools::GetText(kTooSoonText)); return;
     case Result::Failed:
       upTime = Tools::GetTimestamp();
       if (tips) tips->text = UITools::GetText(kFailedText);

@@ -53,11 +53,12 @@ void LoadUI::DownSaveFin(bool success, const std::string& data) {
   }
   ds = std::move(bundle->data);
   engine::Ref<LoadUI> self(this);
-  manager.ShowAskBoxUI(UITools::GetText(kRestoreQuestionText, {"\n\n", ServiceText(bundle->time), "\n\n"}),
-                       [self] {
-                         if (LoadUI* panel = self.Get()) panel->DoLoad();
-                       },
-                       nullptr);
+  manager.ShowAskBoxUI(
+      UITools::GetText(kRestoreQuestionText, {"\n\n", ServiceText(bundle->time), "\n\n"}),
+      [self] {
+        if (LoadUI* panel = self.Get()) panel->DoLoad();
+      },
+      nullptr);
 }
 
 void LoadUI::DoLoad() {

@@ -32,7 +32,9 @@ class FeedbackUITest : public SaveScreensFixture {
     panel->up->onClick.Invoke();
     return panel;
   }
-  static engine::FixedWallClock& Clock() { return static_cast<engine::FixedWallClock&>(engine::Engine::Get().wallClock()); }
+  static engine::FixedWallClock& Clock() {
+    return static_cast<engine::FixedWallClock&>(engine::Engine::Get().wallClock());
+  }
   static std::vector<std::filesystem::path> Uploads() {
     std::vector<std::filesystem::path> found;
     std::error_code error;
@@ -80,7 +82,7 @@ TEST_F(FeedbackUITest, EachRefusalSaysWhyAndKeepsTheScreen) {
   } cases[] = {
       {"abcd", kNow, 302},
       {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", kNow, 302},  // two characters beyond the basic plane: 4 units
-      {"a report", kNow + 60, 309},                         // after the report sent below
+      {"a report", kNow + 60, 309},                     // after the report sent below
       {"a report", kNow + 2999, 309},
   };
   for (const Case& test : cases) {
@@ -139,8 +141,8 @@ TEST_F(FeedbackUITest, APreparedRestoreSaysHowManySavesCameBack) {
 
   engine::Json data = engine::Json::array({SaveObject(10), SaveObject(11)});
   data.push_back({{"FileName", "../SaveData3"}});
-  std::string bundle = Base64::Encode(
-      ZlibComdivss::compressBytes(engine::Dump({{"time", "t"}, {"data", data}})).value());
+  std::string bundle =
+      Base64::Encode(ZlibComdivss::compressBytes(engine::Dump({{"time", "t"}, {"data", data}})).value());
   ASSERT_TRUE(AliyunOss::Put("dev7_save", bundle));
   panel->getSave->onClick.Invoke();
   EXPECT_EQ(Messages().back(), Text(321, {"2"}));

@@ -18,8 +18,7 @@ class LoadUITest : public SaveScreensFixture {
   static LoadItemUI* LoadRow(LoadUI& panel, int slot) {
     engine::Transform& list = panel.loadItem->transform();
     for (int i = 0; i < list.childCount(); ++i)
-      if (auto* row = list.GetChild(i)->gameObject()->GetComponent<LoadItemUI>(); row && row->index == slot)
-        return row;
+      if (auto* row = list.GetChild(i)->gameObject()->GetComponent<LoadItemUI>(); row && row->index == slot) return row;
     return nullptr;
   }
   static std::string Bundle(const engine::Json& data, const std::string& time = "2026/12/29 21:30") {

@@ -100,8 +100,8 @@ class SaveScreensFixture : public ScreenFixture {
     return Persistent() / "objectstore/support/qox" / name;
   }
   static void WriteSlot(int slot, const engine::Json& save) {
-    ASSERT_TRUE(ResManager::Instance()->SaveFile(Persistent().string(), "SaveData" + std::to_string(slot),
-                                                 engine::Dump(save)));
+    ASSERT_TRUE(
+        ResManager::Instance()->SaveFile(Persistent().string(), "SaveData" + std::to_string(slot), engine::Dump(save)));
   }
   static std::optional<engine::Json> ReadSlot(int slot) {
     auto text = ResManager::Instance()->LoadFile(Persistent().string(), "SaveData" + std::to_string(slot));
@@ -110,10 +110,14 @@ class SaveScreensFixture : public ScreenFixture {
   }
   // A save as the bundle and the rows read it: a story save, or a battle save at `turns`.
   static engine::Json SaveObject(int slot, std::optional<int> turns = std::nullopt) {
-    engine::Json save = {{"Units", engine::Json::array()}, {"VarData", "x"},
-                         {"Store", engine::Json::object()}, {"Level", 7},
-                         {"EventName", "Event" + std::to_string(slot)}, {"PlaceName", "Place" + std::to_string(slot)},
-                         {"Time", "12/29 21:30"}, {"FileName", "SaveData" + std::to_string(slot)}};
+    engine::Json save = {{"Units", engine::Json::array()},
+                         {"VarData", "x"},
+                         {"Store", engine::Json::object()},
+                         {"Level", 7},
+                         {"EventName", "Event" + std::to_string(slot)},
+                         {"PlaceName", "Place" + std::to_string(slot)},
+                         {"Time", "12/29 21:30"},
+                         {"FileName", "SaveData" + std::to_string(slot)}};
     if (turns) save["GameLayerDic"] = {{"Turns", *turns}};
     return save;
   }
