@@ -10,7 +10,6 @@ void RegisterBattleHudScreens(GameHooks& hooks);   // screens/battle: the battle
 void RegisterHudItemScreens(GameHooks& hooks);     // screens/battle: HP bars, unit panel, terrain numbers, rows
 void RegisterBattleCardScreens(GameHooks& hooks);  // screens/battle: battle start card and victory rewards
 void RegisterSaveScreens(GameHooks& hooks);        // screens/system: save, load and feedback
-void RegisterSettingsScreens(GameHooks& hooks);
-void RegisterConditionScreens(GameHooks& hooks);  // screens/battle: victory conditions and overview map
-void RegisterDuelScreens(GameHooks& hooks);       // screens/duel: duel overlay, speech boxes and fighters    //
-                                                  // screens/system: settings and difficulty views
+void RegisterSettingsScreens(GameHooks& hooks);    // screens/system: settings and difficulty views
+void RegisterConditionScreens(GameHooks& hooks);   // screens/battle: victory conditions and overview map
+void RegisterDuelScreens(GameHooks& hooks);        // screens/duel: duel overlay, speech boxes and fighters
