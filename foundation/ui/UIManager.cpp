@@ -243,8 +243,9 @@ UIBase* UIManager::Open(UIType uiType, const std::string& path, const UIArgs& ob
   Prune();
   UIBase* top = GetCurrentUIBase();
   if (top && top->path == path) {
-    top->Refresh();
-    return top;
+    Ref<UIBase> again(top);
+    top->OpenAgain(obj);
+    return again.Get();
   }
   // Loaded before anything is hidden, so a panel that cannot load leaves the screen as it was.
   UIBase* panel = Acquire(path, RootOf(uiType), uiType);
