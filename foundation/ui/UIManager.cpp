@@ -120,7 +120,10 @@ void UIManager::InitRoot() {
   message = FindOrCreateRoot("Message");
 
   if (GameObject* camera = engine.scene().Find("UICamera")) uiCamera = camera->GetComponent<engine::Camera>();
-  // The overlays cover every root, also roots made just now.
+  // The touch locks cover the normal panels (the HUD) and, through the UI, the map; pop-ups and
+  // messages lie above them, since a dialogue, choice or message of a battle drama must be answered
+  // while the map is locked. The loading overlay covers everything. Roots made just now are placed
+  // the same way.
   auto overlay = [&](const char* name) -> GameObject* {
     Transform* found = area->Find(name);
     if (!found) return nullptr;
@@ -130,6 +133,8 @@ void UIManager::InitRoot() {
   };
   lockTouch = overlay("LockTouch");
   lockTouch2 = overlay("LockTouch2");
+  pop->transform().SetAsLastSibling();
+  message->transform().SetAsLastSibling();
   loading = overlay("Loading");
 }
 
