@@ -24,7 +24,7 @@ std::string StoryScript() {
   std::string script = "1.0 dump\n1.0 tap Canvas/DisplayArea/Normal/ChapterUI/close_btn\n";
   for (int step = 3; step < 60; ++step) {
     script += std::to_string(step * 0.5) + " dump\n";
-    script += std::to_string(step * 0.5 + 0.25) + " click 640 414\n";
+    script += std::to_string(step * 0.5 + 0.25) + " click 640 334\n";
   }
   return script + "30 quit\n";
 }
@@ -62,7 +62,7 @@ TEST(BoxesRun, TheFirstStoryShowsItsChapterDialoguesChoiceAndMessages) {
       EXPECT_FALSE(TextAt(dump, choice + "title_txt").value_or("").empty());
       EXPECT_FALSE(TextAt(dump, choice + "select/select1_btn/select1Txt_txt").value_or("").empty());
       EXPECT_FALSE(TextAt(dump, choice + "select/select2_btn/select2Txt_txt").value_or("").empty());
-      EXPECT_FALSE(TextAt(dump, choice + "select/select3_btn/select3Txt_txt")) << "two answers: no third button";
+      EXPECT_FALSE(TextAt(dump, choice + "select/select3_btn/select3Txt_txt").value_or("").empty()) << "three answers";
     }
     if (open.back() == "Prefab/UI/HeroLvUpMessageUI" && choiceAt >= 0 && messageAt < 0) {
       messageAt = static_cast<int>(k);
