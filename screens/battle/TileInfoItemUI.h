@@ -1,8 +1,10 @@
 // The terrain-bonus number over one tile of a player unit's movement range.
 #pragma once
+#include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "foundation/ui/UIBase.h"
 
+class GameLayer;
 struct TileData;
 
 class TileInfoItemUI : public UIBaseItem {
@@ -23,4 +25,6 @@ class TileInfoItemUI : public UIBaseItem {
 
  private:
   void Place();
+  // The map the tile belongs to: a number left over from a closed battle stays where it is.
+  engine::Ref<GameLayer> tileMap_;
 };
