@@ -241,6 +241,20 @@ TEST_F(GameLayerUITest, EndTurnButtonAsksWhileAUnitCanActAndCancelShowsIt) {
   EXPECT_NE(Map()->playerTurn, OwnerPlayer);
 }
 
+TEST_F(GameLayerUITest, TheCommandBarWaitsForThePlayersTurn) {
+  Map()->playerTurn = OwnerEnemy;
+  EndAllPlayerUnits();
+  log.Clear();
+  hud->TurnOver();
+  hud->Menu();
+  hud->SaveOnClick();
+  hud->LoadOnClick();
+  EXPECT_EQ(Map()->playerTurn, OwnerEnemy);
+  EXPECT_TRUE(Asked().empty());
+  for (const char* panel : {"BattleInfoMenuUI", "SaveUI", "LoadUI"})
+    EXPECT_FALSE(log.Contains(panel)) << panel << " was asked for";
+}
+
 TEST_F(GameLayerUITest, UnitPanelSitsLowForTheTopTwoRows) {
   Unit* unit = FirstPlayerUnit();
   for (int row : {0, 1, 2, 5}) {
