@@ -34,6 +34,12 @@ void ItemItemUI::Events() {
   ButtonOnClickEvent(use, [this] { UseOnClick(); });
 }
 
+// The pool makes rows at no size of their own; a row is as large as its button, so a row or
+// column of rows lays out without help.
+void ItemItemUI::OnInit() {
+  if (use) transform().rect.sizeDelta = use->transform().rect.sizeDelta;
+}
+
 void ItemItemUI::SetData(const UIArg& data) {
   if (SundryUnit* stack = data.GetRecord<SundryUnit>()) SetData(*stack);
 }

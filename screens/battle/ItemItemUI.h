@@ -20,6 +20,7 @@ class ItemItemUI : public UIBaseItem {
 
   void AutoGetComponents() override;
   void Events() override;
+  void OnInit() override;
   void Refresh() override {}
   // Takes a SundryUnit record; anything else is ignored.
   void SetData(const UIArg& data) override;

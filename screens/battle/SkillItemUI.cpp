@@ -21,6 +21,12 @@ void SkillItemUI::Events() {
   ButtonOnClickEvent(use, [this] { CastMagic(); });
 }
 
+// The pool makes rows at no size of their own; a row is as large as its button, so a row or
+// column of rows lays out without help.
+void SkillItemUI::OnInit() {
+  if (use) transform().rect.sizeDelta = use->transform().rect.sizeDelta;
+}
+
 void SkillItemUI::SetData(const UIArg& data) {
   if (const MagicData* magic = data.GetRecord<MagicData>()) SetData(*magic);
 }

@@ -19,6 +19,7 @@ class SkillItemUI : public UIBaseItem {
 
   void AutoGetComponents() override;
   void Events() override;
+  void OnInit() override;
   void Refresh() override {}
   // Takes a MagicData record; anything else is ignored.
   void SetData(const UIArg& data) override;

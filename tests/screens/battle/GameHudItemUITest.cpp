@@ -3,6 +3,9 @@
 #include "screens/battle/GameHudItemUI.h"
 
 #include <cmath>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
 
 #include "foundation/data/CodeTables.h"
 #include "foundation/ui/UITools.h"
@@ -200,6 +203,43 @@ TEST_F(GameHudItemUITest, BarsTweenAndNumbersAreSetByTheBattle) {
   EXPECT_EQ(panel->hpTxt->text, "85");
   EXPECT_EQ(panel->mpTxt->text, "12");
   EXPECT_EQ(panel->expTxt->text, "7");
+}
+
+// Filled from each of the demo's units, every shown text fits its rectangle on one line and no
+// two shown texts share space.
+TEST_F(GameHudItemUITest, FilledTextsFitAndKeepApart) {
+  struct Box {
+    std::string name;
+    float left, bottom, right, top;
+  };
+  for (const UnitList* side : {&Map()->playerUnits, &Map()->enemyUnits, &Map()->friendUnits}) {
+    for (Unit* unit : *side) {
+      panel->DisplayInfoMenuWithUnit(*unit);
+      engine::CanvasOf(*panel->gameObject())->Layout();
+      std::vector<Box> boxes;
+      for (engine::Text* text : panel->gameObject()->GetComponentsInChildren<engine::Text>()) {
+        if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+        engine::Transform& at = text->transform();
+        engine::Vec2 size = at.layout.size;
+        engine::Vec2 preferred = text->PreferredSize();
+        std::string name = text->gameObject()->name() + " \"" + text->text + "\" of " + unit->UnitName();
+        EXPECT_LE(preferred.x, size.x + 0.5f) << name;
+        EXPECT_LE(preferred.y, size.y + 0.5f) << name;
+        engine::Vec3 centre = at.position();
+        engine::Vec2 pivot = at.rect.pivot;
+        float left = centre.x - size.x * pivot.x, bottom = centre.y - size.y * pivot.y;
+        boxes.push_back({name, left, bottom, left + size.x, bottom + size.y});
+      }
+      EXPECT_GE(boxes.size(), 8u) << "name, level, bar numbers, terrain";
+      for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          const Box &a = boxes[i], &b = boxes[j];
+          bool apart = a.right <= b.left + 0.5f || b.right <= a.left + 0.5f || a.top <= b.bottom + 0.5f ||
+                       b.top <= a.bottom + 0.5f;
+          EXPECT_TRUE(apart) << a.name << " and " << b.name;
+        }
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // button takes them.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "foundation/ui/UIItemPool.h"
 #include "screens/battle/GameHudItemUI.h"
 #include "screens/battle/TileInfoItemUI.h"
@@ -85,6 +86,18 @@ TEST_F(HudItemTemplatesTest, PoolRowsKeepTheirContentSized) {
     ASSERT_NE(child, nullptr) << c.templatePath;
     EXPECT_EQ(child->layout.size, c.size) << c.templatePath;
   }
+  // Strategy and item rows take their button's size, so a row of them lays out side by side.
+  engine::GameObject* strip = engine::CreateGameObject("strip", Manager().rootRect());
+  strip->AddComponent<engine::HorizontalLayoutGroup>();
+  UIItemPool skills;
+  skills.Init("Prefab/UI/SkillItemUI", strip, 2);
+  ASSERT_EQ(skills.itemList.size(), 2u);
+  engine::CanvasOf(*strip)->Layout();
+  EXPECT_EQ(skills.itemList[0]->transform().layout.size, (engine::Vec2{150, 170}));
+  EXPECT_FLOAT_EQ(
+      skills.itemList[1]->transform().rect.anchoredPosition.x - skills.itemList[0]->transform().rect.anchoredPosition.x,
+      150);
+
   // A three-digit bonus stays on one line.
   UIItemPool tiles;
   tiles.Init("Prefab/UI/TileInfoItemUI", parent, 1);
