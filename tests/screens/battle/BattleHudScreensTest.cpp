@@ -11,6 +11,7 @@
 #include "screens/battle/GameLayerUI.h"
 #include "screens/battle/ScreensBattleHud.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/screens/battle/FirstTurn.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -88,8 +89,7 @@ TEST_F(BattleHudScreensTest, AMessageWithoutItsBoxIsRefused) {
 
 TEST_F(BattleHudScreensTest, WithoutThePanelTheBannerTimingStillBeginsTheTurn) {
   // The opening script runs to its end, then the panel goes.
-  for (int i = 0; i < 60 * 60 && !(Map()->turns >= 1 && Map()->isUpDate); ++i) RunFrames(1);
-  ASSERT_TRUE(Map()->isUpDate);
+  ASSERT_TRUE(PlayToFirstTurn());
   Manager().Release();
   BattleHud& hud = BattleHud::Current();
   ASSERT_FALSE(hud.IsOpen());

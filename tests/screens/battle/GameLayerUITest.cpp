@@ -12,6 +12,7 @@
 #include "screens/battle/GameLayerUI.h"
 #include "screens/battle/ScreensBattleHud.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/screens/battle/FirstTurn.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -56,8 +57,7 @@ class GameLayerUITest : public ScreenFixture {
     assets->Add("Prefab/UI/StandInMenuUI.json", kPanelTemplate);
     ASSERT_TRUE(StartBattle(0));
     // The opening script plays, then the first banner begins the player's first turn.
-    for (int i = 0; i < 60 * 60 && !(Map()->turns >= 1 && Map()->isUpDate); ++i) RunFrames(1);
-    ASSERT_TRUE(Map()->isUpDate) << "the first turn never began";
+    ASSERT_TRUE(PlayToFirstTurn()) << "the first turn never began";
     hud = ScreensBattleHud::Hud();
     ASSERT_NE(hud, nullptr);
   }
