@@ -72,9 +72,10 @@ constexpr int kRow10Y = 236;
 int ColumnX(int column) { return static_cast<int>((column * 48 + 24 - 400) * 8.0 / 7.0 + 640 + 0.5); }
 std::string At(int column) { return std::to_string(ColumnX(column)) + " " + std::to_string(kRow10Y); }
 // The pointer comes to rest on each tile before its click, as a player's mouse does (a press after
-// a jump of the pointer reads as a drag).
+// a jump of the pointer reads as a drag). The clicks come once the first turn has begun: until then
+// the turn banner takes every tap.
 const std::string kSelectAndWalk =
-    "11.5 move " + At(3) + "\n12 click " + At(3) + "\n12.6 move " + At(5) + "\n13 click " + At(5) + "\n";
+    "13.5 move " + At(3) + "\n14 click " + At(3) + "\n14.6 move " + At(5) + "\n15 click " + At(5) + "\n";
 
 // The opening scripts' dialogues wait for a tap, as they do for a player: a click at the screen's
 // corner every quarter second until each battle's opening has ended (the map is locked until then,
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(DemoBattles, BattleRunTest, ::testing::Values(0, 1, 2))
 TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   TempFolder data;
   ProgramRun run =
-      RunBattle(data.Path(), {"--frames", "960", "--battle", "0", "--sortie", "0,1,2", "--save-slot", "10"},
+      RunBattle(data.Path(), {"--frames", "1020", "--battle", "0", "--sortie", "0,1,2", "--save-slot", "10"},
                 TapThroughOpening(0) + kSelectAndWalk);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ExpectOnlyMissingBattlePanels(run);
@@ -176,7 +177,7 @@ TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   // Half a second after the first tap the unit's movement range is painted blue.
   auto shoot = [&](const std::string& script, const std::string& name) {
     ProgramRun shot = RunBattle(
-        data.Path(), {"--frames", "750", "--screenshot", (data / name).string(), "--battle", "0", "--sortie", "0,1,2"},
+        data.Path(), {"--frames", "870", "--screenshot", (data / name).string(), "--battle", "0", "--sortie", "0,1,2"},
         TapThroughOpening(0) + script);
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
     return artgen::LoadPng(data / name);
