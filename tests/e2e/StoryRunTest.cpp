@@ -48,16 +48,17 @@ engine::Json ReadJsonFile(const std::filesystem::path& file) {
 std::string OpeningScript() { return ReadWhole(SourceRoot() / "tests/e2e/opening-story.input"); }
 
 // Texts of the demo in simplified Chinese: the game's table, a story scene's or a battle's own.
-std::string GameText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang/Language_zh.json"), std::to_string(number));
+std::string GameText(int number, const std::string& table = "zh") {
+  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang" / ("Language_" + table + ".json")),
+                          std::to_string(number));
 }
 std::string SceneText(const std::string& table, int number) {
   return engine::ReadText(ReadJsonFile(DemoContentFolder() / "dramas/lang" / (table + "_zh.json")),
                           std::to_string(number));
 }
-std::string HeroName(int hero) {
+std::string HeroName(int hero, const std::string& table = "zh") {
   for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data/HeroData.json"))
-    if (record.value("num", -1) == hero) return GameText(record.value("name", 0));
+    if (record.value("num", -1) == hero) return GameText(record.value("name", 0), table);
   return "";
 }
 std::string Filled(std::string text, const std::vector<std::string>& values) {
@@ -269,6 +270,47 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "nameTxt_txt"), HeroName(0));
   EXPECT_EQ(TextAt(DumpAt(run, 28), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
   EXPECT_EQ(Panels(DumpAt(run, 29)), std::vector<std::string>{}) << "the map is the player's";
+}
+
+}  // namespace
+
+namespace {
+
+// The second scene's sortie: one hero barred, at most three; fight with too few is refused with a
+// message, a pick then makes the count enough.
+TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndRefusesTooFew) {
+  const std::string dialog = "tap " + kPop + "DialogUI/close_btn\n", message = "tap " + kMessage + "close_btn\n";
+  // A fresh data folder: the traditional table, the program's first language.
+  std::string script = "1.25 tap " + kNormal + "ChapterUI/close_btn\n1.75 " + dialog + "2.25 " + dialog + "2.75 " +
+                       message + "3.75 " + dialog + "4.25 " + message + "4.75 " + message + "5.25 " + dialog + "5.75 " +
+                       dialog + "7 tap " + kHud + "ui_obj/fight_btn\n7.5 dump\n" + "7.75 tap " + kSortie +
+                       "fight_btn\n8 dump\n8.5 tap " + kRows + "FightHeroItemUI0001/select_btn\n9 dump\n";
+  ProgramOptions options;
+  options.seed = 7;
+  options.args = {"--story", "1"};
+  ProgramRun run = RunProgram(script, options);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+
+  const engine::Json& sortie = DumpAt(run, 7.5);
+  EXPECT_EQ(Top(sortie), "Prefab/UI/FightUI");
+  std::vector<std::string> listed;
+  for (const engine::Json& text : engine::Member(sortie, "texts")) {
+    std::string path = engine::ReadText(text, "path");
+    if (path.rfind(kRows, 0) == 0 && path.size() > 12 && path.substr(path.size() - 12) == "heroName_txt")
+      listed.push_back(engine::ReadText(text, "text"));
+  }
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), HeroName(3, "zhtw")), 0) << "the barred hero is not offered";
+  EXPECT_FALSE(listed.empty());
+  EXPECT_EQ(TextAt(sortie, kSortie + "xianzhi_txt"), Filled(GameText(127, "zhtw"), {"1", "3"}));
+
+  const engine::Json& refused = DumpAt(run, 8);
+  EXPECT_EQ(Top(refused), "Prefab/UI/FightUI") << "too few: the sortie stays";
+  EXPECT_EQ(TextAt(refused, "Canvas/DisplayArea/Message/UIMessageBox/MainView/Info"),
+            Filled(GameText(134, "zhtw"), {"2"}));
+
+  EXPECT_EQ(TextAt(DumpAt(run, 9), kSortie + "xianzhi_txt"),
+            Filled(GameText(127, "zhtw"), {"<color=#00FF00>2</color>", "3"}));
 }
 
 }  // namespace
