@@ -183,15 +183,17 @@ TEST(TitleRun, EveryButtonLabelShowsInkInBothTablesDifferently) {
 }
 
 TEST(TitleRun, ANewGameFromTheTitleOpensTheStoryHudOfTheFirstScene) {
-  ProgramRun run = RunProgram("0.5 tap " + kTitle + "zh_tog\n1 tap " + kTitle + "game_obj/begin_btn\n1.5 tap " +
-                              kTitle + "difficulty_obj/normal_btn\n2.5 dump\n3 quit\n");
+  ProgramRun run = RunProgram(
+      "0.5 tap " + kTitle + "zh_tog\n1 tap " + kTitle + "game_obj/begin_btn\n1.5 tap " + kTitle +
+      "difficulty_obj/normal_btn\n3 tap Canvas/DisplayArea/Normal/ChapterUI/close_btn\n" + "3.5 dump\n4 quit\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(UnexpectedErrors(run.ErrorLines()).empty()) << run.errors;
   ASSERT_FALSE(run.dumps.empty());
   const engine::Json& story = run.dumps[0];
   std::vector<std::string> panels = Panels(story);
   ASSERT_FALSE(panels.empty());
-  EXPECT_EQ(panels.back(), "Prefab/UI/DramaLayerUI");
+  // The chapter card has been closed; the scene's first dialogue lies over the HUD.
+  EXPECT_EQ(std::count(panels.begin(), panels.end(), "Prefab/UI/DramaLayerUI"), 1);
   EXPECT_EQ(std::count(panels.begin(), panels.end(), "Prefab/UI/BeginGameUI"), 0)
       << "the title went with the old scene";
   // The first story scene names its event and place from its own texts.
