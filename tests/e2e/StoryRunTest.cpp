@@ -21,6 +21,7 @@
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/SourceRoot.h"
 #include "tests/fixtures/TempFolder.h"
+#include "tools/artgen/ContactSheet.h"
 
 using namespace e2e;
 
@@ -311,6 +312,41 @@ TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndRefusesTooFew) {
 
   EXPECT_EQ(TextAt(DumpAt(run, 9), kSortie + "xianzhi_txt"),
             Filled(GameText(127, "zhtw"), {"<color=#00FF00>2</color>", "3"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The opening drawn with the window's font at the first dialogue page and, a second and a half later,
+// after one figure has walked and another turned: between the HUD and the dialogue box the two
+// pictures differ only in a few figure-sized patches, so the figures stand on a background that stays.
+TEST(StoryRun, TheOpeningsFiguresStandOnItsBackground) {
+  TempFolder pictures;
+  auto shoot = [&](double seconds, const std::string& name) {
+    ProgramOptions options;
+    options.seed = 7;
+    options.args = {"--frames", std::to_string(static_cast<int>(seconds * 60)), "--screenshot",
+                    (pictures / name).string()};
+    ProgramRun run = RunProgram(OpeningScript(), options);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    return artgen::LoadPng(pictures / name);
+  };
+  auto before = shoot(3.5, "before.png"), after = shoot(5, "after.png");
+  ASSERT_TRUE(before && after);
+  ASSERT_EQ(before->Width(), after->Width());
+  ASSERT_EQ(before->Height(), after->Height());
+  // The stage between the HUD's top bar and the dialogue box, in the 1200 × 750 canvas: y 140 to 500 from the top.
+  const int top = before->Height() * 140 / 750, bottom = before->Height() * 500 / 750;
+  int differing = 0, total = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < before->Width(); ++x, ++total) {
+      artgen::Rgba a = before->At(x, y), b = after->At(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) ++differing;
+    }
+  EXPECT_GT(differing, 1000) << "a figure moved on the stage: " << differing << " of " << total;
+  EXPECT_LT(differing, total / 10) << "the background stayed: " << differing << " of " << total;
 }
 
 }  // namespace
