@@ -219,6 +219,7 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   ProgramOptions options;
   options.dataDir = data.Path();
   options.seed = 7;
+  options.args = {"--save-slot", "10"};  // the battle standing at the end, saved to read its sortie back
   ProgramRun run = RunProgram(SortieScript(), options);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(UnexpectedErrors(run.ErrorLines()).empty()) << run.errors;
@@ -271,6 +272,16 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "nameTxt_txt"), HeroName(0));
   EXPECT_EQ(TextAt(DumpAt(run, 28), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
   EXPECT_EQ(Panels(DumpAt(run, 29)), std::vector<std::string>{}) << "the map is the player's";
+
+  // The battle fought is the scene's next, with the heroes of the sortie on the player's side.
+  engine::Json save = Decipher(data / "SaveData10");
+  ASSERT_TRUE(save.is_object()) << "SaveData10 does not decipher";
+  EXPECT_EQ(engine::ReadText(save, "SaveType"), "S");
+  EXPECT_EQ(save.value("CurrentSDrama", -1), 0);
+  std::set<int> fighting;
+  for (const engine::Json& unit : engine::Member(engine::Member(save, "GameLayerDic"), "BattleUnits"))
+    if (unit.value("Owner", -1) == 0) fighting.insert(unit.value("UnitID", -1));
+  EXPECT_EQ(fighting, (std::set<int>{0, 2, 3}));
 }
 
 }  // namespace
