@@ -1,8 +1,9 @@
 // The story side as a player meets it, headless on the demo content: a new game from the title
 // through the first scene (chapter card, dialogue pages, the three-answer choice, messages) to its
-// story menu and the story save it leaves; then the sortie opened from that menu (counter, a refused
-// pick, the map preview) and the press that starts the first battle, whose opening dialogue takes
-// taps while the battle has the map locked.
+// story menu and the story save it leaves; its figures on the stage's background in screenshots;
+// the sortie opened from that menu (counter, a refused pick, the map preview) and the press that
+// starts the first battle, whose opening dialogue takes taps while the battle has the map locked;
+// the second scene's sortie, which leaves out its barred hero and refuses too few.
 #include <gtest/gtest.h>
 
 #include <algorithm>
