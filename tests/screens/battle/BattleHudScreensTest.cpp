@@ -41,6 +41,8 @@ TEST_F(BattleHudScreensTest, TheProgramsHudOpensThePanelAndGivesEveryUnitABar) {
 }
 
 TEST_F(BattleHudScreensTest, RequestsReachThePanel) {
+  // The opening drama keeps the menus down while it runs.
+  ASSERT_TRUE(PlayToFirstTurn());
   BattleHud& hud = BattleHud::Current();
   GameLayerUI* panel = ScreensBattleHud::Hud();
   Unit* unit = Map()->playerUnits.front();
