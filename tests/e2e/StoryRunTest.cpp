@@ -272,7 +272,8 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "info_txt"), Page({SceneText("SL0", 13)}));
   EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "nameTxt_txt"), HeroName(0));
   EXPECT_EQ(TextAt(DumpAt(run, 28), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
-  EXPECT_EQ(Panels(DumpAt(run, 29)), std::vector<std::string>{}) << "the map is the player's";
+  EXPECT_EQ(Panels(DumpAt(run, 29)), std::vector<std::string>{"Prefab/UI/GameLayerUI"})
+      << "the map is the player's, under the battle HUD";
 
   // The battle fought is the scene's next, with the heroes of the sortie on the player's side.
   engine::Json save = Decipher(data / "SaveData10");
