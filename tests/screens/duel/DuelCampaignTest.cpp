@@ -1,6 +1,7 @@
 // The first demo battle played to its duel on the real overlay: hero 0 ends his action beside the
 // enemy leader, the camp duel runs on the real fighters and speech boxes, and the leader leaves.
-// With DUEL_SCREENSHOT set to a file, the overlay mid-duel is drawn offscreen into that PNG.
+// With DUEL_SCREENSHOT set to a file, the overlay mid-duel is drawn offscreen into that PNG (and
+// the versus card into the same name + ".versus.png").
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -143,6 +144,7 @@ TEST_F(DuelCampaignTest, TheCampDuelPlaysOnTheRealOverlayAndTheLeaderLeaves) {
   // The versus card, then the leader appears with his line in the upper box.
   ASSERT_TRUE(RunUntil([] { return Overlay() && Overlay()->vs->activeSelf(); }, 60 * 30)) << log.All();
   GameArenaLayerUI& overlay = *Overlay();
+  if (const char* file = std::getenv("DUEL_SCREENSHOT")) Screenshot(std::string(file) + ".versus.png");
   EXPECT_EQ(overlay.pname->text, UITools::GetText(DataCache::GetInstance().HeroWithNum(0)->name));
   ASSERT_TRUE(RunUntil([&] { return overlay.dialogUp->gameObject()->activeSelf(); }, 60 * 5));
   EXPECT_FALSE(overlay.vs->activeSelf());
