@@ -81,8 +81,11 @@ TEST_F(ArenaUnitItemUITest, MovesRunForwardByTheFacingReadWhenTheyAreBuilt) {
     SCOPED_TRACE("tag " + std::to_string(c.tag));
     Player().transform().SetLocalPosition({96, 0, 0});
     Enemy().transform().SetLocalPosition({-96, 0, 0});
+    Audio().calls.clear();
     engine::SequencePtr a = Player().AnimOfActionWithTag(c.tag);
     engine::SequencePtr b = Enemy().AnimOfActionWithTag(c.tag);
+    EXPECT_EQ(EffectPlays("Se8"), 2) << "the cue sounds when the move is asked for";
+    EXPECT_EQ(EffectPlays("Se23"), 0) << "the steps sound when it runs";
     // A turn after building changes nothing: the end point is fixed.
     Player().SetScale({-1, 1, 1});
     Step();
