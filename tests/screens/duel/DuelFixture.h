@@ -4,6 +4,7 @@
 // the tweens, by exact amounts.
 #pragma once
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
