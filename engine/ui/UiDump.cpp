@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -13,8 +15,15 @@
 namespace engine {
 namespace {
 
+// An opaque image's world box and its place in the draw order.
+struct Cover {
+  size_t drawnAfter;  // the number of texts listed before it
+  Json box;
+};
+
 struct Widgets {
   Json texts = Json::array();
+  std::vector<Cover> covers;
   Json buttons = Json::array();
   Json toggles = Json::array();
 };
@@ -57,6 +66,8 @@ void Collect(const GameObject& object, const std::string& path, Widgets& out) {
     if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
     if (auto* text = dynamic_cast<const Text*>(component.get()))
       out.texts.push_back(TextEntry(*text, path));
+    else if (auto* image = dynamic_cast<const Image*>(component.get()); image && image->color.a >= 0.999f)
+      out.covers.push_back({out.texts.size(), WorldBox(image->transform(), LocalRect(image->transform()))});
     else if (auto* button = dynamic_cast<const Button*>(component.get()))
       out.buttons.push_back({{"path", path}, {"interactable", button->interactable}});
     else if (auto* toggle = dynamic_cast<const Toggle*>(component.get()))
@@ -69,11 +80,30 @@ void Collect(const GameObject& object, const std::string& path, Widgets& out) {
   }
 }
 
+bool Inside(const Json& inner, const Json& outer) {
+  auto at = [](const Json& box, int i) { return box[i].get<double>(); };
+  return at(inner, 0) >= at(outer, 0) && at(inner, 1) >= at(outer, 1) &&
+         at(inner, 0) + at(inner, 2) <= at(outer, 0) + at(outer, 2) &&
+         at(inner, 1) + at(inner, 3) <= at(outer, 1) + at(outer, 3);
+}
+
+// A text is covered when an opaque image drawn after it holds its ink wholly: the player cannot see it.
+void MarkCovered(Widgets& widgets) {
+  for (size_t i = 0; i < widgets.texts.size(); ++i) {
+    Json& text = widgets.texts[i];
+    bool covered = std::any_of(widgets.covers.begin(), widgets.covers.end(), [&](const Cover& cover) {
+      return cover.drawnAfter > i && Inside(text["ink"], cover.box);
+    });
+    text["covered"] = covered;
+  }
+}
+
 }  // namespace
 
 Json DumpUi(const Scene& scene, std::int64_t frame, double time, const std::vector<std::string>& panels) {
   Widgets widgets;
   if (const GameObject* canvas = scene.Find("Canvas")) Collect(*canvas, canvas->name(), widgets);
+  MarkCovered(widgets);
   Json dump = Json::object();
   dump["frame"] = frame;
   dump["time"] = time;

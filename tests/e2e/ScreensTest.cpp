@@ -1,6 +1,6 @@
 // Every screen script of tests/e2e/screens/ (named like identifiers: battle_hud.input) run as scripts/screens.sh runs
 // it (drawn with the window's font): the program ends cleanly with nothing on the error stream, and on the screen it
-// ends on no text is cut off by its rectangle and no two texts draw over each other.
+// ends on no text is cut off by its rectangle and no two texts in sight draw over each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +98,8 @@ TEST_P(Screens, EndCleanlyWithEveryTextWholeAndApart) {
   for (const engine::Json& text : dump["texts"]) {
     std::string path = text["path"];
     EXPECT_FALSE(text["clipped"].get<bool>()) << path << " is cut off: " << text["text"];
-    if (!text["text"].get<std::string>().empty() && text["ink"][2].get<double>() > 0)
+    // A text an opaque panel lies over is not seen, so it overlaps nothing.
+    if (!text["text"].get<std::string>().empty() && text["ink"][2].get<double>() > 0 && !text["covered"].get<bool>())
       inked.emplace_back(path, BoxOf(text["ink"]));
   }
   for (size_t i = 0; i < inked.size(); ++i)

@@ -145,7 +145,7 @@ TEST(UiDump, ListsTheActiveWidgetsUnderTheCanvasInHierarchyOrder) {
   Json dump = DumpUi(CurrentScene(), 12, 0.2, {"Prefab/UI/BeginGameUI", "Prefab/UI/SetViewUI"});
   Json plain = dump;  // where texts land has a test of its own
   for (Json& text : plain["texts"])
-    for (const char* key : {"rect", "ink", "clipped"}) text.erase(key);
+    for (const char* key : {"rect", "ink", "clipped", "covered"}) text.erase(key);
   EXPECT_EQ(Dump(plain),
             R"({"frame":12,"time":0.2,"panels":["Prefab/UI/BeginGameUI","Prefab/UI/SetViewUI"],)"
             R"("texts":[{"path":"Canvas/Panel/Title","text":"开始游戏"},)"
@@ -179,6 +179,26 @@ TEST(ScriptedRun, DumpsWhereEachTextsLinesLandAndWhetherTheyAreCutOff) {
   EXPECT_TRUE(texts[2]["clipped"]) << "an unwrapped line wider than its rectangle";
   EXPECT_EQ(Dump(texts[3]["ink"]), "[586.0,366.3,28.0,17.5]");
   EXPECT_FALSE(texts[4]["clipped"]);
+}
+
+TEST(ScriptedRun, DumpsWhetherAnOpaqueImageDrawnLaterHidesAText) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  MakeText("UnderPanel", &canvas->transform(), "开始游戏");
+  MakeText("UnderVeil", &canvas->transform(), "开始游戏")->transform().rect.anchoredPosition = {0, 200};
+  MakeText("PastTheEdge", &canvas->transform(), "开始游戏")->transform().rect.anchoredPosition = {0, -200};
+  MakeRect("Veil", &canvas->transform(), {400, 100}, {0, 200})->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  MakeRect("Panel", &canvas->transform(), {400, 100})->AddComponent<Image>();
+  MakeRect("Strip", &canvas->transform(), {400, 20}, {0, -200})->AddComponent<Image>();
+  MakeText("OnPanel", &canvas->transform(), "开始游戏");
+  RefreshLayout(canvas->transform());
+
+  Json texts = DumpUi(CurrentScene(), 0, 0, {})["texts"];
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_TRUE(texts[0]["covered"]) << "an opaque image drawn later holds its ink";
+  EXPECT_FALSE(texts[1]["covered"]) << "a translucent veil shows it";
+  EXPECT_FALSE(texts[2]["covered"]) << "the strip holds only part of its ink";
+  EXPECT_FALSE(texts[3]["covered"]) << "drawn after the panel, on it";
 }
 
 TEST(ScriptedRun, DumpsAfterTheFrameThatReadTheDumpAndAtExit) {
