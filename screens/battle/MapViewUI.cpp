@@ -101,6 +101,8 @@ void MapViewUI::AddMark(const ConditionRules::OverviewMark& mark) {
   placed.SetLocalScale({1, 1, 1});
   placed.SetLocalRotation(0);
   engine::Vec2 at = ConditionRules::MarkPosition(mark.tile, mapWidth, mapHeight);
+  // The layout places a new object by its anchored position, so both say where the mark stands.
+  placed.rect.anchoredPosition = at;
   placed.SetLocalPosition({at.x, at.y, 0});
   if (auto* image = made.root->GetComponent<engine::Image>()) {
     UITools::SetIcon(image, mark.sprite);

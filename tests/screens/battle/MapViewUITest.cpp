@@ -8,6 +8,7 @@
 #include "battle/GameLayer.h"
 #include "battle/Unit.h"
 #include "engine/Engine.h"
+#include "engine/ui/RectLayout.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/MapViewUI.h"
 #include "tests/screens/ScreenFixture.h"
@@ -40,8 +41,10 @@ class MapViewUITest : public ScreenFixture {
     ASSERT_NE(host->mapViewUI->map.Get(), nullptr);
   }
   void ShowMap() { host->ShowTab(*host->mapViewUI, *host->winMessageViewUI); }
+  // Where the marks stand once the layout has placed them, as they are drawn.
   std::vector<ShownMark> Marks() const {
     std::vector<ShownMark> marks;
+    engine::RefreshLayout(host->transform());
     engine::Transform& picture = host->mapViewUI->map->transform();
     for (int i = 0; i < picture.childCount(); ++i) {
       engine::Transform* child = picture.GetChild(i);

@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSaver.h"
+#include "battle/GameLayer.h"
 #include "drama/DramaPanelInterfaces.h"
 #include "drama/DramaPanels.h"
+#include "drama/interpreter/GameDramaLayerHost.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/WinMessageUI.h"
+#include "tests/drama/instructions/DuelStandIns.h"
+#include "tests/drama/instructions/InstructionFixture.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
 
@@ -73,6 +78,62 @@ TEST_F(WinMessageUITest, LongConditionsFitInBothLanguages) {
     for (const std::string& problem : TextLayoutProblems(*panel->gameObject()))
       ADD_FAILURE() << "language " << language << ": " << problem;
   }
+}
+
+// The first battle's opening with the real pop-up; the other panels it opens are stand-ins that
+// close themselves.
+class WinMessageOpeningTest : public WinMessageUITest {
+ protected:
+  void SetUp() override {
+    WinMessageUITest::SetUp();
+    GameHooks::Current().battleScriptHost = &host;
+    GameHooks::Current().gameLayerSaver = &saver;
+    PanelOpenings().clear();
+    PanelsCloseThemselves() = true;
+    UIManager::RegisterUIClass<StandInDialog>("DialogUI");
+    UIManager::RegisterUIClass<StandInMessage>("HeroLvUpMessageUI");
+    UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
+    UIManager::RegisterUIClass<StandInPanel>("BattleLoseUI");
+    UIManager::RegisterUIClass<StandInOverlay>("GameArenaLayerUI");
+    for (const char* path :
+         {kDialogUIPath, kHeroLvUpMessageUIPath, kLoadingUIPath, kBattleLoseUIPath, kGameArenaLayerUIPath})
+      assets->Add(path,
+                  R"({"name": ")" + std::string(path).substr(std::string(path).rfind('/') + 1) + R"(", "rect": {}})");
+  }
+  void TearDown() override {
+    PanelsCloseThemselves() = false;
+    WinMessageUITest::TearDown();
+  }
+  static WinMessageUI* Shown() {
+    auto* panel = dynamic_cast<WinMessageUI*>(UIManager::Instance().GetUI(kWinMessageUIPath));
+    return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;
+  }
+  static bool RunUntil(bool (*done)(), int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) RunFrames(1);
+    return done();
+  }
+
+  GameDramaLayerHost host;
+  BattleSaver saver;
+};
+
+TEST_F(WinMessageOpeningTest, TheOpeningShowsTheConditionsAndGoesOnOnlyOnceTheyAreClosed) {
+  ASSERT_TRUE(StartBattle(0));
+  ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }, 60 * 10));
+  WinMessageUI& panel = *Shown();
+  EXPECT_FALSE(panel.win->text.empty());
+  EXPECT_EQ(panel.win->text, Map()->winMessage) << "the map keeps what the pop-up shows";
+  EXPECT_EQ(panel.lose->text, Map()->loseMessage);
+
+  // The opening highlights its targets right after the conditions; it waits for the player.
+  RunSeconds(3);
+  ASSERT_EQ(Shown(), &panel);
+  EXPECT_TRUE(Map()->taskTargetUnits.empty() && Map()->taskTargetCoords.empty());
+
+  panel.close2->onClick.Invoke();
+  EXPECT_EQ(Shown(), nullptr);
+  RunSeconds(1);
+  EXPECT_FALSE(Map()->taskTargetUnits.empty() && Map()->taskTargetCoords.empty()) << "the opening went on";
 }
 
 }  // namespace
