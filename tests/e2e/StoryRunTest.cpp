@@ -205,14 +205,17 @@ std::string SortieScript() {
          "20 tap " +
          kPop +
          "DialogUI/close_btn\n21 dump\n"
-         "27 dump\n27.25 tap " +
+         "21.5 tap " +
          kPop +
-         "DialogUI/close_btn\n27.5 dump\n"
-         "27.75 tap " +
+         "WinMessageUI/Close2_btn\n"
+         "27.25 dump\n27.5 tap " +
          kPop +
-         "DialogUI/close_btn\n28 dump\n"
-         "28.25 tap " +
-         kMessage + "close_btn\n29 dump\n";
+         "DialogUI/close_btn\n27.75 dump\n"
+         "28 tap " +
+         kPop +
+         "DialogUI/close_btn\n28.25 dump\n"
+         "28.5 tap " +
+         kMessage + "close_btn\n29.25 dump\n";
 }
 
 TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsTheFirstBattle) {
@@ -263,16 +266,16 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_FALSE(IsOpen(marching, "Prefab/UI/FightUI"));
   EXPECT_EQ(TextAt(marching, kDialog + "info_txt"), Page({SceneText("RL0", 18)}));
 
-  // The battle's opening: the story HUD is gone; its dialogue pages turn with taps on the box,
-  // though the battle locks the map while its drama runs; then its conditions message.
-  const engine::Json& opening = DumpAt(run, 27);
+  // The battle's opening: the story HUD is gone; the conditions pop-up is closed; its dialogue pages turn with taps on
+  // the box, though the battle locks the map while its drama runs; then its conditions message.
+  const engine::Json& opening = DumpAt(run, 27.25);
   EXPECT_FALSE(IsOpen(opening, "Prefab/UI/DramaLayerUI"));
   EXPECT_EQ(Top(opening), "Prefab/UI/DialogUI");
   EXPECT_EQ(TextAt(opening, kDialog + "info_txt"), Page({SceneText("SL0", 12)}));
-  EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "info_txt"), Page({SceneText("SL0", 13)}));
-  EXPECT_EQ(TextAt(DumpAt(run, 27.5), kDialog + "nameTxt_txt"), HeroName(0));
-  EXPECT_EQ(TextAt(DumpAt(run, 28), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
-  EXPECT_EQ(Panels(DumpAt(run, 29)), std::vector<std::string>{"Prefab/UI/GameLayerUI"})
+  EXPECT_EQ(TextAt(DumpAt(run, 27.75), kDialog + "info_txt"), Page({SceneText("SL0", 13)}));
+  EXPECT_EQ(TextAt(DumpAt(run, 27.75), kDialog + "nameTxt_txt"), HeroName(0));
+  EXPECT_EQ(TextAt(DumpAt(run, 28.25), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
+  EXPECT_EQ(Panels(DumpAt(run, 29.25)), std::vector<std::string>{"Prefab/UI/GameLayerUI"})
       << "the map is the player's, under the battle HUD";
 
   // The battle fought is the scene's next, with the heroes of the sortie on the player's side.
