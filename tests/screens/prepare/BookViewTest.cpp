@@ -15,7 +15,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
+#include "foundation/data/EquipmentUnit.h"
 #include "foundation/ui/UITools.h"
 #include "screens/prepare/BookItemUI.h"
 #include "screens/prepare/BookRules.h"
@@ -105,14 +107,14 @@ TEST_F(BookViewTest, EveryTreasureIsListedInTableOrderAndTheFirstIsSelected) {
 }
 
 TEST_F(BookViewTest, CollectedTreasuresShowTheirColoursTheOthersASilhouetteWithTheirDetails) {
-  // Two treasures gained: the first weapon and the first assist item.
+  // Two treasures gained into the bag: the first weapon and the first assist item.
   const std::vector<const EquipmentData*> treasures = Treasures();
   const EquipmentData* firstAssist = nullptr;
   for (const EquipmentData* item : treasures)
     if (item->itemType == kTypeAssist && !firstAssist) firstAssist = item;
   ASSERT_NE(firstAssist, nullptr);
-  Data().SaveGem(*treasures.front());
-  Data().SaveGem(*firstAssist);
+  Bag::GetInstance().AddWeapon(std::make_shared<EquipmentUnit>(treasures.front()));
+  Bag::GetInstance().AddAssist(std::make_shared<EquipmentUnit>(firstAssist));
 
   BookViewUI& view = ShowBook();
   for (BookItemUI* row : ShownRows(view)) {
