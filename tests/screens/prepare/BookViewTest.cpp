@@ -1,7 +1,7 @@
 // The encyclopedia under a host panel built as the menus build theirs, on the demo item tables:
 // what it lists, colours and silhouettes from the collection, the selected row and its details.
 // With BOOK_SCREENSHOT set to a file, the view with two treasures collected is drawn offscreen
-// into that PNG.
+// into that PNG, and with a silhouette selected into the same name + ".silhouette.png".
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -103,7 +103,6 @@ TEST_F(BookViewTest, EveryTreasureIsListedInTableOrderAndTheFirstIsSelected) {
   EXPECT_EQ(view.title->text, UITools::GetText(9));
   EXPECT_EQ(view.getTitle->text, UITools::GetText(196));
   EXPECT_EQ(view.tipsTitle->text, UITools::GetText(197));
-  for (const std::string& problem : TextLayoutProblems(*view.gameObject())) ADD_FAILURE() << problem;
 }
 
 TEST_F(BookViewTest, CollectedTreasuresShowTheirColoursTheOthersASilhouetteWithTheirDetails) {
@@ -130,6 +129,7 @@ TEST_F(BookViewTest, CollectedTreasuresShowTheirColoursTheOthersASilhouetteWithT
   second->use->onClick.Invoke();
   const EquipmentData& item = *second->equipmentData;
   EXPECT_EQ(view.icon->color, kBlack);
+  if (const char* file = std::getenv("BOOK_SCREENSHOT")) Screenshot(std::string(file) + ".silhouette.png");
   EXPECT_EQ(view.bookName->text, UITools::GetText(item.name));
   EXPECT_EQ(view.type->text, KindLine(93, Data().constantWeaponType, item.type));
   EXPECT_EQ(view.effe->text,
@@ -209,6 +209,20 @@ TEST_F(BookViewTest, ACodeMissingFromItsTableShowsNothingAndIsLogged) {
   EXPECT_EQ(view.bookName->text, UITools::GetText(first.name));
   EXPECT_TRUE(log.Contains("equipment effect table")) << log.All();
   EXPECT_TRUE(log.Contains("weapon kind table")) << log.All();
+}
+
+TEST_F(BookViewTest, EveryTreasuresDetailFitsInBothTables) {
+  for (DataCache::Language language : {DataCache::zh, DataCache::zhtw}) {
+    Data().SetLanguage(language);
+    Manager().Release();
+    BookViewUI& view = ShowBook();
+    for (BookItemUI* row : ShownRows(view)) {
+      row->UseOnClick();
+      for (const std::string& problem : TextLayoutProblems(*view.gameObject()))
+        ADD_FAILURE() << "language " << language << ", treasure " << row->equipmentData->num << " of kind "
+                      << row->equipmentData->itemType << ": " << problem;
+    }
+  }
 }
 
 }  // namespace
