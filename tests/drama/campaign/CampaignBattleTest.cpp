@@ -18,6 +18,7 @@
 #include "drama/interpreter/GameDramaLayerHost.h"
 #include "foundation/ui/UIManager.h"
 #include "tests/battle/BattleSceneFixture.h"
+#include "tests/drama/campaign/BattlePlay.h"
 #include "tests/drama/instructions/DuelStandIns.h"
 #include "tests/drama/instructions/InstructionFixture.h"
 #include "tests/fixtures/PanelErrors.h"
@@ -25,6 +26,8 @@
 #ifdef WARBANNER_DEMO_RESOURCES
 
 namespace {
+
+using namespace battleplay;
 
 class StandInConditions : public StandInPanel, public BattleConditionsPanel {
  public:
@@ -115,48 +118,15 @@ class CampaignBattle : public BattleSceneFixture {
     Data().SetNextRDrama();
     return BuildBattle();
   }
-  static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      RunFrames(1);
-    }
-    return done();
-  }
-  // The player's turn stands still and waits for a command.
-  static bool PlayerMayAct() {
-    GameLayer* map = Map();
-    return map && map->playerTurn == OwnerPlayer && map->isUpDate && !map->isLogicalTesting &&
-           map->actionQueue->aqState != kAQStateExcute && !map->IsLockGameTouch() &&
-           BattleScriptHost::Current().DmcStoryState() == kDMCStateEnd;
-  }
   // Starts the battle and plays its opening with panels that close themselves, into turn 1.
   bool PlayOpening() {
     PanelsCloseThemselves() = true;
     return StartFirstBattle() && RunUntil(PlayerMayAct, 60 * 60);
   }
-  // A tap on the tile, shared out as the battle camera does: the units, the map, the script host.
-  static void TapTile(engine::Vec2 coord) {
-    GameLayer* map = Map();
-    engine::Vec2 p = map->PositionForTileCoord(coord);
-    std::vector<engine::Ref<Unit>> units;
-    for (Unit* unit : map->AllDisplayUnits()) units.emplace_back(unit);
-    for (auto& unit : units)
-      if (unit) unit->TouchEnded(p);
-    if (GameLayer* live = Map()) live->TouchEnded(p);
-    BattleScriptHost::Current().TouchEnd(p.x, p.y);
-  }
   // The action menu's "stay": the unit ends its action where it stands.
   static void Stay(Unit& unit) {
     unit.ToEnd(0);
     BattleHud::Current().CheckTurnOver();
-  }
-  // The closing of an action that felled these units: they leave the map with their exit scans.
-  static void Fell(const UnitList& units) {
-    for (Unit* unit : units) unit->info->SetCurrentHP(0);
-    ActionQueue* queue = Map()->actionQueue;
-    queue->Clear();
-    queue->AddBattleLastAnimWithUnits(units, 0);
-    queue->Excute();
   }
   // Ends the player's turn as the HUD's end-of-turn answer does, and plays on to the next one.
   static bool PlayToNextPlayerTurn() {

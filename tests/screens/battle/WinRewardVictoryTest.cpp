@@ -13,6 +13,7 @@
 #include "foundation/ui/UITools.h"
 #include "screens/battle/WinRewardItemUI.h"
 #include "screens/battle/WinRewardUI.h"
+#include "tests/drama/campaign/BattlePlay.h"
 #include "tests/drama/instructions/DuelStandIns.h"
 #include "tests/drama/instructions/InstructionFixture.h"
 #include "tests/screens/ScreenFixture.h"
@@ -20,6 +21,8 @@
 #ifdef WARBANNER_DEMO_RESOURCES
 
 namespace {
+
+using namespace battleplay;
 
 class StandInConditions : public StandInPanel, public BattleConditionsPanel {
  public:
@@ -49,31 +52,8 @@ class WinRewardVictoryTest : public ScreenFixture {
     PanelsCloseThemselves() = false;
     ScreenFixture::TearDown();
   }
+  static void Fell(const std::vector<int>& heroes) { battleplay::FellHeroes(heroes); }
 
-  static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      RunFrames(1);
-    }
-    return done();
-  }
-  static bool PlayerMayAct() {
-    GameLayer* map = Map();
-    return map && map->playerTurn == OwnerPlayer && map->isUpDate && !map->isLogicalTesting &&
-           map->actionQueue->aqState != kAQStateExcute && !map->IsLockGameTouch() &&
-           BattleScriptHost::Current().DmcStoryState() == kDMCStateEnd;
-  }
-  // The closing of an action that felled these units: they leave the map with their exit scans.
-  static void Fell(const std::vector<int>& heroes) {
-    UnitList units;
-    for (int hero : heroes)
-      if (Unit* unit = Map()->UnitDisplayedByID(hero)) units.push_back(unit);
-    for (Unit* unit : units) unit->info->SetCurrentHP(0);
-    ActionQueue* queue = Map()->actionQueue;
-    queue->Clear();
-    queue->AddBattleLastAnimWithUnits(units, 0);
-    queue->Excute();
-  }
   static WinRewardUI* ShownRewards() {
     auto* panel = dynamic_cast<WinRewardUI*>(UIManager::Instance().GetUI(kWinRewardUIPath));
     return panel && panel->gameObject()->activeInHierarchy() ? panel : nullptr;

@@ -17,6 +17,7 @@
 #include "battle/GameLayer.h"
 #include "drama/interpreter/GameDramaLayerHost.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "tests/drama/campaign/BattlePlay.h"
 #include "tests/drama/instructions/InstructionFixture.h"
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/screens/TextLayoutChecks.h"
@@ -25,6 +26,8 @@
 #ifdef WARBANNER_DEMO_RESOURCES
 
 namespace {
+
+using namespace battleplay;
 
 class StandInConditions : public StandInPanel, public BattleConditionsPanel {
  public:
@@ -61,29 +64,6 @@ class DuelCampaignTest : public ScreenFixture {
     ScreenFixture::TearDown();
   }
 
-  static bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-      if (done()) return true;
-      RunFrames(1);
-    }
-    return done();
-  }
-  static bool PlayerMayAct() {
-    GameLayer* map = Map();
-    return map && map->playerTurn == OwnerPlayer && map->isUpDate && !map->isLogicalTesting &&
-           map->actionQueue->aqState != kAQStateExcute && !map->IsLockGameTouch() &&
-           BattleScriptHost::Current().DmcStoryState() == kDMCStateEnd;
-  }
-  static void TapTile(engine::Vec2 coord) {
-    GameLayer* map = Map();
-    engine::Vec2 p = map->PositionForTileCoord(coord);
-    std::vector<engine::Ref<Unit>> units;
-    for (Unit* unit : map->AllDisplayUnits()) units.emplace_back(unit);
-    for (auto& unit : units)
-      if (unit) unit->TouchEnded(p);
-    if (GameLayer* live = Map()) live->TouchEnded(p);
-    BattleScriptHost::Current().TouchEnd(p.x, p.y);
-  }
   // Hero 0 walks to a free tile beside hero 14 and stays there.
   static bool WalkBesideTheLeaderAndStay() {
     GameLayer* map = Map();
