@@ -56,7 +56,7 @@ void PrintTo(const ScreenScript& script, std::ostream* out) { *out << script.nam
 
 // The error lines of a run but those of panels of the menus and views, which come later.
 std::vector<std::string> ErrorsOfBuiltScreens(const ProgramRun& run) {
-  static const char* const kNotYetBuilt[] = {"FightReadyUI", "EquipInfoUI", "BattleInfoMenuUI"};
+  static const char* const kNotYetBuilt[] = {"FightReadyUI", "BattleInfoMenuUI"};
   std::vector<std::string> errors;
   for (const std::string& line : run.ErrorLines())
     if (std::none_of(std::begin(kNotYetBuilt), std::end(kNotYetBuilt),
