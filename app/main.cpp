@@ -26,6 +26,7 @@
 #include "foundation/shell/ResManagerAssetSource.h"
 #include "foundation/shell/VersionText.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/ui/UITools.h"
 #include "screens/RegisterScreens.h"
 
 namespace {
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
 
   // Every call of a lower layer into a higher one goes through these hooks; the battle, the
   // drama engine and the screens add theirs here as they arrive.
-  DesktopPlatform platform;
+  DesktopPlatform platform([](int key) { return UITools::GetText(key); });
   AudioEngineLaunch audio;
   AppPanels panels;
   GameHooks& hooks = GameHooks::Current();

@@ -9,6 +9,11 @@ void DesktopGameService::Answer(const std::string& method, const std::string& te
   engine::Engine::Get().scene().PostMessage("CallBack", method, text);
 }
 
+std::string DesktopGameService::Failure(int key, const char* english) const {
+  std::string text = textOf_ ? textOf_(key) : std::string();
+  return text.empty() ? english : text;
+}
+
 void DesktopGameService::Call(const std::string& method, const std::vector<BridgeArg>& args) {
   if (method == "Init" || method == "Logout") return;
   if (method == "Login") {
@@ -18,9 +23,9 @@ void DesktopGameService::Call(const std::string& method, const std::vector<Bridg
   if (method == "Save") {
     const BridgeBytes* data = args.size() == 1 ? std::get_if<BridgeBytes>(&args[0]) : nullptr;
     if (!data) {
-      Answer("AndroidGamePlaySaveFail", "bad save request");
+      Answer("AndroidGamePlaySaveFail", Failure(kBadSaveRequestText, "bad save request"));
     } else if (data->bytes.size() > kMaxBlobBytes || !engine::WriteFileAtomic(blobFile_, data->bytes)) {
-      Answer("AndroidGamePlaySaveFail", "the cloud save could not be written");
+      Answer("AndroidGamePlaySaveFail", Failure(kCloudNotWrittenText, "the cloud save could not be written"));
     } else {
       Answer("AndroidGamePlaySaveSuccess", "saved");
     }
@@ -29,7 +34,7 @@ void DesktopGameService::Call(const std::string& method, const std::vector<Bridg
   if (method == "Load") {
     std::error_code error;
     if (!std::filesystem::is_regular_file(blobFile_, error)) {
-      Answer("AndroidGamePlayLoadFail", "no cloud save");
+      Answer("AndroidGamePlayLoadFail", Failure(kNoCloudSaveText, "no cloud save"));
       return;
     }
     auto size = std::filesystem::file_size(blobFile_, error);
@@ -37,7 +42,7 @@ void DesktopGameService::Call(const std::string& method, const std::vector<Bridg
     if (bytes)
       Answer("AndroidGamePlayLoadSuccess", *bytes);
     else
-      Answer("AndroidGamePlayLoadFail", "the cloud save could not be read");
+      Answer("AndroidGamePlayLoadFail", Failure(kCloudNotReadText, "the cloud save could not be read"));
     return;
   }
   engine::Log::Warning("game service: unknown call " + method);

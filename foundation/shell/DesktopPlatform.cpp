@@ -11,7 +11,7 @@ void DesktopPlatform::InitObjectStore() { AliyunOss::Init(engine::Engine::Get().
 void DesktopPlatform::InitGameService() {
   engine::Engine& running = engine::Engine::Get();
   if (!GameServiceBridge::instance())
-    GameServiceBridge::Install(std::make_unique<DesktopGameService>(running.folders().persistent));
+    GameServiceBridge::Install(std::make_unique<DesktopGameService>(running.folders().persistent, textOf_));
   if (engine::GameObject* callBack = running.scene().Find("CallBack"); callBack && !callBack->GetComponent<GoogleSdk>())
     callBack->AddComponent<GoogleSdk>();
   Sdk::Instance().Init();

@@ -26,7 +26,8 @@ class HeroLvUpMessageUI : public QueuedBoxUI, public MessageBox {
   void OnInit() override {}
   void Events() override;
   void Refresh() override {}
-  void OnRelease() override {}
+  // Released with its scene: whoever waits on a message still hears that it ended.
+  void OnRelease() override { EndEveryOpening(); }
   // [text (string), kind (kMessageBoxType), close time (seconds)].
   void OnDisplay(const UIArgs& obj) override;
   // Counts the close time down in unscaled time while shown.

@@ -49,6 +49,16 @@ void QueuedBoxUI::Close() {
   if (self && gameObject()->activeSelf()) Hide();
 }
 
+void QueuedBoxUI::EndEveryOpening() {
+  std::deque<Request> ended = std::exchange(requests, {});
+  std::function<void()> newest = std::exchange(closeAction, nullptr);
+  for (Request& request : ended) {
+    std::function<void()> action = &request == &ended.back() ? std::move(newest) : std::move(request.action);
+    if (action) action();
+  }
+  if (ended.empty() && newest) newest();
+}
+
 void QueuedBoxUI::OnBack() {
   // Back on top with nothing left to show: it takes itself off again.
   if (requests.empty()) UIBase::Close();

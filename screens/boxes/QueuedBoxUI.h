@@ -21,6 +21,10 @@ class QueuedBoxUI : public UIBase {
   // Openings waiting behind the shown one.
   size_t WaitingCount() const { return requests.empty() ? 0 : requests.size() - 1; }
 
+ protected:
+  // Ends every opening without showing the rest: each action runs once, the shown one first.
+  void EndEveryOpening();
+
  private:
   struct Request {
     UIArgs args;

@@ -53,9 +53,13 @@ void SaveItemUI::SaveOnClick() {
   std::string fileName = SaveSlotRules::FileName(index);
   DataCache& data = DataCache::GetInstance();
   DramaLayer* stage = DramaScene::Instance().layer.Get();
-  if (stage && stage->gameObject()->activeInHierarchy())
-    data.SaveCouncilGamDatasWith(stage->DramaLayerDictionary(), fileName);
-  else
-    data.SaveBattleGameDatasWithFileName(fileName);
+  bool saved = stage && stage->gameObject()->activeInHierarchy()
+                   ? data.SaveCouncilGamDatasWith(stage->DramaLayerDictionary(), fileName)
+                   : data.SaveBattleGameDatasWithFileName(fileName);
+  if (!saved) {
+    // The screen stays, so the player knows nothing was saved and may try another slot.
+    manager.ShowMessage(UITools::GetText(SaveSlotRules::kSaveFailedText));
+    return;
+  }
   if (UIBase* panel = manager.GetUI(SaveUI::kPath)) panel->Close();
 }

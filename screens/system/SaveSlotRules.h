@@ -24,6 +24,7 @@ inline constexpr int kBattleTurnText = 150;
 inline constexpr int kEmptyAutoSaveText = 156;
 inline constexpr int kAutoSaveRefusedText = 157;
 inline constexpr int kDamagedText = 323;
+inline constexpr int kSaveFailedText = 328;
 
 // The two autosave slots (story 1, battle 2), then the manual slots 10 to 27: 20 rows.
 std::vector<int> ListedSlots();

@@ -201,6 +201,18 @@ TEST_F(SdkTest, DesktopLoadWithoutASaveFails) {
   EXPECT_FALSE(answers.got[0].first);
 }
 
+TEST_F(SdkTest, DesktopFailuresAreSaidInTheGamesLanguage) {
+  // The save screens show the failure inside their own (Chinese) message.
+  TempFolder folder;
+  GameServiceBridge::Install(std::make_unique<DesktopGameService>(
+      folder.Path(), [](int key) { return key == DesktopGameService::kNoCloudSaveText ? "没有云端存档" : ""; }));
+  MakeBackend();
+  Sdk::Instance().Load(answers.Record());
+  engine::Engine::Get().RunFrame();
+  ASSERT_EQ(answers.got.size(), 1u);
+  EXPECT_EQ(answers.got[0], std::make_pair(false, std::string("没有云端存档")));
+}
+
 TEST_F(SdkTest, AppleBackendSignsInThroughTheGameCentre) {
   struct Centre : GameServiceBridge {
     void Call(const std::string&, const std::vector<BridgeArg>&) override {}

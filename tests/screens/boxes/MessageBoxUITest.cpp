@@ -133,6 +133,22 @@ TEST_F(MessageBoxUITest, MessagesThatComeWhileOneShowsFollowInTurnEachWithItsOwn
   EXPECT_FALSE(BoxShown());
 }
 
+TEST_F(MessageBoxUITest, AReleaseByASceneChangeRunsTheActionOfEveryOpeningOnce) {
+  // A step waiting on a message must not wait for ever when the panels go with the scene.
+  UseFrames(0.25, 1);
+  std::vector<std::string> closed;
+  for (const std::string text : {"shown", "waiting"}) {
+    auto* box = Manager().OpenPopUI<HeroLvUpMessageUI>(kHeroLvUpMessageUIPath,
+                                                       {UIArg(text), UIArg(kMessageBoxTypeHeroLvUp), UIArg(99999.0f)});
+    ASSERT_NE(box, nullptr);
+    AddCloseAction(*box, [&closed, text] { closed.push_back(text); });
+  }
+  Manager().Release();
+  RunFrames(2);
+  EXPECT_EQ(closed, (std::vector<std::string>{"shown", "waiting"}));
+  EXPECT_EQ(Find(PopPath(kPanel, "")), nullptr);
+}
+
 }  // namespace
 
 #endif

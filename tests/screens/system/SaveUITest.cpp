@@ -4,6 +4,7 @@
 #include "screens/system/LoadItemUI.h"
 #include "screens/system/LoadUI.h"
 #include "screens/system/SaveItemUI.h"
+#include "screens/system/SaveSlotRules.h"
 #include "screens/system/SaveUI.h"
 #include "tests/screens/system/SaveScreensFixture.h"
 
@@ -164,6 +165,19 @@ TEST_F(SaveUITest, AnEmptySlotTakesABattleSaveAndTheScreenCloses) {
   panel = OpenSave();
   EXPECT_TRUE(SaveRow(*panel, 15)->save->gameObject()->activeSelf());
   EXPECT_EQ(SaveRow(*panel, 15)->type->text, Text(152));
+}
+
+TEST_F(SaveUITest, ASaveThatCannotBeWrittenSaysSoAndTheScreenStays) {
+  // No battle map and no story stage: there is nothing to save, and the player must not be told it
+  // was saved.
+  SaveUI* panel = OpenSave();
+  int closed = 0;
+  panel->closeAction = [&] { ++closed; };
+  SaveRow(*panel, 15)->no->onClick.Invoke();
+  EXPECT_FALSE(ReadSlot(15));
+  EXPECT_EQ(Messages(), std::vector<std::string>{Text(SaveSlotRules::kSaveFailedText)});
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(closed, 0);
 }
 
 TEST_F(SaveUITest, WhileTheStoryStageIsActiveTheSaveIsAStorySave) {
