@@ -1,0 +1,324 @@
+// The screens' costs on the program's start-up (the built demo content with the fixture's battles
+// laid over it, the drama components and RegisterScreens), each against a simple reference timed in
+// the same run. Ratios are taken between per-iteration medians (bench/Samples.h).
+//  - BM_BattleHudFrame: the per-frame work of a battle HUD with 40 HP bars following their units
+//    and 50 terrain numbers over their tiles while the camera pans, against a plain loop of the same
+//    90 world-to-UI conversions. Counters: ratio, us_hud, us_reference.
+//  - BM_ColdOpen/<panel>: a panel's first opening (its template and its rows' parsed afresh, the
+//    panel bound, initialised and shown), against instantiating the panel's template alone from the
+//    same cold start. Counters: ratio, ms_open, ms_template.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/GameLayer.h"
+#include "battle/Unit.h"
+#include "bench/Samples.h"
+#include "drama/DramaComponents.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/TemplateLoader.h"
+#include "foundation/data/Bag.h"
+#include "foundation/kit/GameHooks.h"
+#include "foundation/ui/UIItemPool.h"
+#include "foundation/ui/UIManager.h"
+#include "foundation/ui/UITools.h"
+#include "screens/RegisterScreens.h"
+#include "screens/battle/TileInfoItemUI.h"
+#include "screens/battle/UnitInfoItemUI.h"
+#include "screens/story/FightUI.h"
+#include "tests/battle/support/BattleProgram.h"
+#include "tests/battle/support/FixtureBattles.h"
+#include "tests/battle/support/RecordingBattleHud.h"
+
+namespace {
+
+constexpr size_t kBars = 40;
+constexpr size_t kNumbers = 50;
+constexpr int kGenerals = 25;
+constexpr int kOpenings = 40;
+
+// The program as the screen tests start it, with the fixture's bigger battles and officers.
+class ScreenProgram : public BattleProgram {
+ public:
+  void Start() {
+    LayFixtureContent(*this);
+    BattleProgram::Start();
+    RegisterDramaComponents();
+    RegisterScreens();
+  }
+};
+
+UIManager& Manager() { return UIManager::Instance(); }
+
+// A full-screen container under the UI root that takes no taps, like the HUD's.
+engine::GameObject* Container(const std::string& name) {
+  engine::GameObject* container = engine::CreateGameObject(name, Manager().rootRect());
+  engine::Transform& t = container->transform();
+  t.isRect = true;
+  t.rect.anchorMin = {0, 0};
+  t.rect.anchorMax = {1, 1};
+  t.rect.sizeDelta = {0, 0};
+  return container;
+}
+
+// The recording HUD of the battle tests, but making the real bars as the screens' HUD does.
+class BarMakingHud : public RecordingBattleHud {
+ public:
+  BarMakingHud(BattleHudJournal& journal, engine::Transform* container)
+      : RecordingBattleHud(journal), container_(container) {}
+  std::shared_ptr<UnitHpBar> CreateUnitInfoItem(Unit& unit) override {
+    return UnitInfoItemUI::CreateFor(unit, container_);
+  }
+
+ private:
+  engine::Transform* container_;
+};
+
+// ---- (a) the battle HUD's frame ----
+
+class HudBattle {
+ public:
+  bool Build(std::string& why) {
+    program_.Start();
+    engine::GameObject* bars = Container("unitInfo_obj");
+    numbers_ = Container("tileInfo_obj");
+    hud_ = std::make_unique<BarMakingHud>(journal_, &bars->transform());
+    GameHooks::Current().battleHud = hud_.get();
+    map_ = StartFixtureBattle("Map3", 1);
+    if (!map_) return (why = "the Map3 battle could not be started"), false;
+    map_->isUpDate = false;  // nobody acts on their own
+    AddUnits();
+    for (int i = 0; i < bars->transform().childCount(); ++i)
+      if (auto* bar = bars->transform().GetChild(i)->gameObject()->GetComponent<UnitInfoItemUI>();
+          bar && bar->unit && barItems.size() < kBars)
+        barItems.push_back(bar);
+      else
+        bars->transform().GetChild(i)->gameObject()->SetActive(false);  // beyond the 40: not shown
+    if (barItems.size() < kBars) return (why = "fewer than 40 units on Map3"), false;
+    if (!AddNumbers()) return (why = "fewer than 50 tiles for terrain numbers"), false;
+    camera = engine::MainCamera();
+    if (!camera) return (why = "no main camera"), false;
+    home_ = camera->transform().position();
+    engine::Engine::Get().RunFrames(2);  // every item started and placed
+    journal_.clear();
+    return true;
+  }
+
+  // The camera on a circle of two tiles around where the battle put it.
+  void PanCamera(int step) {
+    float angle = static_cast<float>(step) * 0.05f;
+    camera->transform().SetPosition({home_.x + 96 * std::cos(angle), home_.y + 96 * std::sin(angle), home_.z});
+  }
+
+  void Stop() {
+    GameHooks::Current().battleHud = nullptr;
+    program_.Stop();
+  }
+
+  std::vector<UnitInfoItemUI*> barItems;
+  std::vector<TileInfoItemUI*> numberItems;
+  engine::Camera* camera = nullptr;
+
+ private:
+  // Enemies of heroes not yet on the map, on free tiles, until the battle has its 40 units.
+  void AddUnits() {
+    std::set<int> onMap;
+    for (Unit* unit : map_->AllUnits()) onMap.insert(unit->info->hero.num);
+    std::vector<UnitData> added;
+    size_t missing = kBars - std::min(kBars, map_->AllDisplayUnits().size());
+    engine::Vec2 from{0, 0};
+    for (const HeroData& hero : BattleProgram::Data().heroDic) {
+      if (added.size() >= missing) break;
+      if (onMap.count(hero.num) || !BattleProgram::Data().UnitInfoWithNum(hero.num)) continue;
+      engine::Vec2 coord = map_->EmptyCoordFoundFrom(from);
+      from = {coord.x + 2, coord.y};
+      UnitData unit;
+      unit.unitNum = hero.num;
+      unit.coordX = static_cast<int>(coord.x);
+      unit.coordY = static_cast<int>(coord.y);
+      unit.aiType = AiTypeData{};
+      added.push_back(unit);
+    }
+    if (!added.empty()) map_->LoadAIUnitsWithUnitsDic(added, OwnerEnemy);
+  }
+
+  // Numbers over a block of tiles around the first player unit, as a movement range shows them,
+  // made through the row pool the HUD uses.
+  bool AddNumbers() {
+    Unit* player = map_->playerUnits.empty() ? nullptr : map_->playerUnits.front();
+    if (!player) return false;
+    map_->nowSelect = player;
+    engine::Vec2 at = player->MyTileCoord();
+    UIArgs tiles;
+    for (int radius = 0; radius < 20 && tiles.size() < kNumbers; ++radius)
+      for (int dx = -radius; dx <= radius && tiles.size() < kNumbers; ++dx)
+        for (int dy = -radius; dy <= radius && tiles.size() < kNumbers; ++dy) {
+          if (std::max(std::abs(dx), std::abs(dy)) != radius) continue;
+          if (TileData* tile = map_->GetTileData({at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)}))
+            tiles.push_back(UIArg(tile));
+        }
+    pool_.Init(TileInfoItemUI::kTemplatePath, numbers_, static_cast<int>(kNumbers));
+    for (UIBaseItem* item : pool_.SetData(tiles))
+      if (auto* number = dynamic_cast<TileInfoItemUI*>(item)) numberItems.push_back(number);
+    return numberItems.size() == kNumbers;
+  }
+
+  ScreenProgram program_;
+  BattleHudJournal journal_;
+  std::unique_ptr<BarMakingHud> hud_;
+  GameLayer* map_ = nullptr;
+  engine::GameObject* numbers_ = nullptr;
+  UIItemPool pool_;
+  engine::Vec3 home_;
+};
+
+// What the late pass does for the HUD's items: each live, shown item's LateUpdate.
+void RunHudItems(const std::vector<engine::Component*>& items) {
+  for (engine::Component* item : items)
+    if (item->IsAlive() && item->IsActiveAndEnabled()) item->LateUpdate();
+}
+
+void BM_BattleHudFrame(benchmark::State& state) {
+  HudBattle battle;
+  std::string why;
+  if (!battle.Build(why)) {
+    state.SkipWithError(why.c_str());
+    battle.Stop();
+    return;
+  }
+  std::vector<engine::Component*> items(battle.barItems.begin(), battle.barItems.end());
+  items.insert(items.end(), battle.numberItems.begin(), battle.numberItems.end());
+  // The reference's points: the same units' and tiles' world positions.
+  std::vector<engine::Vec3> points;
+  for (UnitInfoItemUI* bar : battle.barItems) points.push_back(bar->unit->transform().position());
+  for (TileInfoItemUI* number : battle.numberItems)
+    points.push_back({number->tileData->worldPos.x, number->tileData->worldPos.y, 0});
+
+  Samples hud, reference;
+  int step = 0;
+  for (auto _ : state) {
+    battle.PanCamera(++step);
+    auto from = Samples::Clock::now();
+    RunHudItems(items);
+    auto middle = Samples::Clock::now();
+    for (const engine::Vec3& point : points) {
+      engine::Vec2 at = UITools::WorldPointToUILocalPoint(battle.camera, point);
+      benchmark::DoNotOptimize(at);
+    }
+    auto to = Samples::Clock::now();
+    hud.Add(from, middle);
+    reference.Add(middle, to);
+  }
+  state.counters["ratio"] = MedianRatio(hud, reference);
+  state.counters["us_hud"] = hud.MedianMs() * 1000;
+  state.counters["us_reference"] = reference.MedianMs() * 1000;
+  battle.Stop();
+}
+BENCHMARK(BM_BattleHudFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// ---- (b) cold openings ----
+
+// Nothing parsed, no panel cached, nothing waiting to be freed.
+void ColdStart(const std::string& path) {
+  Manager().ReleaseUI(path);
+  engine::Engine::Get().RunFrame();
+  engine::Engine::Get().templates().ClearCache();
+}
+
+// What instantiating a panel's templates alone builds: the panel's, then each row template the
+// given number of times under the copy, as its opening makes them.
+struct TemplatePart {
+  std::string path;
+  int copies = 1;
+};
+
+engine::GameObject* InstantiateAlone(const std::string& path, const std::vector<TemplatePart>& rows) {
+  engine::TemplateLoader& templates = engine::Engine::Get().templates();
+  engine::GameObject* copy = templates.Instantiate(path, Manager().rootRect());
+  if (!copy) return nullptr;
+  for (const TemplatePart& row : rows)
+    for (int i = 0; i < row.copies; ++i)
+      if (!templates.Instantiate(row.path, &copy->transform())) return nullptr;
+  return copy;
+}
+
+// Opens `path` cold kOpenings times, each against two references from the same cold start:
+// instantiating the panel's template alone (`ratio`), and the panel's template with the row
+// templates the opening instantiates (`ratio_to_templates`). `prepare` lays the game state the
+// panel shows, once.
+void ColdOpen(benchmark::State& state, const std::string& path, const std::vector<TemplatePart>& rows,
+              const std::function<bool(std::string&)>& prepare) {
+  ScreenProgram program;
+  program.Start();
+  std::string why;
+  if (!prepare(why)) {
+    state.SkipWithError(why.c_str());
+    program.Stop();
+    return;
+  }
+  Samples open, alone, withRows;
+  auto timed = [&](Samples& samples, const std::function<bool()>& work) {
+    ColdStart(path);
+    auto from = Samples::Clock::now();
+    bool made = work();
+    samples.Add(from, Samples::Clock::now());
+    return made;
+  };
+  for (auto _ : state) {
+    for (int i = 0; i < kOpenings; ++i) {
+      engine::GameObject* copy = nullptr;
+      bool made = timed(alone, [&] { return (copy = InstantiateAlone(path, {})) != nullptr; });
+      if (copy) engine::Destroy(copy);
+      made = made && timed(withRows, [&] { return (copy = InstantiateAlone(path, rows)) != nullptr; });
+      if (copy) engine::Destroy(copy);
+      made = made && timed(open, [&] { return Manager().OpenUI(path) != nullptr; });
+      if (!made) {
+        state.SkipWithError(("cannot build or open " + path).c_str());
+        ColdStart(path);
+        program.Stop();
+        return;
+      }
+    }
+  }
+  state.counters["ratio"] = MedianRatio(open, alone);
+  state.counters["ratio_to_templates"] = MedianRatio(open, withRows);
+  state.counters["ms_open"] = open.MedianMs();
+  state.counters["ms_template"] = alone.MedianMs();
+  state.counters["ms_templates"] = withRows.MedianMs();
+  ColdStart(path);
+  program.Stop();
+}
+
+// A new game whose party is 25 generals, six to send, the leading hero fixed.
+bool PrepareSortie(std::string& why) {
+  DataCache& data = BattleProgram::Data();
+  Bag::GetInstance().InitData();
+  data.AddNewGameDatas();
+  int party = 0;
+  for (const HeroData& hero : data.heroDic) {
+    if (party >= kGenerals) break;
+    if (std::shared_ptr<InfoComponent> info = data.UnitInfoWithNum(hero.num)) {
+      info->isPlayer = true;
+      ++party;
+    }
+  }
+  if (party < kGenerals) return (why = "fewer than 25 generals in the tables"), false;
+  data.battlePlayerUnits = {data.UnitInfoWithNum(0)};
+  data.unitsForceUnbattle.clear();
+  data.maxBattlePlayerNum = 6;
+  return true;
+}
+
+// The sortie screen makes a row for each of the 25 listed generals and its map view's 30 markers.
+void BM_ColdOpenFightUI(benchmark::State& state) {
+  ColdOpen(state, kFightUIPath, {{kFightHeroItemUIPath, kGenerals}, {kFightMapItemUIPath, 30}}, PrepareSortie);
+}
+BENCHMARK(BM_ColdOpenFightUI)->Name("BM_ColdOpen/FightUI")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
