@@ -3,7 +3,8 @@
 // the same run. Ratios are taken between per-iteration medians (bench/Samples.h).
 //  - BM_BattleHudFrame: the per-frame work of a battle HUD with 40 HP bars following their units
 //    and 50 terrain numbers over their tiles while the camera pans, against a plain loop of the same
-//    90 world-to-UI conversions. Counters: ratio, us_hud, us_reference.
+//    90 world-to-UI conversions. Counters: ratio, us_hud, us_reference; ratio_late_pass and
+//    us_late_pass for the engine's whole late pass (every component of the battle visited).
 //  - BM_ColdOpen/<panel>: a panel's first opening (its template and its rows' parsed afresh, the
 //    panel bound, initialised and shown), against instantiating the panel's template alone from the
 //    same cold start. Counters: ratio, ms_open, ms_template.
@@ -200,7 +201,8 @@ void BM_BattleHudFrame(benchmark::State& state) {
   for (TileInfoItemUI* number : battle.numberItems)
     points.push_back({number->tileData->worldPos.x, number->tileData->worldPos.y, 0});
 
-  Samples hud, reference;
+  engine::Scene& scene = engine::Engine::Get().scene();
+  Samples hud, latePass, reference;
   int step = 0;
   for (auto _ : state) {
     battle.PanCamera(++step);
@@ -214,9 +216,16 @@ void BM_BattleHudFrame(benchmark::State& state) {
     auto to = Samples::Clock::now();
     hud.Add(from, middle);
     reference.Add(middle, to);
+    // The engine's whole late pass over the scene: the same items, reached through every component.
+    battle.PanCamera(++step);
+    from = Samples::Clock::now();
+    scene.RunLateUpdates();
+    latePass.Add(from, Samples::Clock::now());
   }
   state.counters["ratio"] = MedianRatio(hud, reference);
+  state.counters["ratio_late_pass"] = MedianRatio(latePass, reference);
   state.counters["us_hud"] = hud.MedianMs() * 1000;
+  state.counters["us_late_pass"] = latePass.MedianMs() * 1000;
   state.counters["us_reference"] = reference.MedianMs() * 1000;
   battle.Stop();
 }
