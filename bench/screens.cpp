@@ -195,6 +195,13 @@ void BM_BattleHudFrame(benchmark::State& state) {
   }
   std::vector<engine::Component*> items(battle.barItems.begin(), battle.barItems.end());
   items.insert(items.end(), battle.numberItems.begin(), battle.numberItems.end());
+  size_t shown = 0;
+  for (engine::Component* item : items) shown += item->IsActiveAndEnabled() ? 1 : 0;
+  if (shown != kBars + kNumbers) {
+    state.SkipWithError("not every bar and number is shown");
+    battle.Stop();
+    return;
+  }
   // The reference's points: the same units' and tiles' world positions.
   std::vector<engine::Vec3> points;
   for (UnitInfoItemUI* bar : battle.barItems) points.push_back(bar->unit->transform().position());
@@ -260,9 +267,10 @@ engine::GameObject* InstantiateAlone(const std::string& path, const std::vector<
 // Opens `path` cold kOpenings times, each against two references from the same cold start:
 // instantiating the panel's template alone (`ratio`), and the panel's template with the row
 // templates the opening instantiates (`ratio_to_templates`). `prepare` lays the game state the
-// panel shows, once.
+// panel shows, once; `shows` tells whether an opened panel shows what the benchmark means it to.
+using PanelCheck = std::function<bool(UIBase&, std::string&)>;
 void ColdOpen(benchmark::State& state, const std::string& path, const std::vector<TemplatePart>& rows,
-              const std::function<bool(std::string&)>& prepare) {
+              const std::function<bool(std::string&)>& prepare, const PanelCheck& shows) {
   ScreenProgram program;
   program.Start();
   std::string why;
@@ -286,9 +294,11 @@ void ColdOpen(benchmark::State& state, const std::string& path, const std::vecto
       if (copy) engine::Destroy(copy);
       made = made && timed(withRows, [&] { return (copy = InstantiateAlone(path, rows)) != nullptr; });
       if (copy) engine::Destroy(copy);
-      made = made && timed(open, [&] { return Manager().OpenUI(path) != nullptr; });
-      if (!made) {
-        state.SkipWithError(("cannot build or open " + path).c_str());
+      UIBase* panel = nullptr;
+      made = made && timed(open, [&] { return (panel = Manager().OpenUI(path)) != nullptr; });
+      if (!made) why = "cannot build or open " + path;
+      if (!made || !shows(*panel, why)) {
+        state.SkipWithError(why.c_str());
         ColdStart(path);
         program.Stop();
         return;
@@ -325,8 +335,19 @@ bool PrepareSortie(std::string& why) {
 }
 
 // The sortie screen makes a row for each of the 25 listed generals and its map view's 30 markers.
+bool ShowsEveryGeneral(UIBase& panel, std::string& why) {
+  auto* sortie = dynamic_cast<FightUI*>(&panel);
+  int shown = 0;
+  if (sortie)
+    for (UIBaseItem* row : sortie->itemPool.GetItemList()) shown += row->gameObject()->activeSelf() ? 1 : 0;
+  if (shown == kGenerals) return true;
+  why = "the sortie screen lists " + std::to_string(shown) + " generals, not 25";
+  return false;
+}
+
 void BM_ColdOpenFightUI(benchmark::State& state) {
-  ColdOpen(state, kFightUIPath, {{kFightHeroItemUIPath, kGenerals}, {kFightMapItemUIPath, 30}}, PrepareSortie);
+  ColdOpen(state, kFightUIPath, {{kFightHeroItemUIPath, kGenerals}, {kFightMapItemUIPath, 30}}, PrepareSortie,
+           ShowsEveryGeneral);
 }
 BENCHMARK(BM_ColdOpenFightUI)->Name("BM_ColdOpen/FightUI")->Unit(benchmark::kMillisecond)->Iterations(1);
 
