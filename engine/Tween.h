@@ -223,6 +223,8 @@ class TweenManager {
   // made by those callbacks meanwhile are killed without completing.
   void KillAll(bool complete);
 
+  // Whether a KillAll(true) is completing tweens now: a completion can tell a tear-down from an end.
+  bool IsCompletingAll() const { return completingAll_ > 0; }
   // Tweens running on their own that have not ended (waiting to start and paused ones included).
   std::size_t ActiveCount() const;
 

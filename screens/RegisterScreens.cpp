@@ -14,4 +14,6 @@ void RegisterScreens() {
   RegisterBattleCardScreens(hooks);
   RegisterSaveScreens(hooks);
   RegisterSettingsScreens(hooks);
+  RegisterConditionScreens(hooks);
+  RegisterDuelScreens(hooks);
 }

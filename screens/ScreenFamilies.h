@@ -11,3 +11,5 @@ void RegisterHudItemScreens(GameHooks& hooks);     // screens/battle: HP bars, u
 void RegisterBattleCardScreens(GameHooks& hooks);  // screens/battle: battle start card and victory rewards
 void RegisterSaveScreens(GameHooks& hooks);        // screens/system: save, load and feedback
 void RegisterSettingsScreens(GameHooks& hooks);    // screens/system: settings and difficulty views
+void RegisterConditionScreens(GameHooks& hooks);   // screens/battle: victory conditions and overview map
+void RegisterDuelScreens(GameHooks& hooks);        // screens/duel: duel overlay, speech boxes and fighters

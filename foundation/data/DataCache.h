@@ -197,8 +197,8 @@ class DataCache : public ConfigValues, public GameState, public Singleton<DataCa
   // Fetches and shows this device's support reply (see FeedbackService) in the tip box of
   // GameHooks (without one the reply waits in the object store); the reply becomes sinfo.
   void CheckFeedBack(bool needCheck);
-  // Restores the save slots of this device's support save bundle.
-  void LoadFeedSave();
+  // Restores the save slots of this device's support save bundle; the number of slots written.
+  int LoadFeedSave();
 
   // The data text `url` + `format` through the hub's loader (tests feed in-memory texts).
   std::optional<std::string> LoadText(const std::string& url, const std::string& format) const;

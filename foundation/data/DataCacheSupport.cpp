@@ -9,4 +9,4 @@ void DataCache::CheckFeedBack(bool needCheck) {
     sinfo = *reply;
 }
 
-void DataCache::LoadFeedSave() { FeedbackService::ForRunningGame(nullptr).LoadFeedSave(); }
+int DataCache::LoadFeedSave() { return FeedbackService::ForRunningGame(nullptr).LoadFeedSave(); }

@@ -96,13 +96,15 @@ void TouchHandle::Cycle() {
   if (doubleClickTime > 0) doubleClickTime -= realDelta;
 
   if (!input.isMobile) {
+    // As with a finger, a press that began over the UI is not the map's: its release is no tap
+    // even when the element it hit has gone meanwhile (a button that closes its own menu).
     if (!IsPointerOverGameObject(0)) {
       if (input.GetMouseButtonDown(0)) Down();
-      if (input.GetMouseButton(0)) {
+      if (input.GetMouseButton(0) && isPressDown) {
         engine::Vec2 axis = input.MouseAxis();
         Drag(axis.x, axis.y);
       }
-      if (input.GetMouseButtonUp(0)) Up();
+      if (input.GetMouseButtonUp(0) && isPressDown) Up();
     }
     float wheel = input.WheelAxis();
     if (wheel != 0 && dis) dis(-(wheel * disValue) * realDelta);

@@ -42,12 +42,14 @@ size_t Utf8SequenceLength(std::string_view text, size_t at) {
   return length;
 }
 
-size_t CountChars(std::string_view text) {
+// A character beyond the basic plane takes two UTF-16 units; a broken byte reads as one
+// replacement character.
+size_t CountUtf16Units(std::string_view text) {
   size_t count = 0;
   for (size_t at = 0; at < text.size();) {
     size_t length = Utf8SequenceLength(text, at);
     at += length ? length : 1;
-    ++count;
+    count += length == 4 ? 2 : 1;
   }
   return count;
 }
@@ -117,7 +119,7 @@ int FeedbackService::LoadFeedSave() {
 FeedbackService::UploadResult FeedbackService::Upload(const std::string& message) {
   settings_.DeleteKey(kSupportInfo);
   settings_.Save();
-  if (CountChars(message) < static_cast<size_t>(kMinMessageChars)) return UploadResult::TooShort;
+  if (CountUtf16Units(message) < static_cast<size_t>(kMinMessageChars)) return UploadResult::TooShort;
   std::int64_t now = clock_.UnixSeconds();
   if (auto last = StoredSeconds(settings_.GetString(kFeedbackTime))) {
     std::int64_t elapsed = now - *last;
@@ -133,10 +135,10 @@ FeedbackService::UploadResult FeedbackService::Upload(const std::string& message
   return UploadResult::Sent;
 }
 
-std::string FeedbackService::ReplyForDisplay(std::string_view reply) {
+std::string FeedbackService::ReplyForDisplay(std::string_view reply, size_t maxChars) {
   std::string shown;
   size_t chars = 0;
-  for (size_t at = 0; at < reply.size() && chars < kMaxReplyChars; ++chars) {
+  for (size_t at = 0; at < reply.size() && chars < maxChars; ++chars) {
     size_t length = Utf8SequenceLength(reply, at);
     if (length == 0) {
       shown += "\xEF\xBF\xBD";  // U+FFFD

@@ -22,7 +22,7 @@ class TipsBoxOpener {
 class FeedbackService {
  public:
   static constexpr const char* kVersionText = kGameVersionText;
-  static constexpr int kMinMessageChars = 5;
+  static constexpr int kMinMessageChars = 5;             // UTF-16 units, as the player's text field counts
   static constexpr std::int64_t kUploadInterval = 3000;  // seconds between two uploads
   static constexpr size_t kMaxReplyChars = 500;
 
@@ -47,8 +47,8 @@ class FeedbackService {
   UploadResult Upload(const std::string& message);
 
   // A fetched reply as plain text: markup characters replaced by their full-width forms, broken
-  // UTF-8 replaced, cut to kMaxReplyChars characters.
-  static std::string ReplyForDisplay(std::string_view reply);
+  // UTF-8 replaced, cut to `maxChars` characters.
+  static std::string ReplyForDisplay(std::string_view reply, size_t maxChars = kMaxReplyChars);
 
  private:
   engine::Settings& settings_;

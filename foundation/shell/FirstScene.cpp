@@ -27,14 +27,20 @@ void BuildFirstSceneObjects() {
   engine::GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   engine::GameObject* displayArea = StretchedRect("DisplayArea", canvas->transform());
-  for (const char* root : {"Normal", "Pop", "Message"}) StretchedRect(root, displayArea->transform());
-  // Later siblings lie above: the overlays cover every panel, and their graphic draws nothing but
-  // takes every press.
-  for (const char* overlay : {"LockTouch", "LockTouch2", "Loading"}) {
-    engine::GameObject* object = StretchedRect(overlay, displayArea->transform());
+  // Later siblings lie above. The touch locks cover the normal panels but not the pop-ups, which a
+  // battle drama's dialogue needs answered while the map is locked; the loading overlay covers
+  // all. An overlay's graphic draws nothing but takes every press.
+  auto overlay = [&](const char* name) {
+    engine::GameObject* object = StretchedRect(name, displayArea->transform());
     object->AddComponent<engine::Graphic>();
     object->SetActive(false);
-  }
+  };
+  StretchedRect("Normal", displayArea->transform());
+  overlay("LockTouch");
+  overlay("LockTouch2");
+  StretchedRect("Pop", displayArea->transform());
+  StretchedRect("Message", displayArea->transform());
+  overlay("Loading");
   scene.CreateGameObject("UICamera")->AddComponent<engine::Camera>();
   scene.CreateGameObject("CallBack");
 }

@@ -23,6 +23,9 @@ class UIBase : public UIExtension {
   virtual void AutoGetComponents() {}
   virtual void Events() = 0;
   virtual void Open(const UIArgs& obj);
+  // Opened again while it is the top panel: only refreshed, unless the panel takes the arguments
+  // itself (a box that shows its openings in turn).
+  virtual void OpenAgain(const UIArgs& obj) { Refresh(); }
   virtual void OnDisplay(const UIArgs& obj) {}
   virtual void OnHide() {}
   virtual void OnRelease() {}

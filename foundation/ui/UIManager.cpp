@@ -120,7 +120,10 @@ void UIManager::InitRoot() {
   message = FindOrCreateRoot("Message");
 
   if (GameObject* camera = engine.scene().Find("UICamera")) uiCamera = camera->GetComponent<engine::Camera>();
-  // The overlays cover every root, also roots made just now.
+  // The touch locks cover the normal panels (the HUD) and, through the UI, the map; pop-ups and
+  // messages lie above them, since a dialogue, choice or message of a battle drama must be answered
+  // while the map is locked. The loading overlay covers everything. Roots made just now are placed
+  // the same way.
   auto overlay = [&](const char* name) -> GameObject* {
     Transform* found = area->Find(name);
     if (!found) return nullptr;
@@ -130,6 +133,8 @@ void UIManager::InitRoot() {
   };
   lockTouch = overlay("LockTouch");
   lockTouch2 = overlay("LockTouch2");
+  pop->transform().SetAsLastSibling();
+  message->transform().SetAsLastSibling();
   loading = overlay("Loading");
 }
 
@@ -243,8 +248,9 @@ UIBase* UIManager::Open(UIType uiType, const std::string& path, const UIArgs& ob
   Prune();
   UIBase* top = GetCurrentUIBase();
   if (top && top->path == path) {
-    top->Refresh();
-    return top;
+    Ref<UIBase> again(top);
+    top->OpenAgain(obj);
+    return again.Get();
   }
   // Loaded before anything is hidden, so a panel that cannot load leaves the screen as it was.
   UIBase* panel = Acquire(path, RootOf(uiType), uiType);

@@ -72,9 +72,20 @@ constexpr int kRow10Y = 236;
 int ColumnX(int column) { return static_cast<int>((column * 48 + 24 - 400) * 8.0 / 7.0 + 640 + 0.5); }
 std::string At(int column) { return std::to_string(ColumnX(column)) + " " + std::to_string(kRow10Y); }
 // The pointer comes to rest on each tile before its click, as a player's mouse does (a press after
-// a jump of the pointer reads as a drag).
+// a jump of the pointer reads as a drag). The clicks come once the first turn has begun: until then
+// the turn banner takes every tap.
 const std::string kSelectAndWalk =
-    "7.5 move " + At(3) + "\n8 click " + At(3) + "\n8.6 move " + At(5) + "\n9 click " + At(5) + "\n";
+    "13.5 move " + At(3) + "\n14 click " + At(3) + "\n14.6 move " + At(5) + "\n15 click " + At(5) + "\n";
+
+// The opening scripts' dialogues wait for a tap, as they do for a player: a click at the screen's
+// corner every quarter second until each battle's opening has ended (the map is locked until then,
+// so the clicks reach only the dialogue box). The times are those of the demo openings.
+std::string TapThroughOpening(int battle) {
+  const double openingEnds[] = {8.0, 10.0, 2.0};
+  std::string script;
+  for (double t = 0.5; t <= openingEnds[battle]; t += 0.25) script += std::to_string(t) + " click 4 796\n";
+  return script;
+}
 
 class BattleRunTest : public ::testing::TestWithParam<int> {};
 
@@ -82,7 +93,8 @@ TEST_P(BattleRunTest, SavesTheBattleAsSetUp) {
   const int index = GetParam();
   TempFolder data;
   ProgramRun run = RunBattle(
-      data.Path(), {"--frames", "720", "--battle", std::to_string(index), "--sortie", "0,1,2", "--save-slot", "10"});
+      data.Path(), {"--frames", "900", "--battle", std::to_string(index), "--sortie", "0,1,2", "--save-slot", "10"},
+      TapThroughOpening(index));
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ExpectOnlyMissingBattlePanels(run);
 
@@ -150,8 +162,9 @@ INSTANTIATE_TEST_SUITE_P(DemoBattles, BattleRunTest, ::testing::Values(0, 1, 2))
 
 TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   TempFolder data;
-  ProgramRun run = RunBattle(
-      data.Path(), {"--frames", "720", "--battle", "0", "--sortie", "0,1,2", "--save-slot", "10"}, kSelectAndWalk);
+  ProgramRun run =
+      RunBattle(data.Path(), {"--frames", "1020", "--battle", "0", "--sortie", "0,1,2", "--save-slot", "10"},
+                TapThroughOpening(0) + kSelectAndWalk);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ExpectOnlyMissingBattlePanels(run);
   engine::Json save = ReadSave(data / "SaveData10");
@@ -164,8 +177,8 @@ TEST(BattleRun, ATapSelectsTheFirstUnitAndASecondWalksIt) {
   // Half a second after the first tap the unit's movement range is painted blue.
   auto shoot = [&](const std::string& script, const std::string& name) {
     ProgramRun shot = RunBattle(
-        data.Path(), {"--frames", "510", "--screenshot", (data / name).string(), "--battle", "0", "--sortie", "0,1,2"},
-        script);
+        data.Path(), {"--frames", "870", "--screenshot", (data / name).string(), "--battle", "0", "--sortie", "0,1,2"},
+        TapThroughOpening(0) + script);
     EXPECT_EQ(shot.exitCode, 0) << shot.errors;
     return artgen::LoadPng(data / name);
   };

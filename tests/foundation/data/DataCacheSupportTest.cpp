@@ -71,7 +71,7 @@ TEST_F(DataCacheSupportTest, LoadFeedSaveWritesEncryptedSlots) {
   std::string bundle = Base64::Encode(
       ZlibComdivss::compressBytes(engine::Dump({{"time", "t"}, {"data", engine::Json::array({save})}})).value());
   ASSERT_TRUE(AliyunOss::Put("dev9_save", bundle));
-  Hub().LoadFeedSave();
+  EXPECT_EQ(Hub().LoadFeedSave(), 1);
   auto bytes = engine::ReadFile(folder / "SaveData2");
   ASSERT_TRUE(bytes);
   EXPECT_NE(bytes->substr(0, 1), "{");  // enciphered

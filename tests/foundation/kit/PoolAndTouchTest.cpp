@@ -289,4 +289,23 @@ TEST_F(TouchTest, APressOnARealUIElementNeverReachesTheHandler) {
   EXPECT_EQ(events, std::vector<std::string>{"down"});
 }
 
+TEST_F(TouchTest, AReleaseAfterAPressOverTheUIIsNoTapWhenTheElementHasGone) {
+  bool overUI = true;
+  TouchHandle::SetPointerOverUITest([&](int) { return overUI; });
+  input().buttonDown[0] = input().buttonHeld[0] = true;
+  Frame();
+  overUI = false;  // the button's handler closed its menu
+  input().buttonHeld[0] = true;
+  input().mouseDelta = {5, 0};
+  Frame();
+  input().buttonUp[0] = true;
+  Frame();
+  EXPECT_TRUE(events.empty());
+  input().buttonDown[0] = input().buttonHeld[0] = true;
+  Frame();
+  input().buttonUp[0] = true;
+  Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+}
+
 }  // namespace

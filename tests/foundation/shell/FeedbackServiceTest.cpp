@@ -268,6 +268,36 @@ TEST_F(FeedbackServiceTest, BrokenSupportBundlesWriteNothing) {
   }
 }
 
+// The minimum length counts UTF-16 units, as the player's text field does: a character beyond the
+// basic plane counts two, a broken byte one.
+TEST_F(FeedbackServiceTest, UploadCountsTheReportInUtf16Units) {
+  const std::string smile = "\xF0\x9F\x98\x80";  // U+1F600
+  struct Case {
+    std::string report;
+    bool sent;
+  } cases[] = {
+      {"abcd", false},
+      {"abcde", true},
+      {smile + smile, false},
+      {"a" + smile + smile, true},
+      {"\xFF\xFE"
+       "ab",
+       false},
+      {"\xFF\xFE"
+       "abc",
+       true},
+      {"你好你好", false},
+      {"你好你好呀", true},
+  };
+  std::int64_t now = 1'800'000'000;
+  for (const Case& test : cases) {
+    clock.Set(now += FeedbackService::kUploadInterval);
+    auto result = Service().Upload(test.report);
+    EXPECT_EQ(result, test.sent ? FeedbackService::UploadResult::Sent : FeedbackService::UploadResult::TooShort)
+        << test.report;
+  }
+}
+
 TEST_F(FeedbackServiceTest, UploadKeepsTheIntervalAcrossARestart) {
   TempFolder folder;
   settings.Open(folder / "settings.json");

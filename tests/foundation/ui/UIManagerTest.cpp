@@ -305,7 +305,7 @@ TEST_F(UIManagerTest, OverlaysAndTheAskBox) {
   EXPECT_TRUE(box->lastArgs[2].IsNull());
 }
 
-TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayAreaBelowTheOverlays) {
+TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayAreaInTheOverlaysOrder) {
   for (const char* name : {"Pop", "Message"}) Destroy(CurrentScene().Find(std::string("Canvas/DisplayArea/") + name));
   ASSERT_EQ(CurrentScene().Find("Canvas/DisplayArea/Pop"), nullptr);
   Transform& area = Manager().displayArea->transform();
@@ -313,13 +313,10 @@ TEST_F(UIManagerTest, MissingRootsAreCreatedUnderTheDisplayAreaBelowTheOverlays)
   ASSERT_NE(area.Find("Pop"), nullptr);
   ASSERT_NE(area.Find("Message"), nullptr);
   EXPECT_NE(Manager().uiMessageBoxManager.Get(), nullptr);
-  int lowestOverlay = area.childCount();
-  for (GameObject* overlay : {Manager().lockTouch.Get(), Manager().lockTouch2.Get(), Manager().loading.Get()}) {
-    ASSERT_NE(overlay, nullptr);
-    lowestOverlay = std::min(lowestOverlay, overlay->transform().GetSiblingIndex());
-  }
-  for (const char* name : {"Normal", "Pop", "Message"})
-    EXPECT_LT(area.Find(name)->GetSiblingIndex(), lowestOverlay) << name;
+  // The touch locks between the normal panels and the pop-ups, the loading overlay over all.
+  std::vector<std::string> order;
+  for (int k = 0; k < area.childCount(); ++k) order.push_back(area.GetChild(k)->gameObject()->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Normal", "LockTouch", "LockTouch2", "Pop", "Message", "Loading"}));
 }
 
 TEST_F(UIManagerTest, RandomPointsLieWithinFourTenthsOfTheReferenceBoxAndLeaveGameplayRollsAlone) {

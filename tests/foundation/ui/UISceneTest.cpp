@@ -110,26 +110,33 @@ TEST_F(UISceneTest, TheSafeAreaInsetNarrowsAStretchedPanel) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(UISceneTest, ATapUnderTheTouchLockReachesNothing) {
+TEST_F(UISceneTest, TheTouchLocksCoverTheNormalPanelsButNotThePopUps) {
   int normalClicks = 0, popClicks = 0;
   ASSERT_NE(OpenCounted("Full", normalClicks), nullptr);
   Manager().LockAllTouch(true);
-  // Opened after the lock, on the pop-up root: still beneath it.
-  ASSERT_NE(OpenCounted("FullPop", popClicks, true), nullptr);
   for (Vec2 pixel : {Vec2{600, 375}, Vec2{1, 1}, Vec2{1199, 749}}) {
     EXPECT_EQ(HitAt(pixel), Manager().lockTouch.Get());
     ClickAt(pixel);
   }
-  EXPECT_EQ(normalClicks + popClicks, 0);
+  EXPECT_EQ(normalClicks, 0);
   EXPECT_TRUE(IsPointerOverUI());
 
-  Manager().LockAllTouch(false);
+  // A pop-up opened under the lock (a battle drama's dialogue) is answered all the same.
+  ASSERT_NE(OpenCounted("FullPop", popClicks, true), nullptr);
   ClickAt({600, 375});
   EXPECT_EQ(popClicks, 1);
+  EXPECT_EQ(normalClicks, 0);
 
-  // The second lock lies over the HUD the same way.
+  // The second lock lies over the HUD the same way; the loading overlay over everything.
+  Manager().LockAllTouch(false);
   Manager().lockTouch2->SetActive(true);
+  UIBase* pop = Manager().GetUI("Prefab/UI/FullPop");
+  ASSERT_NE(pop, nullptr);
+  pop->Hide();
   EXPECT_EQ(HitAt({600, 375}), Manager().lockTouch2.Get());
+  pop->Active();
+  Manager().loading->SetActive(true);
+  EXPECT_EQ(HitAt({600, 375}), Manager().loading.Get());
   ClickAt({600, 375});
   EXPECT_EQ(normalClicks + popClicks, 1);
 }

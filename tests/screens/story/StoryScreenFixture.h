@@ -23,7 +23,8 @@ inline std::vector<std::string>& StandInCalls() {
   return calls;
 }
 
-class StandInPanel : public UIBase {
+// Named apart from the drama tests' stand-in panel, which other screen tests include.
+class MenuStandInPanel : public UIBase {
  public:
   void Events() override {}
   void Refresh() override {}
@@ -48,7 +49,7 @@ class StoryScreenFixture : public ScreenFixture {
     ScreenFixture::SetUp();
     StandInCalls().clear();
     for (const char* name : {"LoadUI", "SaveUI", "FightReadyUI", "FightUI"}) {
-      UIManager::RegisterUIClass<StandInPanel>(name);
+      UIManager::RegisterUIClass<MenuStandInPanel>(name);
       assets->Add(std::string("Prefab/UI/") + name,
                   std::string(R"({"name": ")") + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})");
     }
