@@ -30,12 +30,17 @@
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
 #include "screens/RegisterScreens.h"
+#include "screens/battle/GameLayerUI.h"
+#include "screens/battle/ItemItemUI.h"
+#include "screens/battle/ScreensBattleHud.h"
+#include "screens/battle/SkillItemUI.h"
 #include "screens/battle/TileInfoItemUI.h"
 #include "screens/battle/UnitInfoItemUI.h"
 #include "screens/story/FightUI.h"
+#include "screens/system/SaveSlotRules.h"
+#include "screens/system/SaveUI.h"
 #include "tests/battle/support/BattleProgram.h"
 #include "tests/battle/support/FixtureBattles.h"
-#include "tests/battle/support/RecordingBattleHud.h"
 
 namespace {
 
@@ -57,44 +62,19 @@ class ScreenProgram : public BattleProgram {
 
 UIManager& Manager() { return UIManager::Instance(); }
 
-// A full-screen container under the UI root that takes no taps, like the HUD's.
-engine::GameObject* Container(const std::string& name) {
-  engine::GameObject* container = engine::CreateGameObject(name, Manager().rootRect());
-  engine::Transform& t = container->transform();
-  t.isRect = true;
-  t.rect.anchorMin = {0, 0};
-  t.rect.anchorMax = {1, 1};
-  t.rect.sizeDelta = {0, 0};
-  return container;
-}
-
-// The recording HUD of the battle tests, but making the real bars as the screens' HUD does.
-class BarMakingHud : public RecordingBattleHud {
- public:
-  BarMakingHud(BattleHudJournal& journal, engine::Transform* container)
-      : RecordingBattleHud(journal), container_(container) {}
-  std::shared_ptr<UnitHpBar> CreateUnitInfoItem(Unit& unit) override {
-    return UnitInfoItemUI::CreateFor(unit, container_);
-  }
-
- private:
-  engine::Transform* container_;
-};
-
 // ---- (a) the battle HUD's frame ----
 
 class HudBattle {
  public:
   bool Build(std::string& why) {
     program_.Start();
-    engine::GameObject* bars = Container("unitInfo_obj");
-    numbers_ = Container("tileInfo_obj");
-    hud_ = std::make_unique<BarMakingHud>(journal_, &bars->transform());
-    GameHooks::Current().battleHud = hud_.get();
     map_ = StartFixtureBattle("Map3", 1);
     if (!map_) return (why = "the Map3 battle could not be started"), false;
     map_->isUpDate = false;  // nobody acts on their own
+    hud_ = ScreensBattleHud::Hud();
+    if (!hud_ || !hud_->unitInfo || !hud_->tileInfo) return (why = "the battle opened no HUD"), false;
     AddUnits();
+    engine::GameObject* bars = hud_->unitInfo;
     for (int i = 0; i < bars->transform().childCount(); ++i)
       if (auto* bar = bars->transform().GetChild(i)->gameObject()->GetComponent<UnitInfoItemUI>();
           bar && bar->unit && barItems.size() < kBars)
@@ -107,7 +87,6 @@ class HudBattle {
     if (!camera) return (why = "no main camera"), false;
     home_ = camera->transform().position();
     engine::Engine::Get().RunFrames(2);  // every item started and placed
-    journal_.clear();
     return true;
   }
 
@@ -117,10 +96,7 @@ class HudBattle {
     camera->transform().SetPosition({home_.x + 96 * std::cos(angle), home_.y + 96 * std::sin(angle), home_.z});
   }
 
-  void Stop() {
-    GameHooks::Current().battleHud = nullptr;
-    program_.Stop();
-  }
+  void Stop() { program_.Stop(); }
 
   std::vector<UnitInfoItemUI*> barItems;
   std::vector<TileInfoItemUI*> numberItems;
@@ -149,33 +125,31 @@ class HudBattle {
     if (!added.empty()) map_->LoadAIUnitsWithUnitsDic(added, OwnerEnemy);
   }
 
-  // Numbers over a block of tiles around the first player unit, as a movement range shows them,
-  // made through the row pool the HUD uses.
+  // Numbers over a block of tiles around the first player unit, shown as the battle shows a
+  // movement range.
   bool AddNumbers() {
     Unit* player = map_->playerUnits.empty() ? nullptr : map_->playerUnits.front();
     if (!player) return false;
     map_->nowSelect = player;
     engine::Vec2 at = player->MyTileCoord();
-    UIArgs tiles;
+    std::vector<TileData*> tiles;
     for (int radius = 0; radius < 20 && tiles.size() < kNumbers; ++radius)
       for (int dx = -radius; dx <= radius && tiles.size() < kNumbers; ++dx)
         for (int dy = -radius; dy <= radius && tiles.size() < kNumbers; ++dy) {
           if (std::max(std::abs(dx), std::abs(dy)) != radius) continue;
           if (TileData* tile = map_->GetTileData({at.x + static_cast<float>(dx), at.y + static_cast<float>(dy)}))
-            tiles.push_back(UIArg(tile));
+            tiles.push_back(tile);
         }
-    pool_.Init(TileInfoItemUI::kTemplatePath, numbers_, static_cast<int>(kNumbers));
-    for (UIBaseItem* item : pool_.SetData(tiles))
-      if (auto* number = dynamic_cast<TileInfoItemUI*>(item)) numberItems.push_back(number);
+    GameHooks::Current().battleHud->ShowTileInfo(tiles);
+    for (UIBaseItem* item : hud_->tileItemPool.GetItemList())
+      if (auto* number = dynamic_cast<TileInfoItemUI*>(item); number && item->gameObject()->activeSelf())
+        numberItems.push_back(number);
     return numberItems.size() == kNumbers;
   }
 
   ScreenProgram program_;
-  BattleHudJournal journal_;
-  std::unique_ptr<BarMakingHud> hud_;
+  GameLayerUI* hud_ = nullptr;
   GameLayer* map_ = nullptr;
-  engine::GameObject* numbers_ = nullptr;
-  UIItemPool pool_;
   engine::Vec3 home_;
 };
 
@@ -350,5 +324,48 @@ void BM_ColdOpenFightUI(benchmark::State& state) {
            ShowsEveryGeneral);
 }
 BENCHMARK(BM_ColdOpenFightUI)->Name("BM_ColdOpen/FightUI")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The battle HUD makes its strategy and item lists' rows and the 50 terrain numbers at its opening.
+bool NothingToPrepare(std::string&) { return true; }
+
+bool ShowsItsLists(UIBase& panel, std::string& why) {
+  auto* hud = dynamic_cast<GameLayerUI*>(&panel);
+  if (hud && hud->HUDHead && hud->tileItemPool.GetItemList().size() == kNumbers) return true;
+  why = "the battle HUD opened without its unit panel or its terrain numbers";
+  return false;
+}
+
+void BM_ColdOpenGameLayerUI(benchmark::State& state) {
+  ColdOpen(state, GameLayerUI::kPath,
+           {{SkillItemUI::kTemplatePath, 10}, {ItemItemUI::kTemplatePath, 10}, {TileInfoItemUI::kTemplatePath, 50}},
+           NothingToPrepare, ShowsItsLists);
+}
+BENCHMARK(BM_ColdOpenGameLayerUI)->Name("BM_ColdOpen/GameLayerUI")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The save screen makes 30 rows and fills the 20 listed slots; three of them hold story saves.
+bool PrepareSaves(std::string& why) {
+  DataCache& data = BattleProgram::Data();
+  Bag::GetInstance().InitData();
+  data.AddNewGameDatas();
+  for (int slot : {10, 11, 12})
+    if (!data.SaveCouncilGamDatasWith(engine::Json::object(), SaveSlotRules::FileName(slot)))
+      return (why = "slot " + std::to_string(slot) + " could not be saved"), false;
+  return true;
+}
+
+bool ShowsEverySlot(UIBase& panel, std::string& why) {
+  auto* screen = dynamic_cast<SaveUI*>(&panel);
+  size_t shown = 0;
+  if (screen)
+    for (UIBaseItem* row : screen->itemPool.GetItemList()) shown += row->gameObject()->activeSelf() ? 1 : 0;
+  if (shown == SaveSlotRules::ListedSlots().size()) return true;
+  why = "the save screen shows " + std::to_string(shown) + " slots";
+  return false;
+}
+
+void BM_ColdOpenSaveUI(benchmark::State& state) {
+  ColdOpen(state, SaveUI::kPath, {{SaveUI::kItemPath, 30}}, PrepareSaves, ShowsEverySlot);
+}
+BENCHMARK(BM_ColdOpenSaveUI)->Name("BM_ColdOpen/SaveUI")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
