@@ -16,4 +16,6 @@ void RegisterScreens() {
   RegisterSettingsScreens(hooks);
   RegisterConditionScreens(hooks);
   RegisterDuelScreens(hooks);
+  RegisterEquipScreens(hooks);
+  RegisterBookScreens(hooks);
 }

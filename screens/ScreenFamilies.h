@@ -13,3 +13,5 @@ void RegisterSaveScreens(GameHooks& hooks);        // screens/system: save, load
 void RegisterSettingsScreens(GameHooks& hooks);    // screens/system: settings and difficulty views
 void RegisterConditionScreens(GameHooks& hooks);   // screens/battle: victory conditions and overview map
 void RegisterDuelScreens(GameHooks& hooks);        // screens/duel: duel overlay, speech boxes and fighters
+void RegisterEquipScreens(GameHooks& hooks);       // screens/prepare: equipment change and item details
+void RegisterBookScreens(GameHooks& hooks);        // screens/prepare: the encyclopedia

@@ -1,4 +1,5 @@
-// A UI image: a sprite (or an override sprite) drawn simple, 9-sliced or filled up to an amount.
+// A UI image: a sprite (or an override sprite) drawn simple, 9-sliced or filled up to an amount;
+// drawn mirrored along an axis whose lossy scale is negative.
 #pragma once
 #include <memory>
 
@@ -19,6 +20,9 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillCenter = true;
   bool preserveAspect = false;
+  // 0 draws the sprite as it is; higher values wash it towards white (a flash), as a sprite's
+  // "_Lightness" does. A tween may drive it.
+  float lightness = 0;
 
   // The override sprite when set, else the sprite.
   const Sprite* activeSprite() const { return overrideSprite ? overrideSprite.get() : sprite.get(); }

@@ -46,8 +46,6 @@ engine::Color ColourOf(BonusTone tone) {
   return {1, 1, 1, 1};
 }
 
-int ShowHpTypeFrom(int stored) { return stored >= 0 && stored <= 2 ? stored : 0; }
-
 float BarGroupScale(float orthographicSize) {
   return orthographicSize > 0 ? kBarReferenceSize / orthographicSize : 1.f;
 }

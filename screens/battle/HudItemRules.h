@@ -26,8 +26,6 @@ BonusTone ToneOf(int bonusPercent);
 // Green, white or red for the tone.
 engine::Color ColourOf(BonusTone tone);
 
-// The stored "show_hp_type": 0 at the unit, 1 raised, 2 hidden; anything else is read as 0.
-int ShowHpTypeFrom(int stored);
 // How far a raised bar sits above the unit's origin, in canvas units.
 constexpr float kRaisedBarHeight = 103;
 // The bar group's scale at a camera size, so the bar keeps its size relative to the map; 1 for a

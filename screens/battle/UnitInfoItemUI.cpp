@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/HudItemRules.h"
+#include "screens/system/SettingsRules.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void UnitInfoItemUI::OnInit() {
   SetDamageShown(false);
   if (hp) hp->SetValue(1);
   if (damageHp) damageHp->SetValue(1);
-  SetHpDir(HudItemRules::ShowHpTypeFrom(engine::Engine::Get().settings().GetInt("show_hp_type", 0)));
+  // Read as the settings view reads it, so the bars and its caption agree.
+  SetHpDir(ShowHpType(engine::Engine::Get().settings()));
 }
 
 void UnitInfoItemUI::SetData(const UIArg& data) {

@@ -29,7 +29,7 @@ void FightMapViewUI::Init() {
       return;
     }
     // Named like pooled rows, so each marker has a path of its own.
-    char digits[16];
+    char digits[24];
     std::snprintf(digits, sizeof digits, "%04zu", i);
     made.root->SetName(made.root->name() + digits);
     engine::Transform& placed = made.root->transform();

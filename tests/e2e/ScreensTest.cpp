@@ -1,6 +1,6 @@
 // Every screen script of tests/e2e/screens/ (named like identifiers: battle_hud.input) run as scripts/screens.sh runs
 // it (drawn with the window's font): the program ends cleanly with nothing on the error stream, and on the screen it
-// ends on no text is cut off by its rectangle and no two texts draw over each other.
+// ends on no text is cut off by its rectangle and no two texts in sight draw over each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,11 +54,9 @@ std::vector<ScreenScript> ScreenScripts() {
 
 void PrintTo(const ScreenScript& script, std::ostream* out) { *out << script.name; }
 
-// The error lines of a run but those of panels of the menus and views, which come later: a battle's
-// opening asks for its conditions pop-up.
+// The error lines of a run but those of panels of the menus and views, which come later.
 std::vector<std::string> ErrorsOfBuiltScreens(const ProgramRun& run) {
-  static const char* const kNotYetBuilt[] = {"WinMessageUI", "GameArenaLayerUI", "FightReadyUI", "EquipInfoUI",
-                                             "BattleInfoMenuUI"};
+  static const char* const kNotYetBuilt[] = {"FightReadyUI", "EquipInfoUI", "BattleInfoMenuUI"};
   std::vector<std::string> errors;
   for (const std::string& line : run.ErrorLines())
     if (std::none_of(std::begin(kNotYetBuilt), std::end(kNotYetBuilt),
@@ -98,7 +96,8 @@ TEST_P(Screens, EndCleanlyWithEveryTextWholeAndApart) {
   for (const engine::Json& text : dump["texts"]) {
     std::string path = text["path"];
     EXPECT_FALSE(text["clipped"].get<bool>()) << path << " is cut off: " << text["text"];
-    if (!text["text"].get<std::string>().empty() && text["ink"][2].get<double>() > 0)
+    // A text under an opaque panel drawn later (a title button under the settings view) is out of sight.
+    if (!text["text"].get<std::string>().empty() && text["ink"][2].get<double>() > 0 && !text["covered"].get<bool>())
       inked.emplace_back(path, BoxOf(text["ink"]));
   }
   for (size_t i = 0; i < inked.size(); ++i)

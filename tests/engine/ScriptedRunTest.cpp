@@ -145,7 +145,7 @@ TEST(UiDump, ListsTheActiveWidgetsUnderTheCanvasInHierarchyOrder) {
   Json dump = DumpUi(CurrentScene(), 12, 0.2, {"Prefab/UI/BeginGameUI", "Prefab/UI/SetViewUI"});
   Json plain = dump;  // where texts land has a test of its own
   for (Json& text : plain["texts"])
-    for (const char* key : {"rect", "ink", "clipped"}) text.erase(key);
+    for (const char* key : {"rect", "ink", "clipped", "covered"}) text.erase(key);
   EXPECT_EQ(Dump(plain),
             R"({"frame":12,"time":0.2,"panels":["Prefab/UI/BeginGameUI","Prefab/UI/SetViewUI"],)"
             R"("texts":[{"path":"Canvas/Panel/Title","text":"开始游戏"},)"
@@ -179,6 +179,27 @@ TEST(ScriptedRun, DumpsWhereEachTextsLinesLandAndWhetherTheyAreCutOff) {
   EXPECT_TRUE(texts[2]["clipped"]) << "an unwrapped line wider than its rectangle";
   EXPECT_EQ(Dump(texts[3]["ink"]), "[586.0,366.3,28.0,17.5]");
   EXPECT_FALSE(texts[4]["clipped"]);
+}
+
+TEST(ScriptedRun, DumpsWhetherAnOpaqueImageDrawnLaterHidesAText) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  MakeText("Under", &canvas->transform(), "开始游戏");  // 100 x 30 at the centre
+  MakeText("Beside", &canvas->transform(), "开始")->transform().rect.anchoredPosition = {300, 0};
+  MakeText("Edge", &canvas->transform(), "开始游戏开始")->transform().rect.sizeDelta = {400, 30};
+  GameObject* panel = MakeRect("Panel", &canvas->transform(), {200, 100});
+  panel->AddComponent<Image>();
+  GameObject* veil = MakeRect("Veil", &canvas->transform(), {1200, 750});
+  veil->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
+  MakeText("OnTop", &panel->transform(), "设置");
+  RefreshLayout(canvas->transform());
+
+  Json texts = DumpUi(CurrentScene(), 0, 0, {})["texts"];
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_TRUE(texts[0]["covered"]) << "all its lines lie under the panel drawn after it";
+  EXPECT_FALSE(texts[1]["covered"]) << "beside the panel";
+  EXPECT_FALSE(texts[2]["covered"]) << "its lines reach past the panel";
+  EXPECT_FALSE(texts[3]["covered"]) << "drawn after the panel; a see-through veil hides nothing";
 }
 
 TEST(ScriptedRun, DumpsAfterTheFrameThatReadTheDumpAndAtExit) {

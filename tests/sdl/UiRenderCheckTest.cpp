@@ -393,3 +393,44 @@ TEST_F(UiRenderCheckTest, AStretchedPanelCoversTheScreenInsideTheSafeArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiRenderCheckTest, AnImageMirrorsOnANegativeScaleAndLightensTowardsWhite) {
+  Canvas* canvas = MakeCanvas();
+  // Blue | green | yellow from left to right, 300 wide; the mirrored one through its parent.
+  auto* plain = Box(canvas->transform(), 100, 500, 300, 60)->AddComponent<Image>();
+  plain->sprite = LoadSprite("Image/Test/Bar");
+  GameObject* holder = CreateGameObject("holder", &canvas->transform());
+  Transform& h = holder->transform();
+  h.isRect = true;
+  h.rect.anchorMin = {0, 0};
+  h.rect.anchorMax = {1, 1};
+  h.rect.sizeDelta = {0, 0};
+  h.SetLocalScale({-1, 1, 1});  // about the canvas's centre: 800..1100 lands on 100..400
+  auto* mirrored = Box(h, 800, 400, 300, 60)->AddComponent<Image>();
+  mirrored->sprite = plain->sprite;
+  auto* flipped = Box(canvas->transform(), 100, 300, 300, 60)->AddComponent<Image>();
+  flipped->sprite = plain->sprite;
+  flipped->transform().SetLocalScale({1, -1, 1});
+  auto* lit = Box(canvas->transform(), 600, 500, 300, 60)->AddComponent<Image>();
+  lit->sprite = plain->sprite;
+  lit->lightness = 0.5f;
+  auto* white = Box(canvas->transform(), 600, 400, 300, 60)->AddComponent<Image>();
+  white->sprite = plain->sprite;
+  white->lightness = 1.5f;
+  Frames(2);
+  EXPECT_TRUE(Near(At(120, 530), kBlue)) << Describe(At(120, 530));
+  EXPECT_TRUE(Near(At(380, 530), kYellow)) << Describe(At(380, 530));
+  EXPECT_TRUE(Near(At(120, 430), kYellow)) << "mirrored " << Describe(At(120, 430));
+  EXPECT_TRUE(Near(At(380, 430), kBlue)) << "mirrored " << Describe(At(380, 430));
+  EXPECT_TRUE(Near(At(120, 300 - 30), kBlue)) << "flipped upside down keeps left and right " << Describe(At(120, 270));
+  Pixel half = At(620, 530);
+  EXPECT_GT(half.r, 100);
+  EXPECT_GT(half.g, 100);
+  EXPECT_EQ(half.b, 255) << Describe(half);
+  EXPECT_TRUE(Near(At(620, 430), Pixel{255, 255, 255})) << Describe(At(620, 430));
+  EXPECT_TRUE(Near(At(880, 430), Pixel{255, 255, 255})) << Describe(At(880, 430));
+}
+
+}  // namespace

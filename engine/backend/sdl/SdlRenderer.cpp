@@ -295,6 +295,10 @@ void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
   const Texture* texture = TextureOf(sprite->texture);
   if (!texture) return;
   Rect src = sprite->region;
+  // A negative lossy scale mirrors the picture; the rectangle itself is already normalised.
+  Vec3 scale = image.transform().lossyScale();
+  bool flipX = scale.x < 0, flipY = scale.y < 0;
+  float light = image.lightness;
   switch (image.type) {
     case Image::Type::Simple: {
       if (image.preserveAspect && src.width > 0 && src.height > 0) {
@@ -302,7 +306,7 @@ void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
         float w = src.width * scale, h = src.height * scale;
         dest = {dest.x + (dest.width - w) / 2, dest.y + (dest.height - h) / 2, w, h};
       }
-      Blit(texture, src, dest, image.color, 0, false, false, 0, clip);
+      Blit(texture, src, dest, image.color, light, flipX, flipY, 0, clip);
       break;
     }
     case Image::Type::Sliced: {
@@ -333,7 +337,7 @@ void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
           if (row == 1 && col == 1 && !image.fillCenter) continue;
           Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
           Rect d{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
-          Blit(texture, s, d, image.color, 0, false, false, 0, clip);
+          Blit(texture, s, d, image.color, light, false, false, 0, clip);
         }
       break;
     }
@@ -345,13 +349,13 @@ void SdlRenderer::DrawImage(Image& image, Canvas& canvas, const Clip& clip) {
         bool fromRight = image.fillOrigin == 1;
         Rect d{fromRight ? dest.x + dest.width - w : dest.x, dest.y, w, dest.height};
         Rect s{fromRight ? src.x + src.width - sw : src.x, src.y, sw, src.height};
-        Blit(texture, s, d, image.color, 0, false, false, 0, clip);
+        Blit(texture, s, d, image.color, light, false, false, 0, clip);
       } else if (image.fillMethod == Image::FillMethod::Vertical) {
         float h = dest.height * amount, sh = src.height * amount;
         bool fromTop = image.fillOrigin == 1;
         Rect d{dest.x, fromTop ? dest.y + dest.height - h : dest.y, dest.width, h};
         Rect s{src.x, fromTop ? src.y : src.y + src.height - sh, src.width, sh};
-        Blit(texture, s, d, image.color, 0, false, false, 0, clip);
+        Blit(texture, s, d, image.color, light, false, false, 0, clip);
       } else {
         // Radial: a fan from the centre, clockwise from the top, over `amount` of the turn.
         const int segments = 48;

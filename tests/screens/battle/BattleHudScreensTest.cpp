@@ -41,6 +41,8 @@ TEST_F(BattleHudScreensTest, TheProgramsHudOpensThePanelAndGivesEveryUnitABar) {
 }
 
 TEST_F(BattleHudScreensTest, RequestsReachThePanel) {
+  // The opening drama keeps the menus down while it runs.
+  ASSERT_TRUE(PlayToFirstTurn());
   BattleHud& hud = BattleHud::Current();
   GameLayerUI* panel = ScreensBattleHud::Hud();
   Unit* unit = Map()->playerUnits.front();
@@ -78,13 +80,17 @@ TEST_F(BattleHudScreensTest, RequestsReachThePanel) {
   EXPECT_TRUE(panel->allRoot->activeSelf());
 }
 
-TEST_F(BattleHudScreensTest, AMessageWithoutItsBoxIsRefused) {
-  bool closed = false;
-  bool opened = BattleHud::Current().ShowMessage("words", kMessageBoxTypeEquipLvUp, 2, [&closed] { closed = true; });
-  if (Manager().GetUI(ScreensBattleHud::kMessagePath)) GTEST_SKIP() << "the message box is in the game";
-  EXPECT_FALSE(opened);
+TEST_F(BattleHudScreensTest, AMessageOpensTheBoxWhoseCloseRunsTheActionOnce) {
+  ASSERT_TRUE(PlayToFirstTurn());
+  int closed = 0;
+  bool opened = BattleHud::Current().ShowMessage("words", kMessageBoxTypeEquipLvUp, 2, [&closed] { ++closed; });
+  ASSERT_TRUE(opened);
+  ASSERT_NE(Manager().GetUI(ScreensBattleHud::kMessagePath), nullptr);
+  EXPECT_EQ(closed, 0);
   RunSeconds(3);
-  EXPECT_FALSE(closed);
+  EXPECT_EQ(closed, 1) << "the box closes itself after its seconds";
+  RunSeconds(3);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(BattleHudScreensTest, WithoutThePanelTheBannerTimingStillBeginsTheTurn) {

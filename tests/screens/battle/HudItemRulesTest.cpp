@@ -63,14 +63,6 @@ TEST(HudItemRulesTest, BonusToneByPercent) {
   EXPECT_EQ(ColourOf(BonusTone::Lowered), (engine::Color{1, 0, 0, 1}));
 }
 
-TEST(HudItemRulesTest, StoredHpPlacementOutsideItsRangeReadsAsAtTheUnit) {
-  struct Case {
-    int stored, read;
-  };
-  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 0}, Case{5, 0}, Case{-1, 0}})
-    EXPECT_EQ(ShowHpTypeFrom(c.stored), c.read) << c.stored;
-}
-
 TEST(HudItemRulesTest, BarGroupKeepsItsSizeAgainstTheMap) {
   EXPECT_FLOAT_EQ(BarGroupScale(320), 0.5f);
   EXPECT_FLOAT_EQ(BarGroupScale(160), 1);

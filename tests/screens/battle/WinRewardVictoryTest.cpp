@@ -96,10 +96,11 @@ TEST_F(WinRewardVictoryTest, TheWinFillsThePanelAndItsCloseLetsTheBattleEnd) {
   for (const auto& row : panel.itemPool->itemList)
     if (row && row->gameObject()->activeSelf())
       names.push_back(dynamic_cast<WinRewardItemUI*>(row.Get())->nameTxt->text);
-  // The script grants twelve; the first two come first.
+  // The demo win's twelve items: more rows than the pool made at first, in the script's order.
   ASSERT_EQ(names.size(), 12u);
-  EXPECT_EQ(names[0], UITools::GetText(Data().SundryWithNum(2)->name));
-  EXPECT_EQ(names[1], UITools::GetText(Data().WeaponWithNum(2)->name));
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 2),
+            (std::vector<std::string>{UITools::GetText(Data().SundryWithNum(2)->name),
+                                      UITools::GetText(Data().WeaponWithNum(2)->name)}));
   // The battle waits for the player.
   RunSeconds(3);
   ASSERT_NE(ShownRewards(), nullptr);

@@ -23,8 +23,7 @@ inline std::vector<std::string>& StandInCalls() {
   return calls;
 }
 
-// Named apart from the drama tests' stand-in panel, which other screen tests include.
-class MenuStandInPanel : public UIBase {
+class StoryStandInPanel : public UIBase {
  public:
   void Events() override {}
   void Refresh() override {}
@@ -49,7 +48,7 @@ class StoryScreenFixture : public ScreenFixture {
     ScreenFixture::SetUp();
     StandInCalls().clear();
     for (const char* name : {"LoadUI", "SaveUI", "FightReadyUI", "FightUI"}) {
-      UIManager::RegisterUIClass<MenuStandInPanel>(name);
+      UIManager::RegisterUIClass<StoryStandInPanel>(name);
       assets->Add(std::string("Prefab/UI/") + name,
                   std::string(R"({"name": ")") + name + R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]}})");
     }

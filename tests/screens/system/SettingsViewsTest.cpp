@@ -92,6 +92,10 @@ TEST_F(SettingsViewsTest, TheHpButtonStepsThroughThePositionsAndMovesEveryBar) {
 }
 
 TEST_F(SettingsViewsTest, AStoredHpPositionOutsideTheThreeReadsAsAtTheUnit) {
+  for (int stored : {0, 1, 2}) {
+    Stored().SetInt("show_hp_type", stored);
+    EXPECT_EQ(ShowHpType(Stored()), stored);
+  }
   for (int stored : {5, 3, -1}) {
     Stored().SetInt("show_hp_type", stored);
     EXPECT_EQ(ShowHpType(Stored()), 0) << stored;

@@ -1,0 +1,5 @@
+// Registers the encyclopedia and its rows.
+#include "foundation/kit/GameHooks.h"
+#include "screens/ScreenFamilies.h"
+
+void RegisterBookScreens(GameHooks& hooks) {}
