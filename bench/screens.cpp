@@ -6,8 +6,10 @@
 //    90 world-to-UI conversions. Counters: ratio, us_hud, us_reference; ratio_late_pass and
 //    us_late_pass for the engine's whole late pass (every component of the battle visited).
 //  - BM_ColdOpen/<panel>: a panel's first opening (its template and its rows' parsed afresh, the
-//    panel bound, initialised and shown), against instantiating the panel's template alone from the
-//    same cold start. Counters: ratio, ms_open, ms_template.
+//    panel bound, initialised and shown: FightUI with 25 generals, GameLayerUI, SaveUI with three
+//    story saves), against instantiating the panel's template alone from the same cold start
+//    (`ratio`), and against the panel's template with the row templates its opening instantiates
+//    (`ratio_to_templates`). Counters: ratio, ratio_to_templates, ms_open, ms_template, ms_templates.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
