@@ -300,6 +300,13 @@ GameObject* TemplateLoader::Instantiate(const std::string& path, Transform* pare
   return result.root;
 }
 
+std::shared_ptr<Sprite> TemplateLoader::TemplateSprite(const std::string& path) {
+  if (auto known = sprites_.find(path); known != sprites_.end()) return std::make_shared<Sprite>(known->second);
+  std::shared_ptr<Sprite> read = LoadSprite(path);
+  if (read) sprites_.emplace(path, *read);
+  return read;
+}
+
 GameObject* InstantiateTemplate(const std::string& path, Transform* parent) {
   return Engine::Get().templates().Instantiate(path, parent);
 }

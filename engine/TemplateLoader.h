@@ -10,9 +10,11 @@
 // added); "children" are appended after the included ones.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/Json.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -33,8 +35,14 @@ class TemplateLoader {
   // A document already in memory; `label` names it in errors.
   Result InstantiateDocument(const Json& document, const std::string& label, Transform* parent = nullptr);
 
-  // Forgets parsed files (after the assets changed).
-  void ClearCache() { cache_.clear(); }
+  // Forgets parsed files and read pictures (after the assets changed).
+  void ClearCache() {
+    cache_.clear();
+    sprites_.clear();
+  }
+  // A fresh copy of the picture a template names, read once per path while cached; null (and
+  // logged each time) when it cannot be read. Copies, so a change to one image's sprite stays its own.
+  std::shared_ptr<Sprite> TemplateSprite(const std::string& path);
 
  private:
   friend class TemplateBuilder;
@@ -42,6 +50,7 @@ class TemplateLoader {
   const Json& Load(const std::string& path);
 
   std::map<std::string, Json> cache_;
+  std::map<std::string, Sprite> sprites_;  // by the path as written
 };
 
 // Over the current engine.

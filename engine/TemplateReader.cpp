@@ -1,7 +1,9 @@
 // Template property reading.
 #include "engine/TemplateReader.h"
 
+#include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateLoader.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -131,7 +133,7 @@ void TemplateReader::ReadSprite(std::string_view key, std::shared_ptr<Sprite>& o
     return;
   }
   if (!v->is_string()) Fail(key, "must be a sprite path");
-  out = LoadSprite(v->get<std::string>());
+  out = Engine::Get().templates().TemplateSprite(v->get<std::string>());
   if (!out) Fail(key, "names no sprite: \"" + v->get<std::string>() + "\"");
 }
 

@@ -3,6 +3,26 @@
 
 #include "engine/Json.h"
 
+namespace {
+
+// The save with only what a row shows: a save holds the whole game, and building all of it for a
+// row's few words made the save screens slow to open. Nothing when the text is not JSON.
+std::optional<engine::Json> ParseRowFields(const std::string& text) {
+  if (engine::NestsTooDeep(text)) return std::nullopt;
+  auto wanted = [](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
+    if (event != engine::Json::parse_event_t::key) return true;
+    const std::string& key = parsed.get_ref<const std::string&>();
+    if (depth == 1)
+      return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
+    return depth == 2 && key == "Turns";
+  };
+  engine::Json parsed = engine::Json::parse(text.begin(), text.end(), wanted, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+}  // namespace
+
 namespace SaveSlotRules {
 
 std::vector<int> ListedSlots() {
@@ -32,7 +52,7 @@ SlotRow ReadSlotRow(bool fileExists, const std::optional<std::string>& text) {
     return row;
   }
   if (text->empty()) return row;
-  std::optional<engine::Json> save = engine::ParseJson(*text);
+  std::optional<engine::Json> save = ParseRowFields(*text);
   if (!save || !save->is_object()) {
     row.kind = SlotRow::Kind::Damaged;
     return row;

@@ -266,3 +266,84 @@ TEST(TemplateIncludes, AnOverriddenPositionOrSizeWinsOverOffsetsOfTheIncludedFil
   EXPECT_EQ(OffsetMin(rect("Plain")), (Vec2{10, 10}));
   EXPECT_EQ(OffsetMax(rect("Plain")), (Vec2{-10, -10}));
 }
+
+namespace {
+
+// A PNG signature and IHDR chunk header: enough for the size.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes += std::string("\0\0\0\x0dIHDR", 8);
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  return bytes;
+}
+
+// Counts the reads of each asset key.
+class CountingAssets : public MemoryAssets {
+ public:
+  std::optional<std::string> Read(const std::string& path) override {
+    ++reads[AssetKey(path)];
+    return MemoryAssets::Read(path);
+  }
+  std::map<std::string, int> reads;
+};
+
+}  // namespace
+
+TEST(TemplateSprites, EachPictureIsReadOnceWhileCachedAndEveryImageGetsItsOwnCopy) {
+  FreshEngine();
+  auto owned = std::make_unique<CountingAssets>();
+  CountingAssets* assets = owned.get();
+  assets->files["skin/panel"] = PngHeader(24, 12);
+  assets->files["skin/panel_sprite"] = R"({"border": [4, 2, 4, 2], "pivot": [0.5, 0]})";
+  auto image = [](const char* name, const char* sprite) {
+    return std::string(R"({"name": ")") + name + R"(", "rect": {}, "components": [{"type": "Image", "sprite": ")" +
+           sprite + R"("}]})";
+  };
+  assets->files["row"] =
+      R"({"name": "Row", "rect": {}, "children": [)" + image("a", "Skin/Panel") + "," + image("b", "Skin/Panel") + "]}";
+  assets->files["broken"] = image("c", "Skin/Missing");
+  Engine::Get().SetAssets(std::move(owned));
+  TemplateLoader& templates = Engine::Get().templates();
+  const std::shared_ptr<Sprite> direct = LoadSprite("Skin/Panel");
+  ASSERT_TRUE(direct);
+  assets->reads.clear();
+
+  std::vector<Image*> images;
+  for (int copy = 0; copy < 3; ++copy) {
+    GameObject* row = templates.Instantiate("row");
+    ASSERT_TRUE(row);
+    for (const char* name : {"a", "b"})
+      images.push_back(row->transform().Find(name)->gameObject()->GetComponent<Image>());
+  }
+  EXPECT_EQ(assets->reads["skin/panel"], 1) << "six images, one read";
+  EXPECT_EQ(assets->reads["skin/panel_sprite"], 1);
+  for (Image* shown : images) {
+    ASSERT_TRUE(shown->sprite);
+    EXPECT_EQ(shown->sprite->name, direct->name);
+    EXPECT_EQ(shown->sprite->texture, direct->texture);
+    EXPECT_EQ(shown->sprite->region, direct->region);
+    EXPECT_EQ(shown->sprite->border, direct->border);
+    EXPECT_EQ(shown->sprite->pivot, direct->pivot);
+  }
+  EXPECT_NE(images[0]->sprite, images[1]->sprite) << "a copy each";
+  images[0]->sprite->border = {};
+  EXPECT_EQ(images[1]->sprite->border, (Border{4, 2, 4, 2})) << "changing one image's sprite leaves the others";
+  EXPECT_EQ(templates.Instantiate("row")->transform().Find("a")->gameObject()->GetComponent<Image>()->sprite->border,
+            (Border{4, 2, 4, 2}));
+
+  // A missing picture is not remembered: each build fails and logs again.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    LogCapture capture;
+    EXPECT_FALSE(templates.TryInstantiate("broken").root);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  }
+
+  // After the assets changed, forgetting the cache reads the new picture.
+  assets->files["skin/panel"] = PngHeader(48, 24);
+  templates.ClearCache();
+  EXPECT_EQ(templates.Instantiate("row")->transform().Find("a")->gameObject()->GetComponent<Image>()->sprite->Size(),
+            (Vec2{48, 24}));
+  EXPECT_EQ(assets->reads["skin/panel"], 2);
+}

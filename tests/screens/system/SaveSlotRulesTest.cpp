@@ -58,3 +58,44 @@ TEST(SaveSlotRulesTest, SlotsAndTheirTexts) {
 }
 
 }  // namespace
+
+// A row reads only its fields from a whole save; what it shows is what the whole save says, with
+// the game's other data (lists, nested records, look-alike keys deeper down) around it.
+TEST(SaveSlotRulesTest, AWholeSaveGivesTheSameRowAsItsFields) {
+  const std::string around =
+      R"("Units": [{"Level": 99, "Turns": 98, "Info": {"PlaceName": "deep", "GameLayerDic": {"Turns": 97}}}],)"
+      R"("Store": {"Time": "deep", "Turns": 96, "Rows": [[1, 2, {"EventName": "deep"}]]}, "VarData": "x",)";
+  struct Case {
+    const char* what;
+    std::string text;
+    Kind kind;
+    int level, turns;
+    const char* eventName;
+    const char* placeName;
+    const char* time;
+  } cases[] = {
+      {"story save", "{" + around + R"("Level": 7, "EventName": "E", "PlaceName": "P", "Time": "12/29 21:30"})",
+       Kind::Story, 7, 0, "E", "P", "12/29 21:30"},
+      {"fields first", R"({"Level": 7, "EventName": "E", )" + around + R"("PlaceName": "P", "Time": "T"})", Kind::Story,
+       7, 0, "E", "P", "T"},
+      {"battle save",
+       "{" + around + R"("GameLayerDic": {"Units": [{"Turns": 1}], "Turns": 6, "Map": {"Turns": 2}},)" +
+           R"("Level": 3, "PlaceName": "P", "EventName": "E"})",
+       Kind::Battle, 3, 6, "", "P", ""},
+      {"battle save without turns", "{" + around + R"("GameLayerDic": {"Map": {"Turns": 2}}})", Kind::Battle, 0, 0, "",
+       "", ""},
+      {"a later key wins", R"({"Level": 1, "Level": 4, "EventName": "E"})", Kind::Story, 4, 0, "E", "", ""},
+      {"broken after the fields", R"({"Level": 7, "EventName": "E", "Units": [1, )", Kind::Damaged, 0, 0, "", "", ""},
+      {"nested too deep", R"({"Level": 7, "Units": )" + std::string(600, '[') + std::string(600, ']') + "}",
+       Kind::Damaged, 0, 0, "", "", ""},
+  };
+  for (const Case& test : cases) {
+    SlotRow row = SaveSlotRules::ReadSlotRow(true, test.text);
+    EXPECT_EQ(row.kind, test.kind) << test.what;
+    EXPECT_EQ(row.level, test.level) << test.what;
+    EXPECT_EQ(row.turns, test.turns) << test.what;
+    EXPECT_EQ(row.eventName, test.eventName) << test.what;
+    EXPECT_EQ(row.placeName, test.placeName) << test.what;
+    EXPECT_EQ(row.time, test.time) << test.what;
+  }
+}
