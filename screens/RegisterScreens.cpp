@@ -18,4 +18,6 @@ void RegisterScreens() {
   RegisterDuelScreens(hooks);
   RegisterEquipScreens(hooks);
   RegisterBookScreens(hooks);
+  RegisterShopScreens(hooks);
+  RegisterInfoScreens(hooks);
 }

@@ -15,3 +15,5 @@ void RegisterConditionScreens(GameHooks& hooks);   // screens/battle: victory co
 void RegisterDuelScreens(GameHooks& hooks);        // screens/duel: duel overlay, speech boxes and fighters
 void RegisterEquipScreens(GameHooks& hooks);       // screens/prepare: equipment change and item details
 void RegisterBookScreens(GameHooks& hooks);        // screens/prepare: the encyclopedia
+void RegisterShopScreens(GameHooks& hooks);        // screens/prepare: the money shop and inventory views
+void RegisterInfoScreens(GameHooks& hooks);        // screens/battle: the unit information views
