@@ -3,9 +3,11 @@
 // battle camera does, and units felled by an action's closing.
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/ActionQueue.h"
+#include "battle/BattleHud.h"
 #include "battle/BattleScriptHost.h"
 #include "battle/GameLayer.h"
 #include "battle/GameScene.h"
@@ -60,6 +62,37 @@ inline void FellHeroes(const std::vector<int>& heroes) {
   for (int hero : heroes)
     if (Unit* unit = Map()->UnitDisplayedByID(hero)) units.push_back(unit);
   Fell(units);
+}
+
+// The action menu's "stay": the unit ends its action where it stands.
+inline void Stay(Unit& unit) {
+  unit.ToEnd(0);
+  BattleHud::Current().CheckTurnOver();
+}
+
+// Hero `walker` walks to a free tile beside hero `beside` and stays there; false when none is in
+// his reach or the walk does not end there.
+inline bool WalkBesideAndStay(int walker, int besideHero) {
+  GameLayer* map = Map();
+  Unit* hero = map->UnitDisplayedByID(walker);
+  Unit* other = map->UnitDisplayedByID(besideHero);
+  if (!hero || !other) return false;
+  TapTile(hero->MyTileCoord());
+  if (hero->logicalState != LogicalStateMovable) return false;
+  std::optional<engine::Vec2> beside;
+  for (engine::Vec2 coord : map->GetTilesAroundWithTile(other->MyTileCoord())) {
+    const TileData* tile = map->GetTileData(coord);
+    if (tile && tile->selectedForMovement && !map->UnitByCoord(coord)) {
+      beside = coord;
+      break;
+    }
+  }
+  if (!beside) return false;
+  TapTile(*beside);
+  if (!RunUntil([hero] { return hero->logicalState == LogicalStateAction && !Map()->isFollow; }, 600)) return false;
+  if (hero->MyTileCoord().x != beside->x || hero->MyTileCoord().y != beside->y) return false;
+  Stay(*hero);
+  return true;
 }
 
 }  // namespace battleplay

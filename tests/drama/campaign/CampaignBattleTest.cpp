@@ -123,11 +123,6 @@ class CampaignBattle : public BattleSceneFixture {
     PanelsCloseThemselves() = true;
     return StartFirstBattle() && RunUntil(PlayerMayAct, 60 * 60);
   }
-  // The action menu's "stay": the unit ends its action where it stands.
-  static void Stay(Unit& unit) {
-    unit.ToEnd(0);
-    BattleHud::Current().CheckTurnOver();
-  }
   // Ends the player's turn as the HUD's end-of-turn answer does, and plays on to the next one.
   static bool PlayToNextPlayerTurn() {
     int turn = Map()->turns;
@@ -206,29 +201,6 @@ TEST_F(CampaignBattle, TheThirdTurnBringsTheHiddenReinforcement) {
 
 class CampaignBattleDuel : public CampaignBattle {
  protected:
-  // Hero 0 walks to a free tile beside hero 14 and stays there; false when none is in his reach.
-  bool WalkBesideTheLeaderAndStay() {
-    GameLayer* map = Map();
-    Unit* hero = map->UnitDisplayedByID(0);
-    Unit* leader = map->UnitDisplayedByID(14);
-    if (!hero || !leader) return false;
-    TapTile(hero->MyTileCoord());
-    if (hero->logicalState != LogicalStateMovable) return false;
-    std::optional<engine::Vec2> beside;
-    for (engine::Vec2 coord : map->GetTilesAroundWithTile(leader->MyTileCoord())) {
-      const TileData* tile = map->GetTileData(coord);
-      if (tile && tile->selectedForMovement && !map->UnitByCoord(coord)) {
-        beside = coord;
-        break;
-      }
-    }
-    if (!beside) return false;
-    TapTile(*beside);
-    if (!RunUntil([hero] { return hero->logicalState == LogicalStateAction && !Map()->isFollow; }, 600)) return false;
-    if (hero->MyTileCoord().x != beside->x || hero->MyTileCoord().y != beside->y) return false;
-    Stay(*hero);
-    return true;
-  }
   static bool DuelOver() {
     GameLayer* map = Map();
     return map && !map->UnitDisplayedByID(14) && !map->isLogicalTesting;
@@ -238,7 +210,7 @@ class CampaignBattleDuel : public CampaignBattle {
 TEST_F(CampaignBattleDuel, HeroZeroStayingBesideTheLeaderRunsTheDuelAndTheLeaderLeaves) {
   engine::LogCapture log;
   ASSERT_TRUE(PlayOpening()) << log.All();
-  ASSERT_TRUE(WalkBesideTheLeaderAndStay()) << log.All();
+  ASSERT_TRUE(WalkBesideAndStay(0, 14)) << log.All();
   ASSERT_TRUE(RunUntil(DuelOver, 60 * 60)) << log.All();
 
   // The overlay opened with both generals bound by their sides and played the script's steps.
@@ -277,7 +249,7 @@ TEST_F(CampaignBattleDuel, HeroZeroStayingBesideTheLeaderRunsTheDuelAndTheLeader
 TEST_F(CampaignBattleDuel, TheLastEnemysExitPaysTheVictoryAndHandsOverToTheNextStory) {
   engine::LogCapture log;
   ASSERT_TRUE(PlayOpening()) << log.All();
-  ASSERT_TRUE(WalkBesideTheLeaderAndStay()) << log.All();
+  ASSERT_TRUE(WalkBesideAndStay(0, 14)) << log.All();
   ASSERT_TRUE(RunUntil(DuelOver, 60 * 60)) << log.All();
   ASSERT_TRUE(RunUntil(PlayerMayAct, 600)) << log.All();
 

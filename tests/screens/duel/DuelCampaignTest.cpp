@@ -20,6 +20,7 @@
 #include "tests/drama/campaign/BattlePlay.h"
 #include "tests/drama/instructions/InstructionFixture.h"
 #include "tests/fixtures/PanelErrors.h"
+#include "tests/screens/Screenshot.h"
 #include "tests/screens/TextLayoutChecks.h"
 #include "tests/screens/duel/DuelFixture.h"
 
@@ -64,48 +65,11 @@ class DuelCampaignTest : public ScreenFixture {
     ScreenFixture::TearDown();
   }
 
-  // Hero 0 walks to a free tile beside hero 14 and stays there.
-  static bool WalkBesideTheLeaderAndStay() {
-    GameLayer* map = Map();
-    Unit* hero = map->UnitDisplayedByID(0);
-    Unit* leader = map->UnitDisplayedByID(14);
-    if (!hero || !leader) return false;
-    TapTile(hero->MyTileCoord());
-    if (hero->logicalState != LogicalStateMovable) return false;
-    std::optional<engine::Vec2> beside;
-    for (engine::Vec2 coord : map->GetTilesAroundWithTile(leader->MyTileCoord())) {
-      const TileData* tile = map->GetTileData(coord);
-      if (tile && tile->selectedForMovement && !map->UnitByCoord(coord)) {
-        beside = coord;
-        break;
-      }
-    }
-    if (!beside) return false;
-    TapTile(*beside);
-    if (!RunUntil([hero] { return hero->logicalState == LogicalStateAction && !Map()->isFollow; }, 600)) return false;
-    hero->ToEnd(0);
-    BattleHud::Current().CheckTurnOver();
-    return true;
-  }
   static GameArenaLayerUI* Overlay() {
     return dynamic_cast<GameArenaLayerUI*>(UIManager::Instance().GetUI(kGameArenaLayerUIPath));
   }
   // One frame drawn by the SDL backend into a software surface, written as a PNG.
-  static void Screenshot(const std::string& file) {
-    auto& screen = engine::Engine::Get().screen();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    {
-      auto renderer = std::make_unique<engine::SdlRenderer>(sdl);
-      renderer->SetPresent(false);
-      engine::Engine::Get().SetRenderer(renderer.get());
-      RunFrames(1);
-      engine::Engine::Get().SetRenderer(nullptr);
-    }
-    IMG_SavePNG(surface, file.c_str());
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
+  static void Screenshot(const std::string& file) { RenderScreenshot(file); }
 
   GameDramaLayerHost host;
   BattleSaver saver;
@@ -118,7 +82,7 @@ TEST_F(DuelCampaignTest, TheCampDuelPlaysOnTheRealOverlayAndTheLeaderLeaves) {
   ASSERT_TRUE(BuildBattle());
   ASSERT_TRUE(RunUntil(PlayerMayAct, 60 * 60)) << log.All();
   PanelsCloseThemselves() = false;
-  ASSERT_TRUE(WalkBesideTheLeaderAndStay()) << log.All();
+  ASSERT_TRUE(WalkBesideAndStay(0, 14)) << log.All();
   PanelsCloseThemselves() = true;
 
   // The versus card, then the leader appears with his line in the upper box.

@@ -23,6 +23,7 @@
 #include "screens/prepare/BookRules.h"
 #include "screens/prepare/BookViewUI.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/screens/Screenshot.h"
 #include "tests/screens/TextLayoutChecks.h"
 #include "tests/screens/prepare/BookHost.h"
 
@@ -64,21 +65,7 @@ class BookViewTest : public ScreenFixture {
     return UITools::GetText(text, {UITools::GetText(table.at(code))});
   }
 
-  static void Screenshot(const std::string& file) {
-    auto& screen = engine::Engine::Get().screen();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    {
-      auto renderer = std::make_unique<engine::SdlRenderer>(sdl);
-      renderer->SetPresent(false);
-      engine::Engine::Get().SetRenderer(renderer.get());
-      RunFrames(1);
-      engine::Engine::Get().SetRenderer(nullptr);
-    }
-    IMG_SavePNG(surface, file.c_str());
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
+  static void Screenshot(const std::string& file) { RenderScreenshot(file); }
 };
 
 TEST_F(BookViewTest, EveryTreasureIsListedInTableOrderAndTheFirstIsSelected) {

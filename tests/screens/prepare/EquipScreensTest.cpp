@@ -26,6 +26,7 @@
 #include "screens/prepare/ChangeEquipUI.h"
 #include "screens/prepare/EquipInfoUI.h"
 #include "tests/screens/ScreenFixture.h"
+#include "tests/screens/Screenshot.h"
 #include "tests/screens/TextLayoutChecks.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -119,21 +120,7 @@ class EquipScreensTest : public ScreenFixture {
     EXPECT_NE(card, nullptr);
     return *card;
   }
-  static void Screenshot(const std::string& file) {
-    auto& screen = engine::Engine::Get().screen();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    {
-      auto renderer = std::make_unique<engine::SdlRenderer>(sdl);
-      renderer->SetPresent(false);
-      engine::Engine::Get().SetRenderer(renderer.get());
-      RunFrames(1);
-      engine::Engine::Get().SetRenderer(nullptr);
-    }
-    IMG_SavePNG(surface, file.c_str());
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
-  }
+  static void Screenshot(const std::string& file) { RenderScreenshot(file); }
 
   TeamData troop;
   std::list<EquipmentData> rows;  // stable addresses for the pieces
