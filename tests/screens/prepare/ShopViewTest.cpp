@@ -1,13 +1,21 @@
 // The money shop and the inventory under a host built as the preparation menu builds its tabs, on
 // the demo tables: the stock read once, the sellable list and the money at each refresh, prices,
 // worn pieces and treasures, the tabs' first kinds and the rows' buttons.
+// With SHOP_SCREENSHOT set to a file, the shop is drawn offscreen into that PNG and the inventory
+// into the same name + ".bag.png".
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/data/EquipmentUnit.h"
@@ -94,6 +102,21 @@ class ShopViewTest : public ScreenFixture {
     std::vector<EquipmentUnit*> pieces;
     for (FightBagItemUI* row : Shown<FightBagItemUI>(*view.itemPool)) pieces.push_back(row->equipmentUnit.get());
     return pieces;
+  }
+  static void Screenshot(const std::string& file) {
+    auto& screen = engine::Engine::Get().screen();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+      auto renderer = std::make_unique<engine::SdlRenderer>(sdl);
+      renderer->SetPresent(false);
+      engine::Engine::Get().SetRenderer(renderer.get());
+      RunFrames(1);
+      engine::Engine::Get().SetRenderer(nullptr);
+    }
+    IMG_SavePNG(surface, file.c_str());
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
   }
   static EquipmentUnitPtr Piece(const EquipmentData* item, int level = 1) {
     EXPECT_NE(item, nullptr);
@@ -198,13 +221,17 @@ TEST_F(ShopViewTest, TreasuresAndWornPiecesAreNotForSaleButTheInventoryListsThem
   generals[1]->weapon = worn;
   generals[0]->armor = wornArmour;
 
+  bag.AddSundry(Data().SundryWithNum(0), 3);
   ReadyShopViewUI& shop = ShowShop();
   EXPECT_EQ(SellablePieces(shop), (std::vector<EquipmentUnit*>{loose.get()}));
+  const char* file = std::getenv("SHOP_SCREENSHOT");
+  if (file) Screenshot(file);
 
   BagViewUI& inventory = ShowBag();
+  if (file) Screenshot(std::string(file) + ".bag.png");
   EXPECT_TRUE(inventory.all->isOn());
   EXPECT_EQ(InventoryPieces(inventory),
-            (std::vector<EquipmentUnit*>{wornArmour.get(), worn.get(), loose.get(), treasure.get()}));
+            (std::vector<EquipmentUnit*>{wornArmour.get(), worn.get(), loose.get(), treasure.get(), nullptr}));
   std::vector<FightBagItemUI*> rows = Shown<FightBagItemUI>(*inventory.itemPool);
   EXPECT_TRUE(rows[1]->heroObj->activeSelf());
   EXPECT_EQ(rows[1]->heroTxt->text, UITools::GetText(generals[1]->hero.name));
@@ -222,7 +249,7 @@ TEST_F(ShopViewTest, TreasuresAndWornPiecesAreNotForSaleButTheInventoryListsThem
   OpenHost(1).Refresh();
   ShowBag();
   EXPECT_TRUE(inventory.all->isOn());
-  EXPECT_EQ(InventoryPieces(inventory).size(), 5u);
+  EXPECT_EQ(InventoryPieces(inventory).size(), 6u);
 }
 
 TEST_F(ShopViewTest, TheInventoryShowsStacksWithTheirCount) {
