@@ -88,6 +88,19 @@ TEST(SaveSlotRulesTest, AWholeSaveGivesTheSameRowAsItsFields) {
       {"broken after the fields", R"({"Level": 7, "EventName": "E", "Units": [1, )", Kind::Damaged, 0, 0, "", "", ""},
       {"nested too deep", R"({"Level": 7, "Units": )" + std::string(600, '[') + std::string(600, ']') + "}",
        Kind::Damaged, 0, 0, "", "", ""},
+      {"fields holding lists and objects",
+       R"({"Level": [5], "Time": {"Level": 1}, "PlaceName": "P", "GameLayerDic": {"Turns": {"Turns": 2}}})",
+       Kind::Battle, 0, 0, "", "P", ""},
+      {"plain values of other kinds", R"({"Level": 7.9, "EventName": 5, "PlaceName": null, "Time": true})", Kind::Story,
+       7, 0, "", "", ""},
+      {"a later map part wins", R"({"GameLayerDic": {"Turns": 6}, "GameLayerDic": {"Map": {"Turns": 2}}})",
+       Kind::Battle, 0, 0, "", "", ""},
+      {"a map part replaced by a value", R"({"GameLayerDic": {"Turns": 6}, "GameLayerDic": 3, "Level": 2})",
+       Kind::Battle, 2, 0, "", "", ""},
+      {"a map part that is a list", R"({"GameLayerDic": [{"Turns": 6}], "Level": 2})", Kind::Battle, 2, 0, "", "", ""},
+      {"text after the save", R"({"Level": 7, "EventName": "E"} x)", Kind::Damaged, 0, 0, "", "", ""},
+      {"a bad byte in a text the row skips", "{\"Level\": 7, \"Units\": [\"\xff\"]}", Kind::Damaged, 0, 0, "", "", ""},
+      {"a list under a field broken later", R"({"Level": [5], "Units": [1, )", Kind::Damaged, 0, 0, "", "", ""},
   };
   for (const Case& test : cases) {
     SlotRow row = SaveSlotRules::ReadSlotRow(true, test.text);
