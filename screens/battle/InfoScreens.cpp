@@ -1,5 +1,13 @@
 // Registers the unit information views and their rows.
 #include "foundation/kit/GameHooks.h"
+#include "foundation/ui/UIManager.h"
 #include "screens/ScreenFamilies.h"
+#include "screens/battle/InfoSkillItemUI.h"
+#include "screens/battle/SkillInfoUI.h"
+#include "screens/battle/SkillViewUI.h"
 
-void RegisterInfoScreens(GameHooks& hooks) {}
+void RegisterInfoScreens(GameHooks& hooks) {
+  UIManager::RegisterUIClass<SkillInfoUI>("SkillInfoUI");
+  UIManager::RegisterUIClass<InfoSkillItemUI>("InfoSkillItemUI");
+  UIManager::RegisterUIClass<SkillViewUI>("SkillViewUI");
+}

@@ -1,0 +1,27 @@
+// What the unit information views show that needs a rule: strategy lines and icons.
+#pragma once
+#include <map>
+#include <string>
+
+#include "foundation/data/TableRecords.h"
+
+// The strategy's icon sprite.
+std::string MagicIconPath(const MagicData& magic);
+// The MP cost line of a strategy (text 159 with its cost).
+std::string MagicCostText(const MagicData& magic);
+// The name of a strategy's effect from the effect code table; "" with a log line when the code is missing.
+std::string MagicEffectName(const std::map<int, int>& effectCodes, const MagicData& magic);
+
+#include "foundation/data/EquipmentUnit.h"
+#include "screens/prepare/EquipRules.h"
+
+// How full a bar stands: current / maximum, 0 when the maximum is 0 or less.
+float BarFill(int current, int maximum);
+// An equipment level: text 83 at the highest level, else text 4 with the level.
+std::string EquipLevelText(const EquipmentUnit& item);
+// The experience a piece's detail card is opened with: 999 at the highest level.
+int DetailExperience(const EquipmentUnit& item);
+// The description of a worn piece in the equipment tab: the ability label (text 6 for a fan or a
+// double sword, 7 for another weapon, 8 for armour) with the ability value, a blank and the effect
+// name; an assist item shows its effect name alone.
+std::string EquipDescription(const EquipmentUnit& item, int slot, const std::string& effectName);
