@@ -2,6 +2,7 @@
 #include "foundation/kit/GameHooks.h"
 #include "foundation/ui/UIManager.h"
 #include "screens/ScreenFamilies.h"
+#include "screens/battle/EquipViewUI.h"
 #include "screens/battle/InfoSkillItemUI.h"
 #include "screens/battle/SkillInfoUI.h"
 #include "screens/battle/SkillViewUI.h"
@@ -10,4 +11,5 @@ void RegisterInfoScreens(GameHooks& hooks) {
   UIManager::RegisterUIClass<SkillInfoUI>("SkillInfoUI");
   UIManager::RegisterUIClass<InfoSkillItemUI>("InfoSkillItemUI");
   UIManager::RegisterUIClass<SkillViewUI>("SkillViewUI");
+  UIManager::RegisterUIClass<EquipViewUI>("EquipViewUI");
 }
