@@ -32,3 +32,51 @@ std::string EquipDescription(const EquipmentUnit& item, int slot, const std::str
   if (slot == kTypeWeapon) label = item.equipment && (item.equipment->IsFan() || item.equipment->IsDSword()) ? 6 : 7;
   return UITools::GetText(label) + std::to_string(item.ValueAbility()) + " " + effectName;
 }
+
+namespace {
+constexpr engine::Color kWhite{1, 1, 1, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
+}  // namespace
+
+StatusLook StatusLookOf(const CharState& state) {
+  StatusLook look;
+  look.colours.fill(kWhite);
+  auto buff = [&look](int value, int raisedText, int loweredText, InfoStat stat) {
+    if (value > 0) {
+      look.texts.push_back(raisedText);
+      look.colours[stat] = kGreen;
+    } else if (value < 0) {
+      look.texts.push_back(loweredText);
+      look.colours[stat] = kRed;
+    }
+  };
+  if (state.chaos > 0) look.texts.push_back(18);
+  if (state.poison > 0) look.texts.push_back(19);
+  if (state.silent > 0) look.texts.push_back(20);
+  if (state.stop > 0) {
+    look.texts.push_back(21);
+    look.colours[kStatMove] = kGrey;
+  }
+  // The all-stats buff leaves move alone.
+  if (state.buffAll != 0) {
+    look.texts.push_back(state.buffAll > 0 ? 22 : 23);
+    for (InfoStat stat : {kStatAttack, kStatWillpower, kStatMorale, kStatDefend, kStatErupt})
+      look.colours[stat] = state.buffAll > 0 ? kGreen : kRed;
+  }
+  buff(state.buffAttack, 24, 25, kStatAttack);
+  buff(state.buffWillpower, 26, 27, kStatWillpower);
+  buff(state.buffDefend, 28, 29, kStatDefend);
+  buff(state.buffErupt, 30, 31, kStatErupt);
+  buff(state.buffMorale, 32, 33, kStatMorale);
+  buff(state.buffMove, 34, 35, kStatMove);
+  return look;
+}
+
+std::string StatusLine(const std::vector<int>& texts) {
+  if (texts.empty()) return UITools::GetText(17);
+  std::string line;
+  for (int text : texts) {
+    if (!line.empty()) line += ",";
+    line += UITools::GetText(text);
+  }
+  return line;
+}

@@ -25,3 +25,22 @@ int DetailExperience(const EquipmentUnit& item);
 // double sword, 7 for another weapon, 8 for armour) with the ability value, a blank and the effect
 // name; an assist item shows its effect name alone.
 std::string EquipDescription(const EquipmentUnit& item, int slot, const std::string& effectName);
+
+#include <array>
+#include <vector>
+
+#include "engine/Math.h"
+#include "foundation/data/CharState.h"
+
+// The six stats of the stat views, in the order their texts are listed.
+enum InfoStat : int { kStatAttack, kStatWillpower, kStatMorale, kStatDefend, kStatErupt, kStatMove, kStatCount };
+
+// What a unit's status effects show: the text numbers of the effects that apply, in their fixed
+// order, and the colour of each stat value (a later effect replacing an earlier one's colour).
+struct StatusLook {
+  std::vector<int> texts;
+  std::array<engine::Color, kStatCount> colours;
+};
+StatusLook StatusLookOf(const CharState& state);
+// The status line: the texts joined by ",", or text 17 when no effect applies.
+std::string StatusLine(const std::vector<int>& texts);
