@@ -3,6 +3,7 @@
 #include "foundation/ui/UIManager.h"
 #include "screens/ScreenFamilies.h"
 #include "screens/battle/AbilityViewUI.h"
+#include "screens/battle/ArmsViewUI.h"
 #include "screens/battle/EquipViewUI.h"
 #include "screens/battle/InfoSkillItemUI.h"
 #include "screens/battle/SkillInfoUI.h"
@@ -15,5 +16,6 @@ void RegisterInfoScreens(GameHooks& hooks) {
   UIManager::RegisterUIClass<SkillViewUI>("SkillViewUI");
   UIManager::RegisterUIClass<EquipViewUI>("EquipViewUI");
   UIManager::RegisterUIClass<AbilityViewUI>("AbilityViewUI");
+  UIManager::RegisterUIClass<ArmsViewUI>("ArmsViewUI");
   UIManager::RegisterUIClass<SubInfoViewUI>("SubInfoViewUI");
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "battle/GameLayer.h"
+#include "foundation/data/DataCache.h"
 #include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/AbilityViewUI.h"
+#include "screens/battle/ArmsViewUI.h"
 #include "screens/battle/SubInfoViewUI.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
@@ -22,17 +24,21 @@ class StatViewsHostUI : public UIBase {
  public:
   engine::Ref<SubInfoViewUI> subInfoViewUI;
   engine::Ref<AbilityViewUI> abilityViewUI;
+  engine::Ref<ArmsViewUI> armsViewUI;
 
   void AutoGetComponents() override {
     auto& behaviours = ILRBehaviourManager::Instance();
     subInfoViewUI = behaviours.AddComponent<SubInfoViewUI>(AcquireGameObject("SubInfoViewUI"));
     abilityViewUI = behaviours.AddComponent<AbilityViewUI>(AcquireGameObject("AbilityViewUI"));
+    armsViewUI = behaviours.AddComponent<ArmsViewUI>(AcquireGameObject("ArmsViewUI"));
+    if (armsViewUI) armsViewUI->AutoGetComponents();
     if (subInfoViewUI) subInfoViewUI->AutoGetComponents();
     if (abilityViewUI) abilityViewUI->AutoGetComponents();
   }
   void OnInit() override {
     if (subInfoViewUI) subInfoViewUI->Init();
     if (abilityViewUI) abilityViewUI->Init();
+    if (armsViewUI) armsViewUI->Init();
   }
   void Events() override {}
   void Refresh() override {}
@@ -48,7 +54,8 @@ class InfoStatViewsTest : public ScreenFixture {
       "name": "StatViewsHostUI",
       "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
       "children": [{"include": "Prefab/UI/Views/SubInfoViewUI", "rect": {"anchoredPosition": [-290, 0]}},
-                   {"include": "Prefab/UI/Views/AbilityViewUI", "rect": {"anchoredPosition": [290, 0]}}]
+                   {"include": "Prefab/UI/Views/AbilityViewUI", "rect": {"anchoredPosition": [290, 0]}},
+                   {"include": "Prefab/UI/Views/ArmsViewUI", "active": false}]
     })");
     UIManager::RegisterUIClass<StatViewsHostUI>("StatViewsHostUI");
     host = Open<StatViewsHostUI>(kStatHostUIPath);
@@ -113,6 +120,37 @@ TEST_F(InfoStatViewsTest, OtherSidesShowNoCounts) {
   ASSERT_FALSE(view.tuichuTitle->text.empty());
   view.Show(*Map()->enemyUnits.at(0));
   EXPECT_EQ(view.tuichuTitle->text, "");
+}
+
+TEST_F(InfoStatViewsTest, TheTroopTabShowsGradesMoveKindsAndRange) {
+  Unit& unit = *Map()->playerUnits.at(0);
+  const TeamData* original = unit.info->team;
+  TeamData troop = *original;
+  troop.attack = 4;
+  troop.defend = 1;
+  troop.willpower = 2;
+  troop.morale = 3;
+  troop.erupt = 7;
+  troop.move = 5;
+  unit.info->team = &troop;
+  ArmsViewUI& view = *host->armsViewUI;
+  view.Show(unit);
+  EXPECT_EQ(Texts(view.stats.Values()), (std::vector<std::string>{"S", "B", "A", "C", "Error", "5"}));
+  EXPECT_EQ(Texts(view.stats.Labels())[0], UITools::GetText(53));
+  EXPECT_EQ(view.bingzhong->text, UITools::GetText(troop.dspt));
+  EXPECT_EQ(view.weapon->text, DataCache::GetInstance().StringByWeaponType(troop.weaponType, 0));
+  EXPECT_EQ(view.arm->text, DataCache::GetInstance().StringByArmorType(troop.armorType, 0));
+  EXPECT_EQ(view.fanweiIcon->sprite ? view.fanweiIcon->sprite->name : "",
+            "Image/Others/HitEffArea/HitArea" + std::to_string(unit.info->AttackRange()));
+  EXPECT_EQ(view.icon->sprite ? view.icon->sprite->name : "",
+            "Image/UnitAnim/Unit" + std::to_string(unit.GetNumSAnim()) + "/MOV-1");
+  EXPECT_EQ(view.type->text, UITools::GetText(61));
+  view.gameObject()->SetActive(true);
+  host->subInfoViewUI->gameObject()->SetActive(false);
+  host->abilityViewUI->gameObject()->SetActive(false);
+  RunFrames(1);
+  for (const std::string& problem : TextLayoutProblems(*host->gameObject())) ADD_FAILURE() << problem;
+  unit.info->team = original;
 }
 
 }  // namespace
