@@ -14,6 +14,7 @@
 #include "screens/prepare/EquipInfoUI.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -117,6 +118,7 @@ TEST_F(InfoEquipViewTest, OwnUnitShowsEachSlotWithItsExperience) {
   EXPECT_EQ(view->assistLv->text, UITools::GetText(4, {"1"}));
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*view->gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("equip");
 }
 
 TEST_F(InfoEquipViewTest, FansAndDoubleSwordsAreDescribedByWillpower) {

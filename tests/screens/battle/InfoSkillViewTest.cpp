@@ -11,6 +11,7 @@
 #include "screens/battle/SkillViewUI.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -88,6 +89,7 @@ TEST_F(InfoSkillViewTest, ListsEveryStrategyInOrderWithItsLines) {
   }
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*view.gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("skills");
 
   // A shorter list hides the surplus rows.
   Show({magics[1]});

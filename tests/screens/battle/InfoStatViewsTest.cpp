@@ -13,6 +13,7 @@
 #include "screens/battle/SubInfoViewUI.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -89,6 +90,7 @@ TEST_F(InfoStatViewsTest, BothViewsLabelAndShowTheCurrentStats) {
   }
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*host->gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("stats");
 }
 
 TEST_F(InfoStatViewsTest, TheBiographyShowsBaseStatsOnTheChartInItsOrder) {
@@ -150,6 +152,7 @@ TEST_F(InfoStatViewsTest, TheTroopTabShowsGradesMoveKindsAndRange) {
   host->abilityViewUI->gameObject()->SetActive(false);
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*host->gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("arms");
   unit.info->team = original;
 }
 

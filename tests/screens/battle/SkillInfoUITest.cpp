@@ -6,6 +6,7 @@
 #include "screens/battle/SkillInfoUI.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -52,6 +53,7 @@ TEST_F(SkillInfoUITest, ShowsTheStrategysLinesAndPictures) {
   EXPECT_EQ(SpriteOf(card.zuoyongImg), "Image/Others/HitEffArea/EffArea2");
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*card.gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("skillinfo");
 
   card.close->onClick.Invoke();
   EXPECT_FALSE(card.gameObject()->activeSelf());
