@@ -1,5 +1,9 @@
 #include "screens/battle/InfoRules.h"
 
+#include <algorithm>
+
+#include "battle/BattleEnums.h"
+#include "battle/Unit.h"
 #include "engine/Log.h"
 #include "foundation/ui/UITools.h"
 
@@ -79,4 +83,22 @@ std::string StatusLine(const std::vector<int>& texts) {
     line += UITools::GetText(text);
   }
   return line;
+}
+
+std::vector<Unit*> InfoUnitOrder(const std::vector<Unit*>& player, const std::vector<Unit*>& friends,
+                                 const std::vector<Unit*>& enemies, bool isEnemy) {
+  std::vector<Unit*> list;
+  if (isEnemy) {
+    list = enemies;
+  } else {
+    list = player;
+    list.insert(list.end(), friends.begin(), friends.end());
+  }
+  auto number = [](const Unit* unit) { return unit && unit->info ? unit->info->hero.num : 0; };
+  std::stable_sort(list.begin(), list.end(), [&](const Unit* a, const Unit* b) {
+    const bool aOwn = a && a->owner == OwnerPlayer, bOwn = b && b->owner == OwnerPlayer;
+    if (aOwn != bOwn) return aOwn;
+    return number(a) < number(b);
+  });
+  return list;
 }

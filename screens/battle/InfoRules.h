@@ -44,3 +44,9 @@ struct StatusLook {
 StatusLook StatusLookOf(const CharState& state);
 // The status line: the texts joined by ",", or text 17 when no effect applies.
 std::string StatusLine(const std::vector<int>& texts);
+
+class Unit;
+// The unit view's list: enemies by general number; otherwise the player's units and then the
+// friendly ones, each group by general number.
+std::vector<Unit*> InfoUnitOrder(const std::vector<Unit*>& player, const std::vector<Unit*>& friends,
+                                 const std::vector<Unit*>& enemies, bool isEnemy);

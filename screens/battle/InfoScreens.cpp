@@ -5,7 +5,9 @@
 #include "screens/battle/AbilityViewUI.h"
 #include "screens/battle/ArmsViewUI.h"
 #include "screens/battle/EquipViewUI.h"
+#include "screens/battle/HeroInfoItemUI.h"
 #include "screens/battle/InfoSkillItemUI.h"
+#include "screens/battle/InfoViewUI.h"
 #include "screens/battle/SkillInfoUI.h"
 #include "screens/battle/SkillViewUI.h"
 #include "screens/battle/SubInfoViewUI.h"
@@ -18,4 +20,6 @@ void RegisterInfoScreens(GameHooks& hooks) {
   UIManager::RegisterUIClass<AbilityViewUI>("AbilityViewUI");
   UIManager::RegisterUIClass<ArmsViewUI>("ArmsViewUI");
   UIManager::RegisterUIClass<SubInfoViewUI>("SubInfoViewUI");
+  UIManager::RegisterUIClass<HeroInfoItemUI>("HeroInfoItemUI");
+  UIManager::RegisterUIClass<InfoViewUI>("InfoViewUI");
 }
