@@ -1,0 +1,5 @@
+#include "screens/battle/AbilityViewUI.h"
+
+void AbilityViewUI::AutoGetComponents() {
+  stats.Acquire(*this, [](InfoStat) { return std::string(); });
+}

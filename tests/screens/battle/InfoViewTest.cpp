@@ -1,0 +1,183 @@
+// The unit view under a stand-in for the information menu that includes its real template: list
+// orders, the header and status line, the tabs, and the rows selecting a unit.
+#include <string>
+#include <vector>
+
+#include "battle/GameLayer.h"
+#include "foundation/kit/ILRBehaviour.h"
+#include "foundation/ui/UITools.h"
+#include "screens/battle/HeroInfoItemUI.h"
+#include "screens/battle/InfoViewUI.h"
+#include "tests/screens/ScreenFixture.h"
+#include "tests/screens/TextLayoutChecks.h"
+#include "tests/screens/battle/InfoScreenshot.h"
+
+#ifdef WARBANNER_DEMO_RESOURCES
+
+namespace {
+
+constexpr engine::Color kWhite{1, 1, 1, 1}, kGreen{0, 1, 0, 1};
+
+// Stands in for the battle information menu: the unit view at its child, driven in the hosts' order.
+class InfoMenuStandIn : public UIBase {
+ public:
+  engine::Ref<InfoViewUI> infoViewUI;
+  void AutoGetComponents() override {
+    infoViewUI = ILRBehaviourManager::Instance().AddComponent<InfoViewUI>(AcquireGameObject("InfoViewUI"));
+    if (infoViewUI) infoViewUI->AutoGetComponents();
+  }
+  void OnInit() override {
+    if (infoViewUI) infoViewUI->Init();
+  }
+  void Events() override {
+    if (infoViewUI) infoViewUI->Events();
+  }
+  void OnDisplay(const UIArgs& obj) override {
+    if (!infoViewUI) return;
+    infoViewUI->Display(obj);
+    infoViewUI->Refresh();
+  }
+  void Refresh() override {
+    if (infoViewUI) infoViewUI->Refresh();
+  }
+};
+
+class InfoViewTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    ASSERT_TRUE(StartBattle(0));
+    Map()->LoadAIUnitsWithUnitsDic(
+        {UnitData{.coordY = 7, .coordX = 12, .unitNum = 20}, UnitData{.coordY = 8, .coordX = 13, .unitNum = 19}},
+        OwnerEnemy);
+    Map()->LoadAIUnitsWithUnitsDic({UnitData{.coordY = 13, .coordX = 6, .unitNum = 12}}, OwnerFriend);
+    assets->Add(kBattleInfoMenuUIPath, R"({
+      "name": "BattleInfoMenuUI",
+      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "children": [{"include": "Prefab/UI/Views/InfoViewUI"}]
+    })");
+    UIManager::RegisterUIClass<InfoMenuStandIn>("BattleInfoMenuUI");
+  }
+  InfoViewUI& OpenMenu(bool enemies) {
+    auto* menu = Open<InfoMenuStandIn>(kBattleInfoMenuUIPath, {UIArg(enemies)});
+    EXPECT_NE(menu, nullptr);
+    return *menu->infoViewUI;
+  }
+  static std::vector<HeroInfoItemUI*> Rows(InfoViewUI& view) {
+    std::vector<HeroInfoItemUI*> shown;
+    for (UIBaseItem* item : view.itemPool.GetItemList())
+      if (item->gameObject()->activeSelf()) shown.push_back(dynamic_cast<HeroInfoItemUI*>(item));
+    return shown;
+  }
+  static std::vector<engine::Component*> Views(InfoViewUI& view) {
+    return {view.subInfoViewUI.Get(), view.armsViewUI.Get(), view.abilityViewUI.Get(), view.equipViewUI.Get(),
+            view.skillViewUI.Get()};
+  }
+  static int ShownView(InfoViewUI& view) {
+    int shown = -1, count = 0;
+    std::vector<engine::Component*> views = Views(view);
+    for (int i = 0; i < 5; ++i)
+      if (views[i]->gameObject()->activeSelf()) shown = i, ++count;
+    return count == 1 ? shown : -2;
+  }
+};
+
+TEST_F(InfoViewTest, OwnUnitsComeBeforeFriendsEachByGeneralNumber) {
+  InfoViewUI& view = OpenMenu(false);
+  std::vector<HeroInfoItemUI*> rows = Rows(view);
+  ASSERT_EQ(rows.size(), Map()->playerUnits.size() + Map()->friendUnits.size());
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const Unit& a = *rows[i - 1]->unit;
+    const Unit& b = *rows[i]->unit;
+    if (a.owner == b.owner)
+      EXPECT_LT(a.info->hero.num, b.info->hero.num);
+    else
+      EXPECT_EQ(a.owner, OwnerPlayer) << "own units first";
+  }
+  EXPECT_EQ(view.nowSelectHero.Get(), rows[0]->unit.Get());
+  EXPECT_TRUE(rows[0]->selectMask->activeSelf());
+  EXPECT_FALSE(rows[1]->selectMask->activeSelf());
+  EXPECT_TRUE(view.subInfo->isOn());
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeLegend);
+  RunFrames(1);
+  for (const std::string& problem : TextLayoutProblems(*view.gameObject())) ADD_FAILURE() << problem;
+  InfoScreenshot("infoview");
+}
+
+TEST_F(InfoViewTest, TheEnemyListIsByGeneralNumberAndShowsNoCounts) {
+  InfoViewUI& view = OpenMenu(true);
+  std::vector<HeroInfoItemUI*> rows = Rows(view);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_LT(rows[0]->unit->info->hero.num, rows[1]->unit->info->hero.num);
+  EXPECT_EQ(view.subInfoViewUI->tuichuTitle->text, "");
+}
+
+TEST_F(InfoViewTest, TheHeaderShowsTheUnitAndItsStatusLine) {
+  Unit& unit = *Map()->playerUnits.at(0);
+  unit.info->charState = CharState{};
+  InfoViewUI& view = OpenMenu(false);
+  Unit* shown = view.nowSelectHero.Get();
+  ASSERT_NE(shown, nullptr);
+  const InfoComponent& general = *shown->info;
+  EXPECT_EQ(view.heroName->text, UITools::GetText(general.hero.name));
+  EXPECT_EQ(view.lv->text, UITools::GetText(4, {std::to_string(general.level)}));
+  EXPECT_EQ(view.hpNum->text, std::to_string(general.currentHPV) + "/" + std::to_string(general.maxHP));
+  EXPECT_EQ(view.expNum->text, std::to_string(general.currentExp) + "/100");
+
+  shown->info->charState = CharState{};
+  view.Refresh();
+  EXPECT_EQ(view.state->text, UITools::GetText(17));
+  shown->info->charState = CharState{.poison = 1, .buffAttack = 1};
+  view.Refresh();
+  EXPECT_EQ(view.state->text, UITools::GetText(19) + "," + UITools::GetText(24));
+  EXPECT_EQ(view.abilityViewUI->stats.gongjiNum->color, kGreen);
+  EXPECT_EQ(view.subInfoViewUI->stats.gongjiNum->color, kGreen);
+  EXPECT_EQ(view.subInfoViewUI->stats.yidongNum->color, kWhite);
+  shown->info->charState = CharState{};
+  view.Refresh();
+  EXPECT_EQ(view.abilityViewUI->stats.gongjiNum->color, kWhite);
+}
+
+TEST_F(InfoViewTest, EachTabShowsOnlyItsViewAndEachOpeningStartsAgain) {
+  InfoViewUI& view = OpenMenu(false);
+  view.skill->SetIsOn(true);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeMagic);
+  EXPECT_EQ(view.curType, InfoViewUI::kSubMenuTypeMagic);
+  view.arms->SetIsOn(true);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeTeam);
+  view.equip->SetIsOn(true);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeEquipment);
+  view.Display({UIArg(false)});
+  EXPECT_EQ(view.curType, InfoViewUI::kSubMenuTypeLegend);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeLegend);
+  EXPECT_TRUE(view.subInfo->isOn());
+}
+
+TEST_F(InfoViewTest, ARowSelectsItsUnitOnlyWhileTheMenuIsShown) {
+  InfoViewUI& view = OpenMenu(false);
+  view.ability->SetIsOn(true);
+  std::vector<HeroInfoItemUI*> rows = Rows(view);
+  ASSERT_GE(rows.size(), 2u);
+  rows[1]->select->onClick.Invoke();
+  EXPECT_EQ(view.nowSelectHero.Get(), rows[1]->unit.Get());
+  EXPECT_EQ(view.curType, InfoViewUI::kSubMenuTypeAbility) << "the tab stays";
+  EXPECT_TRUE(rows[1]->selectMask->activeSelf());
+  EXPECT_FALSE(rows[0]->selectMask->activeSelf());
+
+  Manager().GetUI(kBattleInfoMenuUIPath)->gameObject()->SetActive(false);
+  rows[0]->select->onClick.Invoke();
+  EXPECT_EQ(view.nowSelectHero.Get(), rows[1]->unit.Get());
+}
+
+TEST_F(InfoViewTest, WithoutASelectedUnitTheTabsChangeNothing) {
+  InfoViewUI& view = OpenMenu(false);
+  view.nowSelectHero = nullptr;
+  view.ShowSubView(InfoViewUI::kSubMenuTypeMagic, true);
+  EXPECT_EQ(view.curType, InfoViewUI::kSubMenuTypeLegend);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeLegend);
+  view.Refresh();
+}
+
+}  // namespace
+
+#endif
