@@ -13,6 +13,7 @@
 #include "battle/AnimationComponent.h"
 #include "battle/GameLayer.h"
 #include "battle/Unit.h"
+#include "bench/CrowdedBattle.h"
 #include "engine/Engine.h"
 #include "foundation/kit/GameHooks.h"
 #include "tests/battle/support/AutoPlay.h"
@@ -59,7 +60,7 @@ class BusyBattle {
     // The first turn begins; then the driver stands still so nobody acts on their own.
     for (int frame = 0; frame < kSettleFrames && !map_->isUpDate; ++frame) engine::Engine::Get().RunFrame();
     map_->isUpDate = false;
-    AddUnits();
+    AddEnemiesUntil(*map_, kUnits);
     UnitList units = map_->AllDisplayUnits();
     if (units.size() < kUnits) return false;
     size_t next = 0;
@@ -124,28 +125,6 @@ class BusyBattle {
 
  private:
   static int Key(engine::Vec2 coord) { return static_cast<int>(coord.x) * 10000 + static_cast<int>(coord.y); }
-
-  // Enemies of heroes not yet on the map, on free tiles, until the battle has its 60 units.
-  void AddUnits() {
-    std::set<int> onMap;
-    for (Unit* unit : map_->AllUnits()) onMap.insert(unit->info->hero.num);
-    std::vector<UnitData> added;
-    size_t missing = kUnits - std::min(kUnits, map_->AllDisplayUnits().size());
-    engine::Vec2 from{0, 0};
-    for (const HeroData& hero : BattleProgram::Data().heroDic) {
-      if (added.size() >= missing) break;
-      if (onMap.count(hero.num) || !BattleProgram::Data().UnitInfoWithNum(hero.num)) continue;
-      engine::Vec2 coord = map_->EmptyCoordFoundFrom(from);
-      from = {coord.x + 2, coord.y};
-      UnitData unit;
-      unit.unitNum = hero.num;
-      unit.coordX = static_cast<int>(coord.x);
-      unit.coordY = static_cast<int>(coord.y);
-      unit.aiType = AiTypeData{};
-      added.push_back(unit);
-    }
-    map_->LoadAIUnitsWithUnitsDic(added, OwnerEnemy);
-  }
 
   // A free tile the unit can stand on a few steps away in a straight line.
   std::optional<engine::Vec2> WalkTarget(const Unit& unit) {

@@ -21,6 +21,7 @@
 
 #include "battle/GameLayer.h"
 #include "battle/Unit.h"
+#include "bench/CrowdedBattle.h"
 #include "bench/Samples.h"
 #include "drama/DramaComponents.h"
 #include "engine/Camera.h"
@@ -75,7 +76,7 @@ class HudBattle {
     map_->isUpDate = false;  // nobody acts on their own
     hud_ = ScreensBattleHud::Hud();
     if (!hud_ || !hud_->unitInfo || !hud_->tileInfo) return (why = "the battle opened no HUD"), false;
-    AddUnits();
+    AddEnemiesUntil(*map_, kBars);
     engine::GameObject* bars = hud_->unitInfo;
     for (int i = 0; i < bars->transform().childCount(); ++i)
       if (auto* bar = bars->transform().GetChild(i)->gameObject()->GetComponent<UnitInfoItemUI>();
@@ -105,28 +106,6 @@ class HudBattle {
   engine::Camera* camera = nullptr;
 
  private:
-  // Enemies of heroes not yet on the map, on free tiles, until the battle has its 40 units.
-  void AddUnits() {
-    std::set<int> onMap;
-    for (Unit* unit : map_->AllUnits()) onMap.insert(unit->info->hero.num);
-    std::vector<UnitData> added;
-    size_t missing = kBars - std::min(kBars, map_->AllDisplayUnits().size());
-    engine::Vec2 from{0, 0};
-    for (const HeroData& hero : BattleProgram::Data().heroDic) {
-      if (added.size() >= missing) break;
-      if (onMap.count(hero.num) || !BattleProgram::Data().UnitInfoWithNum(hero.num)) continue;
-      engine::Vec2 coord = map_->EmptyCoordFoundFrom(from);
-      from = {coord.x + 2, coord.y};
-      UnitData unit;
-      unit.unitNum = hero.num;
-      unit.coordX = static_cast<int>(coord.x);
-      unit.coordY = static_cast<int>(coord.y);
-      unit.aiType = AiTypeData{};
-      added.push_back(unit);
-    }
-    if (!added.empty()) map_->LoadAIUnitsWithUnitsDic(added, OwnerEnemy);
-  }
-
   // Numbers over a block of tiles around the first player unit, shown as the battle shows a
   // movement range.
   bool AddNumbers() {
