@@ -20,4 +20,7 @@ void RegisterScreens() {
   RegisterBookScreens(hooks);
   RegisterShopScreens(hooks);
   RegisterInfoScreens(hooks);
+  RegisterInfoMenuScreens(hooks);
+  RegisterHeroViewScreens(hooks);
+  RegisterReadyScreens(hooks);
 }

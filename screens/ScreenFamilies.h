@@ -17,3 +17,6 @@ void RegisterEquipScreens(GameHooks& hooks);       // screens/prepare: equipment
 void RegisterBookScreens(GameHooks& hooks);        // screens/prepare: the encyclopedia
 void RegisterShopScreens(GameHooks& hooks);        // screens/prepare: the money shop and inventory views
 void RegisterInfoScreens(GameHooks& hooks);        // screens/battle: the unit information views
+void RegisterInfoMenuScreens(GameHooks& hooks);    // screens/battle: the battle information menu
+void RegisterHeroViewScreens(GameHooks& hooks);    // screens/prepare: the hero view, its rows and the fruits
+void RegisterReadyScreens(GameHooks& hooks);       // screens/prepare: the preparation menu and its trade boxes

@@ -1,0 +1,7 @@
+// Registers the hero view, its general rows and the fruit pop-up.
+#include "foundation/kit/GameHooks.h"
+#include "foundation/ui/UIManager.h"
+#include "screens/ScreenFamilies.h"
+#include "screens/prepare/ReadyViewUI.h"
+
+void RegisterHeroViewScreens(GameHooks&) { UIManager::RegisterUIClass<ReadyViewUI>("ReadyViewUI"); }
