@@ -5,7 +5,7 @@
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/data/SundryUnit.h"
 
-inline constexpr const char* kFightReadyUIPath = "Prefab/UI/FightReadyUI";
+#include "screens/prepare/FightReadyUI.h"
 
 namespace ShopTrade {
 
