@@ -117,9 +117,21 @@ void InfoViewUI::OnDisplay(const UIArgs& obj) {
   curType = kSubMenuTypeLegend;
   // An empty side selects nobody.
   nowSelectHero = nullptr;
-  if (!list.empty()) SetNowHero(list.front());
+  if (list.empty())
+    ShowNobody();
+  else
+    SetNowHero(list.front());
   if (engine::ScrollRect* scroll = infoView.Get()) scroll->SetHorizontalNormalizedPosition(0);
   if (subInfo.Get()) subInfo->SetIsOn(true);
+}
+
+void InfoViewUI::ShowNobody() {
+  // The view serves both sides: nothing of the other side's unit may stay on show.
+  ShowOnly(nullptr, {subInfoViewUI.Get(), armsViewUI.Get(), abilityViewUI.Get(), equipViewUI.Get(), skillViewUI.Get()});
+  for (const engine::Ref<engine::Text>* text : {&heroName, &lv, &type, &hpNum, &mpNum, &expNum, &state})
+    SetLabel(*text, "");
+  for (engine::Slider* bar : {hp.Get(), mp.Get(), exp.Get()})
+    if (bar) bar->SetValueWithoutNotify(0);
 }
 
 void InfoViewUI::SetNowHero(Unit* unit) {

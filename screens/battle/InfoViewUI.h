@@ -74,5 +74,7 @@ class InfoViewUI : public UIViewBase {
   void ShowSubView(kSubMenuType menuType, bool value);
 
  private:
+  // An empty side: a blank header and no tab.
+  void ShowNobody();
   bool poolMade_ = false;
 };

@@ -91,10 +91,12 @@ std::vector<int> TroopTypesFor(const std::vector<TeamData>& teams, kItemType slo
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
+  // A name a code table lacks comes as "": it takes no place, so no "、、" shows.
   std::string joined;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) joined += "、";
-    joined += names[i];
+  for (const std::string& name : names) {
+    if (name.empty()) continue;
+    if (!joined.empty()) joined += "、";
+    joined += name;
   }
   return joined;
 }

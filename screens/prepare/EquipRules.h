@@ -69,5 +69,5 @@ int DetailAbility(const EquipmentData& item, int level);
 // order of first appearance in the troop table.
 std::vector<int> TroopTypesFor(const std::vector<TeamData>& teams, kItemType slot, int kind);
 
-// Texts joined by "、".
+// Texts joined by "、", empty ones left out.
 std::string JoinNames(const std::vector<std::string>& names);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/GameLayer.h"
+#include "foundation/data/DataCache.h"
 #include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/HeroInfoItemUI.h"
@@ -176,6 +177,48 @@ TEST_F(InfoViewTest, WithoutASelectedUnitTheTabsChangeNothing) {
   EXPECT_EQ(view.curType, InfoViewUI::kSubMenuTypeLegend);
   EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeLegend);
   view.Refresh();
+}
+
+TEST_F(InfoViewTest, TheListIsOrderedByOwnerThenNumberNotByPlace) {
+  auto unitOf = [](int heroNum, int owner) {
+    const HeroData* row = DataCache::GetInstance().HeroWithNum(heroNum);
+    Unit* unit = engine::CreateGameObject("listed " + std::to_string(heroNum))->AddComponent<Unit>();
+    unit->info = std::make_shared<InfoComponent>(*row);
+    unit->owner = owner;
+    return unit;
+  };
+  const std::vector<Unit*> own = {unitOf(5, OwnerPlayer), unitOf(2, OwnerPlayer)};
+  const std::vector<Unit*> friends = {unitOf(3, OwnerFriend), unitOf(1, OwnerFriend)};
+  const std::vector<Unit*> enemies = {unitOf(7, OwnerEnemy), unitOf(4, OwnerEnemy)};
+  auto numbers = [](const std::vector<Unit*>& units) {
+    std::vector<int> shown;
+    for (const Unit* unit : units) shown.push_back(unit->info->hero.num);
+    return shown;
+  };
+  EXPECT_EQ(numbers(InfoUnitOrder(own, friends, enemies, false)), (std::vector<int>{2, 5, 1, 3}));
+  EXPECT_EQ(numbers(InfoUnitOrder(own, friends, enemies, true)), (std::vector<int>{4, 7}));
+}
+
+TEST_F(InfoViewTest, AnEmptySideSelectsNobodyAndShowsNothingOfTheOtherSide) {
+  InfoViewUI& view = OpenMenu(false);
+  view.skill->SetIsOn(true);
+  ASSERT_FALSE(view.heroName->text.empty());
+  const UnitList enemies = Map()->enemyUnits;
+  Map()->enemyUnits.clear();
+  view.Display({UIArg(true)});
+  view.Refresh();
+  EXPECT_EQ(view.nowSelectHero.Get(), nullptr);
+  EXPECT_TRUE(Rows(view).empty());
+  for (engine::Text* text : {view.heroName.Get(), view.lv.Get(), view.type.Get(), view.hpNum.Get(), view.mpNum.Get(),
+                             view.expNum.Get(), view.state.Get()})
+    EXPECT_EQ(text->text, "") << text->gameObject()->name();
+  EXPECT_FLOAT_EQ(view.hp->value(), 0);
+  for (engine::Component* shown : Views(view)) EXPECT_FALSE(shown->gameObject()->activeSelf()) << shown->TypeName();
+  // The side filled again shows its first unit.
+  Map()->enemyUnits = enemies;
+  view.Display({UIArg(true)});
+  EXPECT_NE(view.nowSelectHero.Get(), nullptr);
+  EXPECT_EQ(ShownView(view), InfoViewUI::kSubMenuTypeLegend);
 }
 
 }  // namespace

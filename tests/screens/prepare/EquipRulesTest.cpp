@@ -157,6 +157,8 @@ TEST(EquipRulesTest, TroopTypesAreListedOnceInTableOrderAndJoined) {
   EXPECT_EQ(JoinNames({"步兵", "骑兵", "弓兵"}), "步兵、骑兵、弓兵");
   EXPECT_EQ(JoinNames({"步兵"}), "步兵");
   EXPECT_EQ(JoinNames({}), "");
+  // A troop type without a name leaves no empty place between the others.
+  EXPECT_EQ(JoinNames({"", "步兵", "", "弓兵", ""}), "步兵、弓兵");
 }
 
 TEST(EquipRulesTest, AMissingCodeGivesNoTextAndNoThrow) {
