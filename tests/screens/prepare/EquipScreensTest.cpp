@@ -386,6 +386,33 @@ TEST_F(EquipScreensTest, BothPanelsFitTheirTextsAndBlockWhatLiesBehind) {
   if (file) Screenshot(std::string(file) + ".info.png");
 }
 
+TEST_F(EquipScreensTest, TraditionalChineseAndTheLongestTroopLineFit) {
+  // The other tests draw the simplified table; the panels here are built in the traditional one.
+  Data().SetLanguage(DataCache::zhtw);
+  // The armour kind the most troop types wear gives the card's longest line.
+  const DataCache& data = Data();
+  const EquipmentData* widest = nullptr;
+  size_t most = 0;
+  for (const EquipmentData& armour : data.armorDic)
+    if (size_t count = TroopTypesFor(data.teamList, kTypeArmor, armour.type).size(); count > most)
+      most = count, widest = &armour;
+  ASSERT_NE(widest, nullptr);
+  troop.armorType = {widest->type};
+  general->armor = Piece(kTypeArmor, widest->type, 5, EEAssistHP, 50);
+  Bag::GetInstance().armorUnits = {Piece(kTypeArmor, widest->type, 8, EEAssistDefend, 3)};
+  ChangeEquipUI& panel = OpenChange(kTypeArmor);
+  Rows(panel)[0]->Show();
+  EXPECT_EQ(panel.hp->text, UITools::GetText(84));
+  RunFrames(1);
+  for (const std::string& problem : TextLayoutProblems(*panel.gameObject())) ADD_FAILURE() << problem;
+  EquipInfoUI& card = Details(*widest, 0, 1);
+  RunFrames(1);
+  EXPECT_NE(card.bingzhong->text.find("、"), std::string::npos);
+  for (const std::string& problem : TextLayoutProblems(*card.gameObject())) ADD_FAILURE() << problem;
+  if (const char* file = std::getenv("EQUIP_SCREENSHOT")) Screenshot(std::string(file) + ".zhtw.png");
+  Data().SetLanguage(DataCache::zh);
+}
+
 }  // namespace
 
 #endif
