@@ -224,6 +224,14 @@ TEST_F(ReadyViewTest, SlotButtonsOpenTheChangePopUpWithTheGeneralAndTheSlot) {
     EXPECT_EQ(change->currentItemType, slot);
     change->Close();
   }
+  // Taking the weapon off in the pop-up shows on the sheet at once.
+  ASSERT_NE(General(5)->weapon, nullptr);
+  view.weaponShow->onClick.Invoke();
+  ChangeEquipUI* change = OpenPanel<ChangeEquipUI>(kChangeEquipUIPath);
+  ASSERT_NE(change, nullptr);
+  change->unEq->onClick.Invoke();
+  EXPECT_EQ(General(5)->weapon, nullptr);
+  EXPECT_EQ(view.weaponName->text, UITools::GetText(38));
 }
 
 TEST_F(ReadyViewTest, ARowTapMovesTheSelectionAndKeepsThePage) {
@@ -346,6 +354,7 @@ TEST_F(ReadyViewTest, AnUnknownHeroClosesTheFruitPopUpAtOnce) {
 }
 
 TEST_F(ReadyViewTest, EveryPageAndThePopUpFitInBothTables) {
+  const char* screenshot = std::getenv("HERO_SCREENSHOT");
   for (const FruitKind& kind : kFruitKinds) GiveFruits(kind.sundryNum, 12);
   for (DataCache::Language language : {DataCache::zh, DataCache::zhtw}) {
     Data().SetLanguage(language);
@@ -354,35 +363,22 @@ TEST_F(ReadyViewTest, EveryPageAndThePopUpFitInBothTables) {
       ReadyViewUI& view = ShowHeroView();
       for (ReadyHeroInfoItemUI* row : ShownRows(view))
         if (row->unit->hero.num == hero) row->select->onClick.Invoke();
-      for (engine::Toggle* page : {view.bingzhong.Get(), view.skill.Get(), view.attributeTab.Get()}) {
+      const bool pictured = screenshot && language == DataCache::zh && hero == 2;
+      for (auto [page, suffix] : {std::pair{view.bingzhong.Get(), ".troop.png"},
+                                  std::pair{view.skill.Get(), ".skill.png"}, std::pair{view.attributeTab.Get(), ""}}) {
         page->SetIsOn(true);
         for (const std::string& problem : TextLayoutProblems(*view.gameObject()))
           ADD_FAILURE() << "language " << language << ", hero " << hero << ": " << problem;
+        if (pictured) RenderScreenshot(std::string(screenshot) + suffix);
       }
       UseGuoUI* fruits = OpenFruits(view);
       ASSERT_NE(fruits, nullptr);
       for (const std::string& problem : TextLayoutProblems(*fruits->gameObject()))
         ADD_FAILURE() << "language " << language << ", fruits of hero " << hero << ": " << problem;
+      if (pictured) RenderScreenshot(std::string(screenshot) + ".guo.png");
       fruits->Close();
     }
   }
-}
-
-TEST_F(ReadyViewTest, Screenshot) {
-  const char* file = std::getenv("HERO_SCREENSHOT");
-  if (!file) GTEST_SKIP() << "HERO_SCREENSHOT not set";
-  for (const FruitKind& kind : kFruitKinds) GiveFruits(kind.sundryNum, 2);
-  General(2)->assist = nullptr;
-  ReadyViewUI& view = ShowHeroView();
-  RunFrames(2);
-  RenderScreenshot(file);
-  view.bingzhong->SetIsOn(true);
-  RenderScreenshot(std::string(file) + ".troop.png");
-  view.skill->SetIsOn(true);
-  RenderScreenshot(std::string(file) + ".skill.png");
-  view.attributeTab->SetIsOn(true);
-  ASSERT_NE(OpenFruits(view), nullptr);
-  RenderScreenshot(std::string(file) + ".guo.png");
 }
 
 }  // namespace
