@@ -289,6 +289,25 @@ TEST_F(ArenaUnitItemUITest, TheEnemysFirstDisplayFacesItBeforeItsMoveIsBuilt) {
   EXPECT_NEAR(X(Enemy()), 0, 0.01f);
 }
 
+TEST_F(ArenaUnitItemUITest, AFallenFighterDisplayedToRetreatFadesOutWhiteNotGrey) {
+  Player().AnimOfDead();
+  Step();
+  Step(1.0f);
+  ASSERT_NEAR(Sprite(Player()).color.r, 0.5f, kTol);
+  // The retreat's fade keeps the colour it reads when built: the display's white.
+  engine::SequencePtr display = Player().AnimOfDisplayWith(false, kArenaActionRetreating);
+  EXPECT_NEAR(display->Duration(), 3.0f, kTol);
+  Step();
+  Step(2.5f);
+  engine::Color fading = Sprite(Player()).color;
+  EXPECT_NEAR(fading.a, 0.25f, 0.2f);
+  EXPECT_NEAR(fading.r, 1, kTol);
+  EXPECT_NEAR(fading.g, 1, kTol);
+  Step(0.5f);
+  EXPECT_NEAR(Sprite(Player()).color.a, 0, kTol);
+  EXPECT_NEAR(Sprite(Player()).color.b, 1, kTol);
+}
+
 TEST_F(ArenaUnitItemUITest, ARetreatFadesOutAndTheNextDisplayBringsItBack) {
   Player().AnimOfActionWithTag(kArenaActionRetreating);
   Step();
