@@ -120,18 +120,26 @@ TEST_F(BattleInfoMenuUITest, EachTabShowsItsViewAloneAndAnOffEventDoesNothing) {
     RunFrames(1);
     for (const std::string& problem : TextLayoutProblems(*menu.gameObject())) ADD_FAILURE() << tab.view << problem;
   }
-  // The conditions tab shows what the menu's refresh wrote.
-  EXPECT_NE(menu.winMessageViewUI->difficulty->text.find(
-                UITools::GetText(140, {std::to_string(Map()->turns), std::to_string(Map()->maxTurns)})),
-            std::string::npos)
-      << menu.winMessageViewUI->difficulty->text;
-
   menu.ShowSubView(BattleInfoMenuUI::kSubMenuTypeBook, false);
   EXPECT_EQ(ShownViews(menu), Views{"InfoViewUI"});
   menu.set->SetIsOn(true);
   menu.ShowSubView(BattleInfoMenuUI::kSubMenuTypeEnemyInfo, false);
   EXPECT_EQ(ShownViews(menu), Views{"SetViewUI"});
   EXPECT_FALSE(menu.myInfo->isOn()) << "one exclusive group";
+}
+
+TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViews) {
+  BattleInfoMenuUI& menu = OpenFromHud();
+  WinMessageViewUI& conditions = *menu.winMessageViewUI;
+  ASSERT_FALSE(conditions.gameObject()->activeSelf());
+  auto turnText = [&] {
+    return UITools::GetText(140, {std::to_string(Map()->turns), std::to_string(Map()->maxTurns)});
+  };
+  EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << "filled at the opening while hidden";
+  Map()->turns += 1;
+  Manager().RefreshActiveUI();
+  EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << conditions.difficulty->text;
+  EXPECT_EQ(ShownViews(menu), Views{"InfoViewUI"});
 }
 
 TEST_F(BattleInfoMenuUITest, TheEnemyTabListsEnemiesAndBackSelectsTheFirstOwnUnit) {
