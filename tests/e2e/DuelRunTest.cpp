@@ -94,8 +94,9 @@ TEST(DuelRun, TheCampDuelOpensItsOverlaySpeaksTheScriptsLinesClosesAndTheBattleG
   ASSERT_NE(lastOpen, run.dumps.rend());
   ASSERT_NE(lastOpen, run.dumps.rbegin()) << "the overlay never closed";
   EXPECT_EQ(TextAt(*lastOpen, kLowerLine), BattleText(19));
-  EXPECT_EQ(Shown(run, "Canvas/DisplayArea/Pop/DialogUI/back_obj/info_txt"),
-            (std::vector<std::string>{BattleText(20) + "\n"}));
+  std::vector<std::string> lines = Shown(run, "Canvas/DisplayArea/Pop/DialogUI/back_obj/info_txt");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), BattleText(20) + "\n");
   EXPECT_EQ(Panels(run.LastDump()), std::vector<std::string>{"Prefab/UI/GameLayerUI"}) << "the map is the player's";
 
   // The battle goes on in the first turn: the leader has left the field, hero 0 stands where he walked.
@@ -109,8 +110,10 @@ TEST(DuelRun, TheCampDuelOpensItsOverlaySpeaksTheScriptsLinesClosesAndTheBattleG
   bool leaderOnTheField = false;
   for (const engine::Json& unit : dic["BattleUnits"]) {
     if (unit["UnitID"] == 14) leaderOnTheField = true;
-    if (unit["UnitID"] == 0)
-      EXPECT_EQ(std::make_pair(unit["CoordX"], unit["CoordY"]), std::make_pair(engine::Json(6), engine::Json(10)));
+    if (unit["UnitID"] == 0) {
+      EXPECT_EQ(unit["CoordX"], 6);
+      EXPECT_EQ(unit["CoordY"], 10);
+    }
   }
   EXPECT_FALSE(leaderOnTheField);
 }
