@@ -1,7 +1,6 @@
 // The encyclopedia view.
 #include "screens/prepare/BookViewUI.h"
 
-#include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/ui/UITools.h"
 #include "screens/prepare/BookItemUI.h"
@@ -18,16 +17,6 @@ constexpr int kEffectText = 92;
 
 void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
-}
-
-// A code without a row in its table reads as nothing; the table is named in the log.
-std::string CodeText(const std::map<int, int>& table, int code, const char* tableName) {
-  std::optional<int> key = CodeTextKey(table, code);
-  if (!key) {
-    engine::Log::Warning(std::string("BookViewUI: ") + tableName + " has no code " + std::to_string(code));
-    return "";
-  }
-  return UITools::GetText(*key);
 }
 
 }  // namespace
