@@ -32,3 +32,9 @@ std::optional<bool> IsTreasureObtained(const EquipmentData& item, const Treasure
     default: return std::nullopt;
   }
 }
+
+std::optional<int> CodeTextKey(const std::map<int, int>& table, int code) {
+  auto found = table.find(code);
+  if (found == table.end()) return std::nullopt;
+  return found->second;
+}

@@ -1,6 +1,7 @@
 // What the encyclopedia lists and how it reads the collection: treasures are the weapon, armour
 // and assist rows priced below 0, and one counts as obtained when its number is in its kind's set.
 #pragma once
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,3 +23,6 @@ std::vector<const EquipmentData*> TreasureList(const std::vector<EquipmentData>&
 
 // Whether the treasure is in its kind's set; none for a row of any other kind.
 std::optional<bool> IsTreasureObtained(const EquipmentData& item, const TreasureCollection& collection);
+
+// The text number a code table gives `code`, or none when the table has no such code.
+std::optional<int> CodeTextKey(const std::map<int, int>& table, int code);

@@ -1,6 +1,7 @@
 // The encyclopedia view.
 #include "screens/prepare/BookViewUI.h"
 
+#include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/ui/UITools.h"
 #include "screens/prepare/BookItemUI.h"
@@ -17,6 +18,16 @@ constexpr int kEffectText = 92;
 
 void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
+}
+
+// A code without a row in its table reads as nothing; the table is named in the log.
+std::string BookCodeText(const std::map<int, int>& table, int code, const char* tableName) {
+  std::optional<int> key = CodeTextKey(table, code);
+  if (!key) {
+    engine::Log::Warning(std::string("BookViewUI: ") + tableName + " has no code " + std::to_string(code));
+    return "";
+  }
+  return UITools::GetText(*key);
 }
 
 }  // namespace
@@ -81,7 +92,7 @@ void BookViewUI::Refresh() {
     Show(type, KindLine(item));
   const DataCache& data = DataCache::GetInstance();
   Show(effe, UITools::GetText(kEffectText) +
-                 CodeText(data.constantEquipEffectCode, item.numEffect, "the equipment effect table"));
+                 BookCodeText(data.constantEquipEffectCode, item.numEffect, "the equipment effect table"));
   Show(get, UITools::GetText(item.get));
   Show(tips, UITools::GetText(item.dspt));
 }
@@ -90,12 +101,14 @@ std::string BookViewUI::KindLine(const EquipmentData& item) const {
   const DataCache& data = DataCache::GetInstance();
   switch (item.itemType) {
     case kTypeWeapon:
-      return UITools::GetText(kEquipKindText, {CodeText(data.constantWeaponType, item.type, "the weapon kind table")});
+      return UITools::GetText(kEquipKindText,
+                              {BookCodeText(data.constantWeaponType, item.type, "the weapon kind table")});
     case kTypeArmor:
-      return UITools::GetText(kEquipKindText, {CodeText(data.constantArmorType, item.type, "the armour kind table")});
+      return UITools::GetText(kEquipKindText,
+                              {BookCodeText(data.constantArmorType, item.type, "the armour kind table")});
     default:
       return UITools::GetText(kAssistTroopText,
-                              {CodeText(data.constantTeamTypeCode, item.teamEnable, "the troop type table")});
+                              {BookCodeText(data.constantTeamTypeCode, item.teamEnable, "the troop type table")});
   }
 }
 

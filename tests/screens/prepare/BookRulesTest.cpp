@@ -48,6 +48,12 @@ TEST(BookRulesTest, ATreasureIsObtainedWhenItsNumberIsInTheSetOfItsOwnKind) {
     EXPECT_EQ(IsTreasureObtained(c.item, collection), c.obtained) << c.item.num << " of kind " << c.item.itemType;
 }
 
+TEST(BookRulesTest, ACodeMissingFromItsTableHasNoText) {
+  const std::map<int, int> table = {{0, 470}, {27, 497}};
+  EXPECT_EQ(CodeTextKey(table, 27), 497);
+  EXPECT_EQ(CodeTextKey(table, 5), std::nullopt);
+}
+
 TEST(BookRulesTest, TheKindsAreTheShopsItemKinds) {
   const std::vector<int> weapons = {8}, armour = {}, assists = {};
   const TreasureCollection collection{weapons, armour, assists};
