@@ -311,6 +311,10 @@ TEST_F(ShopViewTest, TreasuresAndWornPiecesAreNotForSaleButTheInventoryListsThem
   ShowBag();
   EXPECT_TRUE(inventory.all->isOn());
   EXPECT_EQ(InventoryPieces(inventory).size(), 6u);
+  // Shown again with the full list already chosen: rebuilt all the same.
+  bag.assistUnits.push_back(Piece(Data().AssistWithNum(0)));
+  ShowBag();
+  EXPECT_EQ(InventoryPieces(inventory).size(), 7u);
 }
 
 TEST_F(ShopViewTest, TheInventoryShowsStacksWithTheirCount) {
