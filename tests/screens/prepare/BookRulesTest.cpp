@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "screens/prepare/BookRules.h"
+// The preparation menu builds the encyclopedia beside the shop in one file: both headers together.
+#include "screens/prepare/BookViewUI.h"
+#include "screens/prepare/ReadyShopViewUI.h"
 
 namespace {
 
@@ -49,6 +52,15 @@ TEST(BookRulesTest, ACodeMissingFromItsTableHasNoText) {
   const std::map<int, int> table = {{0, 470}, {27, 497}};
   EXPECT_EQ(CodeTextKey(table, 27), 497);
   EXPECT_EQ(CodeTextKey(table, 5), std::nullopt);
+}
+
+TEST(BookRulesTest, TheKindsAreTheShopsItemKinds) {
+  const std::vector<int> weapons = {8}, armour = {}, assists = {};
+  const TreasureCollection collection{weapons, armour, assists};
+  EXPECT_EQ(IsTreasureObtained(Row(8, -1, kTypeWeapon), collection), true);
+  EXPECT_EQ(IsTreasureObtained(Row(8, -1, kTypeSundry), collection), std::nullopt);
+  ReadyShopViewUI shop;
+  EXPECT_EQ(shop.currentItemType, kTypeSundry);
 }
 
 }  // namespace

@@ -169,6 +169,67 @@ TEST_F(ShopViewTest, AfterATradeTheMoneyAndSellableListChangeTheGoodsStay) {
   EXPECT_TRUE(SellablePieces(view).empty());
 }
 
+TEST_F(ShopViewTest, GoodsRowsTellTheNewPiecesLevelThePriceAndWhatEachKindDoes) {
+  // A plain sword, a fan and a double sword (both raise willpower).
+  const_cast<ShopData*>(Data().CurrentShop())->weaponsEnable = {0, 15, 18};
+  Bag::GetInstance().AddSundry(Data().SundryWithNum(0), 2);
+  auto effect = [](const EquipmentData& item) {
+    return UITools::GetText(Data().constantEquipEffectCode.at(item.numEffect));
+  };
+  ReadyShopViewUI& view = ShowShop();
+  struct Expected {
+    std::string level, des;
+  };
+  auto check = [&](const std::vector<Expected>& expected) {
+    std::vector<ShopItemUI*> rows = Shown<ShopItemUI>(*view.shopItemPool);
+    ASSERT_EQ(rows.size(), expected.size()) << "kind " << view.currentItemType;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const EquipmentData& item = *rows[i]->equipmentData;
+      EXPECT_EQ(rows[i]->itemName->text, UITools::GetText(item.name)) << item.num;
+      EXPECT_EQ(rows[i]->price->text, UITools::GetText(96, {std::to_string(item.price)})) << item.num;
+      EXPECT_EQ(rows[i]->itemLv->text, expected[i].level) << item.num;
+      EXPECT_EQ(rows[i]->des->text, expected[i].des) << item.num;
+      if (item.itemType != kTypeSundry) EXPECT_EQ(rows[i]->num->text, "") << item.num;
+    }
+  };
+  const std::string newPiece = UITools::GetText(4, {"1"});
+  check({{newPiece, UITools::GetText(7) + "20"},
+         {newPiece, UITools::GetText(6) + "20"},
+         {newPiece, UITools::GetText(6) + "20"}});
+
+  view.armor->SetIsOn(true);
+  const EquipmentData& vest = *Data().ArmorWithNum(0);
+  check({{newPiece, UITools::GetText(8) + std::to_string(vest.valueAbility)},
+         {newPiece, UITools::GetText(8) + std::to_string(Data().ArmorWithNum(3)->valueAbility)}});
+
+  // An assist item's effect goes without its value; a consumable's with it, when above 0.
+  view.assist->SetIsOn(true);
+  std::vector<Expected> assists;
+  for (int num : Data().CurrentShop()->assistsEnable) assists.push_back({"", effect(*Data().AssistWithNum(num))});
+  check(assists);
+  view.item->SetIsOn(true);
+  std::vector<Expected> sundries;
+  for (int num : Data().CurrentShop()->sundriesEnable) {
+    const EquipmentData& sundry = *Data().SundryWithNum(num);
+    sundries.push_back({"", effect(sundry) + (sundry.valueEffect > 0 ? "+" + std::to_string(sundry.valueEffect) : "")});
+  }
+  check(sundries);
+  std::vector<ShopItemUI*> rows = Shown<ShopItemUI>(*view.shopItemPool);
+  EXPECT_EQ(rows[0]->num->text, UITools::GetText(170, {"2"}));
+  EXPECT_EQ(rows[1]->num->text, UITools::GetText(170, {"0"}));
+
+  // Showing a kind puts both lists, longer than their views here, at their tops.
+  for (int num : Data().CurrentShop()->sundriesEnable) Bag::GetInstance().AddSundry(Data().SundryWithNum(num), 1);
+  view.Refresh();
+  view.shopScrollView->SetVerticalNormalizedPosition(0);
+  view.bagScrollView->SetVerticalNormalizedPosition(0);
+  ASSERT_LT(view.shopScrollView->verticalNormalizedPosition(), 0.5f);
+  ASSERT_LT(view.bagScrollView->verticalNormalizedPosition(), 0.5f);
+  view.ShowSubView(kTypeSundry, true);
+  EXPECT_FLOAT_EQ(view.shopScrollView->verticalNormalizedPosition(), 1);
+  EXPECT_FLOAT_EQ(view.bagScrollView->verticalNormalizedPosition(), 1);
+}
+
 TEST_F(ShopViewTest, SaleRowsShowPriceTimesLevelAndAssistItemsTheirPlainPrice) {
   Bag& bag = Bag::GetInstance();
   EquipmentData sword = *Data().WeaponWithNum(0);
@@ -250,6 +311,10 @@ TEST_F(ShopViewTest, TreasuresAndWornPiecesAreNotForSaleButTheInventoryListsThem
   ShowBag();
   EXPECT_TRUE(inventory.all->isOn());
   EXPECT_EQ(InventoryPieces(inventory).size(), 6u);
+  // Shown again with the full list already chosen: rebuilt all the same.
+  bag.assistUnits.push_back(Piece(Data().AssistWithNum(0)));
+  ShowBag();
+  EXPECT_EQ(InventoryPieces(inventory).size(), 7u);
 }
 
 TEST_F(ShopViewTest, TheInventoryShowsStacksWithTheirCount) {
@@ -261,6 +326,32 @@ TEST_F(ShopViewTest, TheInventoryShowsStacksWithTheirCount) {
   EXPECT_EQ(rows[0]->sundryUnit, Bag::GetInstance().sundriesUnits.front());
   EXPECT_EQ(rows[0]->infoTxt->text, UITools::GetText(5, {"3"}));
   EXPECT_FALSE(rows[0]->heroObj->activeSelf());
+}
+
+TEST_F(ShopViewTest, InventoryRowsShowTheLevelTheCapOrNothingForAssistItems) {
+  Bag& bag = Bag::GetInstance();
+  bag.weaponUnits = {Piece(Data().WeaponWithNum(0), 2), Piece(Data().WeaponWithNum(0), 3)};
+  bag.assistUnits = {Piece(Data().AssistWithNum(5), 2)};
+  BagViewUI& inventory = ShowBag();
+  std::vector<FightBagItemUI*> rows = Shown<FightBagItemUI>(*inventory.itemPool);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->infoTxt->text, UITools::GetText(4, {"2"}));
+  EXPECT_EQ(rows[1]->infoTxt->text, UITools::GetText(83));
+  EXPECT_EQ(rows[2]->infoTxt->text, "");
+  EXPECT_EQ(rows[2]->nameTxt->text, UITools::GetText(Data().AssistWithNum(5)->name));
+  // The assist filter: the worn ones first, the list back at its top.
+  EquipmentUnitPtr wornRing = Piece(Data().AssistWithNum(0));
+  Data().AllPlayerUnits().back()->assist = wornRing;
+  inventory.assist->SetIsOn(true);
+  EXPECT_EQ(InventoryPieces(inventory), (std::vector<EquipmentUnit*>{wornRing.get(), bag.assistUnits[0].get()}));
+
+  // A list longer than its view starts at its top again whenever it is rebuilt.
+  for (int i = 0; i < 20; ++i) bag.weaponUnits.push_back(Piece(Data().WeaponWithNum(0)));
+  inventory.ShowAll();
+  inventory.bagSR->SetVerticalNormalizedPosition(0);
+  ASSERT_LT(inventory.bagSR->verticalNormalizedPosition(), 0.5f);
+  inventory.ShowAll();
+  EXPECT_FLOAT_EQ(inventory.bagSR->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(ShopViewTest, RowButtonsOpenTheDetailAndAskTheMenusTradeBoxes) {
