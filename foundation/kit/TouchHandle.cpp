@@ -105,6 +105,10 @@ void TouchHandle::Cycle() {
         Drag(axis.x, axis.y);
       }
       if (input.GetMouseButtonUp(0) && isPressDown) Up();
+    } else if (input.GetMouseButtonUp(0)) {
+      // A press that began on the map and ended over the UI is no tap; without this a later
+      // release over the map would end it after all.
+      isPressDown = false;
     }
     float wheel = input.WheelAxis();
     if (wheel != 0 && dis) dis(-(wheel * disValue) * realDelta);

@@ -162,8 +162,8 @@ TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
   EXPECT_EQ(TextAt(DumpAt(run, 9), kMessage + "dramaback_obj/dramainfo_txt"), SceneText("RL0", 11));
 
   // The world map's line, then the story menu.
-  EXPECT_EQ(TextAt(DumpAt(run, 12.5), kDialog + "info_txt"), Page({SceneText("RL0", 12)}));
-  const engine::Json& menu = DumpAt(run, 15);
+  EXPECT_EQ(TextAt(DumpAt(run, 15.5), kDialog + "info_txt"), Page({SceneText("RL0", 12)}));
+  const engine::Json& menu = DumpAt(run, 18);
   EXPECT_EQ(Panels(menu), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
   for (const char* button : {"load_btn", "save_btn", "ready_btn", "fight_btn"})
     EXPECT_EQ(ButtonInteractable(menu, kHud + "ui_obj/" + button), true) << button;
@@ -188,34 +188,34 @@ TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
 
 // The opening, then the sortie from the story menu and on into the first battle.
 std::string SortieScript() {
-  return OpeningScript() + "15.5 tap " + kHud +
-         "ui_obj/fight_btn\n16 dump\n"
-         "16.25 tap " +
+  return OpeningScript() + "18.5 tap " + kHud +
+         "ui_obj/fight_btn\n19 dump\n"
+         "19.25 tap " +
          kRows +
-         "FightHeroItemUI0000/select_btn\n16.5 dump\n"
-         "17 tap " +
-         kSortie +
-         "map_btn\n17.5 dump\n"
-         "18 tap " +
-         kSortie +
-         "FightMapViewUI/Close_btn\n18.5 dump\n"
-         "19 tap " +
-         kSortie +
-         "fight_btn\n19.5 dump\n"
+         "FightHeroItemUI0000/select_btn\n19.5 dump\n"
          "20 tap " +
+         kSortie +
+         "map_btn\n20.5 dump\n"
+         "21 tap " +
+         kSortie +
+         "FightMapViewUI/Close_btn\n21.5 dump\n"
+         "22 tap " +
+         kSortie +
+         "fight_btn\n22.5 dump\n"
+         "23 tap " +
          kPop +
-         "DialogUI/close_btn\n21 dump\n"
-         "21.5 tap " +
+         "DialogUI/close_btn\n24 dump\n"
+         "24.5 tap " +
          kPop +
          "WinMessageUI/Close2_btn\n"
-         "27.25 dump\n27.5 tap " +
+         "30.25 dump\n30.5 tap " +
          kPop +
-         "DialogUI/close_btn\n27.75 dump\n"
-         "28 tap " +
+         "DialogUI/close_btn\n30.75 dump\n"
+         "31 tap " +
          kPop +
-         "DialogUI/close_btn\n28.25 dump\n"
-         "28.5 tap " +
-         kMessage + "close_btn\n29.25 dump\n";
+         "DialogUI/close_btn\n31.25 dump\n"
+         "31.5 tap " +
+         kMessage + "close_btn\n32.25 dump\n";
 }
 
 TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsTheFirstBattle) {
@@ -229,7 +229,7 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_TRUE(UnexpectedErrors(run.ErrorLines()).empty()) << run.errors;
 
   // The three heroes of the party, all fixed by the scene: numbered, counted, enough to fight.
-  const engine::Json& sortie = DumpAt(run, 16);
+  const engine::Json& sortie = DumpAt(run, 19);
   EXPECT_EQ(Top(sortie), "Prefab/UI/FightUI");
   EXPECT_EQ(TextAt(sortie, kSortie + "placeName_txt"), SceneText("RL0", 2));
   const std::string counter = Filled(GameText(127), {"<color=#00FF00>3</color>", "4"});
@@ -245,7 +245,7 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
   EXPECT_FALSE(TextAt(sortie, kRows + "FightHeroItemUI0003/heroName_txt"));
 
   // A fixed hero cannot be taken out: the tap shows him, the sortie stays as it was.
-  const engine::Json& refused = DumpAt(run, 16.5);
+  const engine::Json& refused = DumpAt(run, 19.5);
   std::string tapped = TextAt(sortie, kRows + "FightHeroItemUI0000/heroName_txt").value_or("?");
   EXPECT_EQ(TextAt(refused, kSortie + "heroName_txt").value_or("").rfind(tapped, 0), 0u) << "details of the tapped";
   EXPECT_EQ(TextAt(refused, kSortie + "xianzhi_txt"), counter);
@@ -253,29 +253,29 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
             TextAt(sortie, kRows + "FightHeroItemUI0000/heroNo_txt"));
 
   // The map preview: a numbered marker for each of the four set-ups.
-  const engine::Json& map = DumpAt(run, 17.5);
+  const engine::Json& map = DumpAt(run, 20.5);
   for (int marker = 0; marker < 4; ++marker)
     EXPECT_EQ(TextAt(map, kSortie + "FightMapViewUI/ScrollView_sr/Viewport/Content_rts/FightMapItemUI000" +
                               std::to_string(marker) + "/num_txt"),
               std::to_string(marker + 1));
   EXPECT_FALSE(TextAt(map, kSortie + "FightMapViewUI/ScrollView_sr/Viewport/Content_rts/FightMapItemUI0004/num_txt"));
-  EXPECT_FALSE(ButtonInteractable(DumpAt(run, 18.5), kSortie + "FightMapViewUI/Close_btn")) << "the preview closed";
+  EXPECT_FALSE(ButtonInteractable(DumpAt(run, 21.5), kSortie + "FightMapViewUI/Close_btn")) << "the preview closed";
 
   // Fight: the sortie closes and the march-out line plays, then the battle loads.
-  const engine::Json& marching = DumpAt(run, 19.5);
+  const engine::Json& marching = DumpAt(run, 22.5);
   EXPECT_FALSE(IsOpen(marching, "Prefab/UI/FightUI"));
   EXPECT_EQ(TextAt(marching, kDialog + "info_txt"), Page({SceneText("RL0", 18)}));
 
   // The battle's opening: the story HUD is gone; the conditions pop-up is closed; its dialogue pages turn with taps on
   // the box, though the battle locks the map while its drama runs; then its conditions message.
-  const engine::Json& opening = DumpAt(run, 27.25);
+  const engine::Json& opening = DumpAt(run, 30.25);
   EXPECT_FALSE(IsOpen(opening, "Prefab/UI/DramaLayerUI"));
   EXPECT_EQ(Top(opening), "Prefab/UI/DialogUI");
   EXPECT_EQ(TextAt(opening, kDialog + "info_txt"), Page({SceneText("SL0", 12)}));
-  EXPECT_EQ(TextAt(DumpAt(run, 27.75), kDialog + "info_txt"), Page({SceneText("SL0", 13)}));
-  EXPECT_EQ(TextAt(DumpAt(run, 27.75), kDialog + "nameTxt_txt"), HeroName(0));
-  EXPECT_EQ(TextAt(DumpAt(run, 28.25), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
-  EXPECT_EQ(Panels(DumpAt(run, 29.25)), std::vector<std::string>{"Prefab/UI/GameLayerUI"})
+  EXPECT_EQ(TextAt(DumpAt(run, 30.75), kDialog + "info_txt"), Page({SceneText("SL0", 13)}));
+  EXPECT_EQ(TextAt(DumpAt(run, 30.75), kDialog + "nameTxt_txt"), HeroName(0));
+  EXPECT_EQ(TextAt(DumpAt(run, 31.25), kMessage + "mapback_obj/mapinfo_txt"), SceneText("SL0", 22));
+  EXPECT_EQ(Panels(DumpAt(run, 32.25)), std::vector<std::string>{"Prefab/UI/GameLayerUI"})
       << "the map is the player's, under the battle HUD";
 
   // The battle fought is the scene's next, with the heroes of the sortie on the player's side.

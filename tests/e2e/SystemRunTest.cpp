@@ -85,12 +85,12 @@ std::string SlotRow(const std::string& list, const std::string& item, int slot) 
 }
 
 // A new game on normal, the chapter card closed, then taps at the dialogue box's place every half
-// second until the first scene opens the story menu (at about 13.5 s on the demo); no tap after that,
+// second until the first scene opens the story menu (at about 16.5 s on the demo); no tap after that,
 // so none reaches a figure on the stage.
 std::string NewGameToTheStoryMenu() {
   std::string script = "0.5 tap " + kTitle + "zh_tog\n1 tap " + kTitle + "game_obj/begin_btn\n1.5 tap " + kTitle +
                        "difficulty_obj/normal_btn\n2.5 tap Canvas/DisplayArea/Normal/ChapterUI/close_btn\n";
-  for (int step = 6; step <= 26; ++step) script += std::to_string(step * 0.5 + 0.25) + " click 640 334\n";
+  for (int step = 6; step <= 32; ++step) script += std::to_string(step * 0.5 + 0.25) + " click 640 334\n";
   return script;
 }
 
@@ -106,8 +106,8 @@ TEST(SaveRun, TheStoryMenuSavesToSlotTenAndTheTitleLoadsItBackIntoTheMenu) {
   options.dataDir = data.Path();
 
   const std::string slot10 = SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 10);
-  ProgramRun save = RunProgram(NewGameToTheStoryMenu() + "14 dump\n14.5 tap " + kHud + "ui_obj/save_btn\n15 dump\n" +
-                                   "15.5 tap " + slot10 + "no_btn\n16 dump\n16.5 quit\n",
+  ProgramRun save = RunProgram(NewGameToTheStoryMenu() + "17 dump\n17.5 tap " + kHud + "ui_obj/save_btn\n18 dump\n" +
+                                   "18.5 tap " + slot10 + "no_btn\n19 dump\n19.5 quit\n",
                                options);
   ASSERT_EQ(save.exitCode, 0) << save.errors;
   ExpectNoErrors(save);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "foundation/data/EquipmentData.h"
@@ -61,6 +62,108 @@ TEST(DemoContent, CoversEveryStrategyTypeEffectCodeEquipmentEffectAndTroopType) 
   EXPECT_EQ(weaponKinds.size(), 14u);
   EXPECT_EQ(troopTypes.size(), 27u);  // every troop type but the "all types" code
   EXPECT_GE(Doc(set, "data/HeroData.json").size(), 20u);
+}
+
+// The records of every drama list of a script, sub-dramas included, in file order.
+void CollectRecords(const Json& node, std::vector<Json>& records) {
+  if (node.is_object()) {
+    if (node.contains("InstructType")) records.push_back(node);
+    for (auto& [key, value] : node.items()) CollectRecords(value, records);
+  } else if (node.is_array()) {
+    for (const Json& element : node) CollectRecords(element, records);
+  }
+}
+bool HasRecord(const std::vector<Json>& records, int type, const char* field = nullptr, const Json& value = nullptr) {
+  for (const Json& record : records)
+    if (record["InstructType"] == type && (!field || record.value(field, Json()) == value)) return true;
+  return false;
+}
+
+// What the preparation, the encyclopedia and the duel are shown with in the demo campaign.
+TEST(DemoContent, GivesTheFirstPreparationAndTheFirstDuelEverythingTheyShow) {
+  ContentSet set = contenttest::ReadDemo();
+  auto numbers = [&](const char* file) {
+    std::set<int> found;
+    for (const Json& row : Doc(set, file)) found.insert(row["num"].get<int>());
+    return found;
+  };
+  auto prices = [&](const char* file) {
+    std::map<int, int> found;
+    for (const Json& row : Doc(set, file)) found[row["num"].get<int>()] = row["price"].get<int>();
+    return found;
+  };
+
+  // Shop 0 (the first preparation's) sells every kind, and lists one number no table holds.
+  const Json* shop = nullptr;
+  for (const Json& row : Doc(set, "data/ShopData.json"))
+    if (row["num"] == 0) shop = &row;
+  ASSERT_NE(shop, nullptr);
+  const std::pair<const char*, const char*> kinds[] = {{"sundriesEnable", "data/SundryData.json"},
+                                                       {"weaponsEnable", "data/WeaponData.json"},
+                                                       {"armorsEnable", "data/ArmorData.json"},
+                                                       {"assistsEnable", "data/AssistData.json"}};
+  int unknown = 0;
+  for (const auto& [list, file] : kinds) {
+    EXPECT_FALSE((*shop)[list].empty()) << list;
+    for (const Json& number : (*shop)[list]) unknown += !numbers(file).count(number.get<int>());
+  }
+  EXPECT_EQ(unknown, 1);
+
+  // The story before the first battle puts a fruit of each kind and a treasure in the bag.
+  std::vector<Json> story;
+  CollectRecords(Doc(set, "dramas/RDrama0.json")["Story"], story);
+  for (int fruit = 11; fruit <= 15; ++fruit)
+    EXPECT_TRUE(HasRecord(story, 43, "ItemID", fruit) && numbers("data/SundryData.json").count(fruit)) << fruit;
+  const std::map<int, const char*> itemFiles = {
+      {1, "data/WeaponData.json"}, {2, "data/ArmorData.json"}, {3, "data/AssistData.json"}};
+  auto isTreasure = [&](int type, int num) {
+    auto file = itemFiles.find(type);
+    if (file == itemFiles.end()) return false;
+    const std::map<int, int> table = prices(file->second);
+    auto price = table.find(num);
+    return price != table.end() && price->second < 0;
+  };
+  bool storyTreasure = false;
+  for (const Json& record : story)
+    if (record["InstructType"] == 43)
+      storyTreasure |= isTreasure(record["ItemType"].get<int>(), record["ItemID"].get<int>());
+  EXPECT_TRUE(storyTreasure);
+
+  // Over the campaign at least two treasures are gained, so the encyclopedia shows both colours and silhouettes.
+  std::set<std::pair<int, int>> treasures;
+  const std::map<std::string, int> rewardTypes = {{"Weapon", 1}, {"Armor", 2}, {"Assist", 3}};
+  for (const auto& [file, source] : set.sources) {
+    if (file.rfind("dramas/", 0) != 0 || file.find("/lang/") != std::string::npos) continue;
+    std::vector<Json> records;
+    CollectRecords(source.document, records);
+    for (const Json& record : records) {
+      const int type = record.value("ItemType", -1), num = record.value("ItemID", -1);
+      if (record["InstructType"] == 43 && isTreasure(type, num)) treasures.insert({type, num});
+      if (record["InstructType"] == 63)
+        for (auto& [key, item] : record["ItemDic"].items()) {
+          auto kind = rewardTypes.find(item["Type"].get<std::string>());
+          const int reward = item["Num"].get<int>();
+          if (kind != rewardTypes.end() && isTreasure(kind->second, reward)) treasures.insert({kind->second, reward});
+        }
+    }
+  }
+  EXPECT_GE(treasures.size(), 2u);
+
+  // The first battle has a friendly unit, a highlighted general and zone, and a duel with a critical strike, a
+  // block, a charge, a tumble, a death and a retreat.
+  std::vector<Json> battle;
+  CollectRecords(Doc(set, "dramas/SDrama0.json"), battle);
+  EXPECT_TRUE(HasRecord(battle, 47));
+  EXPECT_TRUE(HasRecord(battle, 60));
+  EXPECT_TRUE(HasRecord(battle, 59));
+  EXPECT_TRUE(HasRecord(battle, 67));
+  EXPECT_TRUE(HasRecord(battle, 73, "IsCrit", true));
+  EXPECT_TRUE(HasRecord(battle, 73, "ArenaAttack1ActionTag", 1));
+  EXPECT_TRUE(HasRecord(battle, 74, "ArenaAttack2ActionTag", 2));
+  EXPECT_TRUE(HasRecord(battle, 73, "ArenaAttack1ActionTag", 4));
+  EXPECT_TRUE(HasRecord(battle, 70));
+  EXPECT_TRUE(HasRecord(battle, 72, "ArenaActionTag", 17));
+  EXPECT_TRUE(HasRecord(battle, 68));
 }
 
 struct BrokenCase {
@@ -134,9 +237,6 @@ const BrokenCase kBrokenCases[] = {
      "lang/Language_zhtw.json: text 172: uses placeholders {0} but lang/Language_zh.json uses {0} {1}"},
     {"a text with an unbalanced brace", [](ContentSet& s) { Doc(s, "lang/Language_zh.json")["140"] = "回合 {0/{1}"; },
      "lang/Language_zh.json: text 140: has an unbalanced brace"},
-    {"a shop selling a missing item",
-     [](ContentSet& s) { Doc(s, "data/ShopData.json")[0]["weaponsEnable"].push_back(404); },
-     "data/ShopData.json: row 1 (num 0): weaponsEnable: weapon 404 does not exist"},
     {"a shop selling a treasure", [](ContentSet& s) { Doc(s, "data/ShopData.json")[1]["weaponsEnable"].push_back(21); },
      "data/ShopData.json: row 2 (num 2): weaponsEnable: weapon 21 has no price"},
     {"no shop 0", [](ContentSet& s) { Doc(s, "data/ShopData.json").erase(0); },

@@ -816,10 +816,9 @@ void Checker::CheckShops() {
       std::map<int, int> price;
       for (const Row& item : *list.items) price[AsInt((*item.object)["num"])] = AsInt((*item.object)["price"]);
       for (int number : AsInts((*row.object)[list.field])) {
+        // A number with no row is skipped by the shop, as the game reads it; a row must have a price.
         auto it = price.find(number);
-        if (it == price.end()) {
-          Fault(row, list.field, std::string(list.what) + " " + std::to_string(number) + " does not exist");
-        } else if (it->second <= 0) {
+        if (it != price.end() && it->second <= 0) {
           Fault(row, list.field, std::string(list.what) + " " + std::to_string(number) + " has no price to sell at");
         }
       }

@@ -216,16 +216,29 @@ TEST_F(CampaignBattleDuel, HeroZeroStayingBesideTheLeaderRunsTheDuelAndTheLeader
   // The overlay opened with both generals bound by their sides and played the script's steps.
   std::vector<std::string> played;
   for (const DuelCall& call : DuelCalls()) played.push_back(call.what);
-  EXPECT_EQ(played,
-            (std::vector<std::string>{
-                "overlay open", "enemy SetArenaUnitWith 14", "player SetArenaUnitWith 0", "overlay versus",
-                "up DialogAnimWithHero 14 乌图：让你见识草原的刀！", "enemy AnimOfDisplayWith True 2",
-                "down DialogAnimWithHero 0 林照野：请！", "player AnimOfDisplayWith False 4", "up SetTalk 看刀！",
-                "enemy AnimOfActionWithTag 14", "enemy AnimOfAttackAction1WithTag 1 True False",
-                "player AnimOfAttackAction1WithTag 1 False False", "player AnimOfAttackAction1WithTag 0 True True",
-                "enemy AnimOfAttackAction1WithTag 0 False True", "player AnimOfAttackAction2WithTag 2 True False",
-                "enemy AnimOfAttackAction2WithTag 2 False False", "down SetTalk 胜负已分。", "up FaceDeadAnim",
-                "enemy AnimOfDead"}))
+  EXPECT_EQ(played, (std::vector<std::string>{"overlay open",
+                                              "enemy SetArenaUnitWith 14",
+                                              "player SetArenaUnitWith 0",
+                                              "overlay versus",
+                                              "up DialogAnimWithHero 14 乌图：让你见识草原的刀！",
+                                              "enemy AnimOfDisplayWith True 2",
+                                              "down DialogAnimWithHero 0 林照野：请！",
+                                              "player AnimOfDisplayWith False 4",
+                                              "up SetTalk 看刀！",
+                                              "enemy AnimOfActionWithTag 14",
+                                              "enemy AnimOfAttackAction1WithTag 1 True False",
+                                              "player AnimOfAttackAction1WithTag 1 False False",
+                                              "player AnimOfAttackAction1WithTag 0 True True",
+                                              "enemy AnimOfAttackAction1WithTag 0 False True",
+                                              "enemy AnimOfAttackAction1WithTag 4 True False",
+                                              "player AnimOfAttackAction1WithTag 4 False False",
+                                              "enemy AnimOfActionWithTag 13",
+                                              "player AnimOfAttackAction2WithTag 2 True False",
+                                              "enemy AnimOfAttackAction2WithTag 2 False False",
+                                              "down SetTalk 胜负已分。",
+                                              "up FaceDeadAnim",
+                                              "enemy AnimOfDead",
+                                              "enemy AnimOfActionWithTag 17"}))
       << DuelJournal();
   // The versus card and a line each hold the duel 1 s; the charge starts both fighters together.
   EXPECT_EQ(FrameOf("up DialogAnimWithHero") - FrameOf("overlay versus"), 60);

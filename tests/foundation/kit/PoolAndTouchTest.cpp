@@ -308,4 +308,22 @@ TEST_F(TouchTest, AReleaseAfterAPressOverTheUIIsNoTapWhenTheElementHasGone) {
   EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
 }
 
+TEST_F(TouchTest, APressFromTheMapReleasedOverTheUIEndsThereAndNoLaterReleaseTaps) {
+  bool overUI = false;
+  TouchHandle::SetPointerOverUITest([&](int) { return overUI; });
+  input().buttonDown[0] = input().buttonHeld[0] = true;
+  Frame();
+  overUI = true;  // a box came up under the pointer
+  input().buttonUp[0] = true;
+  Frame();
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
+  // A press on a button that closes its menu: its release lands on the map, and is no tap.
+  input().buttonDown[0] = input().buttonHeld[0] = true;
+  Frame();
+  overUI = false;
+  input().buttonUp[0] = true;
+  Frame();
+  EXPECT_EQ(events, std::vector<std::string>{"down"});
+}
+
 }  // namespace

@@ -253,6 +253,7 @@ TEST_F(GameLayerUITest, TheCommandBarWaitsForThePlayersTurn) {
   EXPECT_TRUE(Asked().empty());
   for (const char* panel : {"BattleInfoMenuUI", "SaveUI", "LoadUI"})
     EXPECT_FALSE(log.Contains(panel)) << panel << " was asked for";
+  EXPECT_EQ(Manager().GetCurrentUIBase(), static_cast<UIBase*>(hud)) << "no panel opened over the HUD";
 }
 
 TEST_F(GameLayerUITest, UnitPanelSitsLowForTheTopTwoRows) {

@@ -1,12 +1,12 @@
-// The unit view under a stand-in for the information menu that includes its real template: list
-// orders, the header and status line, the tabs, and the rows selecting a unit.
+// The unit view in the battle information menu: list orders, the header and status line, the tabs,
+// and the rows selecting a unit.
 #include <string>
 #include <vector>
 
 #include "battle/GameLayer.h"
 #include "foundation/data/DataCache.h"
-#include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/BattleInfoMenuUI.h"
 #include "screens/battle/HeroInfoItemUI.h"
 #include "screens/battle/InfoViewUI.h"
 #include "tests/screens/ScreenFixture.h"
@@ -19,30 +19,6 @@ namespace {
 
 constexpr engine::Color kWhite{1, 1, 1, 1}, kGreen{0, 1, 0, 1};
 
-// Stands in for the battle information menu: the unit view at its child, driven in the hosts' order.
-class InfoMenuStandIn : public UIBase {
- public:
-  engine::Ref<InfoViewUI> infoViewUI;
-  void AutoGetComponents() override {
-    infoViewUI = ILRBehaviourManager::Instance().AddComponent<InfoViewUI>(AcquireGameObject("InfoViewUI"));
-    if (infoViewUI) infoViewUI->AutoGetComponents();
-  }
-  void OnInit() override {
-    if (infoViewUI) infoViewUI->Init();
-  }
-  void Events() override {
-    if (infoViewUI) infoViewUI->Events();
-  }
-  void OnDisplay(const UIArgs& obj) override {
-    if (!infoViewUI) return;
-    infoViewUI->Display(obj);
-    infoViewUI->Refresh();
-  }
-  void Refresh() override {
-    if (infoViewUI) infoViewUI->Refresh();
-  }
-};
-
 class InfoViewTest : public ScreenFixture {
  protected:
   void SetUp() override {
@@ -52,16 +28,11 @@ class InfoViewTest : public ScreenFixture {
         {UnitData{.coordY = 7, .coordX = 12, .unitNum = 20}, UnitData{.coordY = 8, .coordX = 13, .unitNum = 19}},
         OwnerEnemy);
     Map()->LoadAIUnitsWithUnitsDic({UnitData{.coordY = 13, .coordX = 6, .unitNum = 12}}, OwnerFriend);
-    assets->Add(kBattleInfoMenuUIPath, R"({
-      "name": "BattleInfoMenuUI",
-      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-      "children": [{"include": "Prefab/UI/Views/InfoViewUI"}]
-    })");
-    UIManager::RegisterUIClass<InfoMenuStandIn>("BattleInfoMenuUI");
   }
   InfoViewUI& OpenMenu(bool enemies) {
-    auto* menu = Open<InfoMenuStandIn>(kBattleInfoMenuUIPath, {UIArg(enemies)});
+    auto* menu = Open<BattleInfoMenuUI>(kBattleInfoMenuUIPath);
     EXPECT_NE(menu, nullptr);
+    if (enemies) menu->enemyInfo->SetIsOn(true);
     return *menu->infoViewUI;
   }
   static std::vector<HeroInfoItemUI*> Rows(InfoViewUI& view) {

@@ -14,6 +14,7 @@
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
 #include "tests/screens/battle/ConditionViewsHost.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -138,6 +139,9 @@ TEST_F(MapViewUITest, TargetGeneralsAreMarkedPerListingOnlyWhileOnTheMap) {
   EXPECT_FLOAT_EQ(targets[0].y, targets[1].y);
   EXPECT_FALSE(MarkAt(MarksOf("Image/Mark/Mark3"), listedTwice)) << "no side mark for a target";
   EXPECT_EQ(MarksOf("Image/Mark/Mark3").size(), map.enemyUnits.size() - 1);
+  map.taskTargetCoords = {{3, 2}, {19, 14}};
+  ShowMap();
+  InfoScreenshot("mapview");
 }
 
 TEST_F(MapViewUITest, EachShowingRebuildsTheMarksAndHidingLeavesThem) {

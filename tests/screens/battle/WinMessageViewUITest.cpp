@@ -9,6 +9,7 @@
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
 #include "tests/screens/battle/ConditionViewsHost.h"
+#include "tests/screens/battle/InfoScreenshot.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -85,6 +86,7 @@ TEST_F(WinMessageViewUITest, LongConditionsFitInBothLanguages) {
     host->Refresh();
     for (const std::string& problem : TextLayoutProblems(*host->winMessageViewUI->gameObject()))
       ADD_FAILURE() << "language " << language << ": " << problem;
+    InfoScreenshot("conditions" + std::to_string(language));
   }
 }
 

@@ -2,6 +2,7 @@
 // run, its blows, hits, blocks, tumble and charge, and what it does without a unit.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,12 +122,51 @@ TEST_F(ArenaUnitItemUITest, TwiceAttackSoundsAgainAtATenthAndStrikesFromThere) {
   EXPECT_EQ(Frames(Player()).Loop(), 2);
 }
 
-TEST_F(ArenaUnitItemUITest, BuildingAStanceEndsAnEndlessLoopAfterItsPass) {
-  Player().AnimOfActionWithTag(kArenaActionAswoon);
-  Step();
-  EXPECT_EQ(Frames(Player()).Loop(), -1);
-  Player().AnimOfActionWithTag(kArenaActionNormal);
-  EXPECT_EQ(Frames(Player()).Loop(), 1) << "set when built, before it runs";
+TEST_F(ArenaUnitItemUITest, BuildingAStanceOrABlowEndsAnEndlessLoopAfterItsPass) {
+  struct Case {
+    const char* what;
+    std::function<engine::SequencePtr(ArenaUnitItemUI&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"stance", [](ArenaUnitItemUI& f) { return f.AnimOfActionWithTag(kArenaActionNormal); }},
+      {"plain blow",
+       [](ArenaUnitItemUI& f) { return f.AnimOfAttackAction1WithTag(kArenaAttack1ActionHit, true, false); }},
+      {"critical", [](ArenaUnitItemUI& f) { return f.AnimOfAttackAction1WithTag(kArenaAttack1ActionHit, true, true); }},
+      {"hit", [](ArenaUnitItemUI& f) { return f.AnimOfAttackAction1WithTag(kArenaAttack1ActionHit, false, false); }},
+      {"block",
+       [](ArenaUnitItemUI& f) { return f.AnimOfAttackAction1WithTag(kArenaAttack1ActionBlock, false, false); }},
+      {"tumble",
+       [](ArenaUnitItemUI& f) { return f.AnimOfAttackAction1WithTag(kArenaAttack1ActionTumble, false, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player().AnimOfActionWithTag(kArenaActionAswoon);
+    Step();
+    ASSERT_EQ(Frames(Player()).Loop(), -1);
+    c.build(Player());
+    EXPECT_EQ(Frames(Player()).Loop(), 1) << "set when built, before it runs";
+    Step(2.0f);
+  }
+}
+
+TEST_F(ArenaUnitItemUITest, LengthsComeFromTheWestListsWhicheverWayTheUnitLastFaced) {
+  // On the map the unit last faced south, where its lists are one frame long.
+  AnimationComponent& animator = *Player().BoundUnit()->mySprite;
+  animator.currentDir = SDramaObjectDirectionTagSouth;
+  for (Anim kind : {atkDown, standDown, defendDown}) animator.animDatas[static_cast<size_t>(kind)].resize(1);
+  struct Case {
+    const char* what;
+    engine::SequencePtr sequence;
+    float length;
+  };
+  const std::vector<Case> cases = {
+      {"stand", Player().AnimOfActionWithTag(kArenaActionNormal), 1.0f},
+      {"defend", Player().AnimOfActionWithTag(kArenaActionDefend), 2.0f},
+      {"attack", Player().AnimOfActionWithTag(kArenaActionAttack), 0.4f},
+      {"twice", Player().AnimOfActionWithTag(kArenaActionTwiceAttack), 0.9f},
+      {"plain blow", Player().AnimOfAttackAction1WithTag(kArenaAttack1ActionHit, true, false), 0.3f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.sequence->Duration(), c.length, kTol) << c.what;
 }
 
 TEST_F(ArenaUnitItemUITest, AHitThrowsTheFighterBackAndFlashesForHalfASecond) {
@@ -247,6 +287,25 @@ TEST_F(ArenaUnitItemUITest, TheEnemysFirstDisplayFacesItBeforeItsMoveIsBuilt) {
   EXPECT_NEAR(shown.r, 1, kTol) << "white again";
   Step(0.4f);
   EXPECT_NEAR(X(Enemy()), 0, 0.01f);
+}
+
+TEST_F(ArenaUnitItemUITest, AFallenFighterDisplayedToRetreatFadesOutWhiteNotGrey) {
+  Player().AnimOfDead();
+  Step();
+  Step(1.0f);
+  ASSERT_NEAR(Sprite(Player()).color.r, 0.5f, kTol);
+  // The retreat's fade keeps the colour it reads when built: the display's white.
+  engine::SequencePtr display = Player().AnimOfDisplayWith(false, kArenaActionRetreating);
+  EXPECT_NEAR(display->Duration(), 3.0f, kTol);
+  Step();
+  Step(2.5f);
+  engine::Color fading = Sprite(Player()).color;
+  EXPECT_NEAR(fading.a, 0.25f, 0.2f);
+  EXPECT_NEAR(fading.r, 1, kTol);
+  EXPECT_NEAR(fading.g, 1, kTol);
+  Step(0.5f);
+  EXPECT_NEAR(Sprite(Player()).color.a, 0, kTol);
+  EXPECT_NEAR(Sprite(Player()).color.b, 1, kTol);
 }
 
 TEST_F(ArenaUnitItemUITest, ARetreatFadesOutAndTheNextDisplayBringsItBack) {

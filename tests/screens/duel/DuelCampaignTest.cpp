@@ -106,12 +106,16 @@ TEST_F(DuelCampaignTest, TheCampDuelPlaysOnTheRealOverlayAndTheLeaderLeaves) {
 
   ASSERT_TRUE(RunUntil([] { return Map() && !Map()->UnitDisplayedByID(14) && !Map()->isLogicalTesting; }, 60 * 60))
       << log.All();
-  // The leader had stepped up to 0, so the charge met at 48 and ran each 336 on from his start;
-  // the leader fell grey in face and figure.
-  EXPECT_NEAR(overlay.playerFighter->transform().localPosition().x, 96 - 336, 0.5f);
-  EXPECT_NEAR(overlay.enemyFighter->transform().localPosition().x, 0 + 336, 0.5f);
-  EXPECT_EQ(overlay.midPointOfUnits.x, 48);
+  // The leader had stepped up to 0; hero 0 tumbled past him to -96 and both turned, so the charge
+  // met at -48 and ran each 336 on from his start; the leader fell grey in face and figure and
+  // faded away.
+  EXPECT_NEAR(overlay.playerFighter->transform().localPosition().x, -96 + 336, 0.5f);
+  EXPECT_NEAR(overlay.enemyFighter->transform().localPosition().x, 0 - 336, 0.5f);
+  EXPECT_EQ(overlay.midPointOfUnits.x, -48);
+  EXPECT_FLOAT_EQ(overlay.playerFighter->sprite->transform().localScale().x, -1) << "turned by the tumble";
+  EXPECT_FLOAT_EQ(overlay.enemyFighter->sprite->transform().localScale().x, 1) << "turned to face him";
   EXPECT_NEAR(overlay.enemyFighter->sprite->color.r, 0.5f, 0.01f);
+  EXPECT_NEAR(overlay.enemyFighter->sprite->color.a, 0.0f, 0.01f) << "withdrawn";
   EXPECT_NEAR(overlay.dialogUp->head->color.r, 0.5f, 0.01f);
   EXPECT_EQ(overlay.dialogDown->dialog->text, "胜负已分。");
   EXPECT_FALSE(overlay.gameObject()->activeSelf()) << "closed by the duel's end";
