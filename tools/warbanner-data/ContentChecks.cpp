@@ -681,6 +681,8 @@ void Checker::CheckTeams() {
     CheckRange(row, "level", 1, 9);
     CheckRange(row, "numAttackRange", 0, kMarkTypeCount - 1);
     CheckRange(row, "move", 0, 99);
+    // A class's base abilities are grades (C, B, A, S), which the stat rule grows by per level.
+    for (const char* grade : {"attack", "defend", "willpower", "erupt", "morale"}) CheckRange(row, grade, 1, 4);
     // A class's sprite set comes in three colourings (player, friend, enemy: n, n + 1, n + 2),
     // below the numbers of heroes' own sets, so class sets step by three.
     if (int set = AsInt(o["numSAnim"]); set < 1 || set + 2 > kNormalSAnim || (set - 1) % 3 != 0)
