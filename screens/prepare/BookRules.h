@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "foundation/data/EquipmentData.h"
-
-inline constexpr int kTypeWeapon = 1;
-inline constexpr int kTypeArmor = 2;
-inline constexpr int kTypeAssist = 3;
+#include "screens/prepare/EquipRules.h"
 
 // The numbers of the treasures collected so far, one set per kind.
 struct TreasureCollection {

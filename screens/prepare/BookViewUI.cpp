@@ -21,7 +21,7 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 // A code without a row in its table reads as nothing; the table is named in the log.
-std::string CodeText(const std::map<int, int>& table, int code, const char* tableName) {
+std::string BookCodeText(const std::map<int, int>& table, int code, const char* tableName) {
   std::optional<int> key = CodeTextKey(table, code);
   if (!key) {
     engine::Log::Warning(std::string("BookViewUI: ") + tableName + " has no code " + std::to_string(code));
@@ -92,7 +92,7 @@ void BookViewUI::Refresh() {
     Show(type, KindLine(item));
   const DataCache& data = DataCache::GetInstance();
   Show(effe, UITools::GetText(kEffectText) +
-                 CodeText(data.constantEquipEffectCode, item.numEffect, "the equipment effect table"));
+                 BookCodeText(data.constantEquipEffectCode, item.numEffect, "the equipment effect table"));
   Show(get, UITools::GetText(item.get));
   Show(tips, UITools::GetText(item.dspt));
 }
@@ -101,12 +101,14 @@ std::string BookViewUI::KindLine(const EquipmentData& item) const {
   const DataCache& data = DataCache::GetInstance();
   switch (item.itemType) {
     case kTypeWeapon:
-      return UITools::GetText(kEquipKindText, {CodeText(data.constantWeaponType, item.type, "the weapon kind table")});
+      return UITools::GetText(kEquipKindText,
+                              {BookCodeText(data.constantWeaponType, item.type, "the weapon kind table")});
     case kTypeArmor:
-      return UITools::GetText(kEquipKindText, {CodeText(data.constantArmorType, item.type, "the armour kind table")});
+      return UITools::GetText(kEquipKindText,
+                              {BookCodeText(data.constantArmorType, item.type, "the armour kind table")});
     default:
       return UITools::GetText(kAssistTroopText,
-                              {CodeText(data.constantTeamTypeCode, item.teamEnable, "the troop type table")});
+                              {BookCodeText(data.constantTeamTypeCode, item.teamEnable, "the troop type table")});
   }
 }
 
