@@ -57,7 +57,7 @@ void PrintTo(const ScreenScript& script, std::ostream* out) { *out << script.nam
 // The error lines of a run but those of panels of the menus and views, which come later, and the
 // tutorial guide's camera move, which the battle always logs as an error once its first turn begins.
 std::vector<std::string> ErrorsOfBuiltScreens(const ProgramRun& run) {
-  static const char* const kNotYetBuilt[] = {"FightReadyUI", "BattleInfoMenuUI", "setGuildingWithRect"};
+  static const char* const kNotYetBuilt[] = {"BattleInfoMenuUI", "setGuildingWithRect"};
   std::vector<std::string> errors;
   for (const std::string& line : run.ErrorLines())
     if (std::none_of(std::begin(kNotYetBuilt), std::end(kNotYetBuilt),
