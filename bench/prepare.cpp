@@ -4,20 +4,26 @@
 // same run. Ratios are taken between per-iteration medians (bench/Samples.h).
 //  - BM_ColdOpen/FightReadyUI: the menu's first opening (its template and its rows' parsed afresh,
 //    the six views attached, initialised, shown and refreshed) against instantiating the menu's
-//    template alone from the same cold start. Counters: ratio, ms_open, ms_template.
+//    template alone from the same cold start (`ratio`), and against the menu's template with the
+//    rows its opening makes (`ratio_to_templates`: the pools' rows made in advance, 50 of them the
+//    encyclopedia's, and the consumable rows its first refresh fills). Counters: ratio,
+//    ratio_to_templates, ms_open, ms_template, ms_templates.
 //  - BM_RefreshAfterPurchase: RefreshActiveUI right after a piece is bought through the menu's
 //    confirmation box, on the shop's weapons, against one UIItemPool::SetData of the same goods and
-//    sellable rows with a row class that does nothing. Counters: ratio, ms_refresh, ms_reference.
+//    sellable rows with a row class that does nothing, from hidden rows. Counters: ratio,
+//    ms_refresh, ms_reference; ms_reference_shown for the same call over rows already shown.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Samples.h"
 #include "drama/DramaComponents.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/TemplateLoader.h"
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
@@ -115,6 +121,13 @@ bool PrepareMenu(std::string& why) {
   return true;
 }
 
+// The rows the first opening makes: the pools' rows made in advance, and the shop's consumable
+// goods and stacks beyond them (its refresh at the opening shows consumables).
+const std::vector<std::pair<std::string, int>> kOpeningRows = {{"Prefab/UI/ShopItemUI", 17},
+                                                               {"Prefab/UI/BagItemUI", 17},
+                                                               {"Prefab/UI/FightBagItemUI", 10},
+                                                               {"Prefab/UI/BookItemUI", 50}};
+
 // Nothing parsed, no panel cached, nothing waiting to be freed.
 void ColdStart() {
   Manager().ReleaseUI(kFightReadyUIPath);
@@ -131,17 +144,25 @@ void BM_ColdOpenFightReadyUI(benchmark::State& state) {
     program.Stop();
     return;
   }
-  Samples open, alone;
+  Samples open, alone, withRows;
+  engine::TemplateLoader& templates = engine::Engine::Get().templates();
   for (auto _ : state) {
     for (int i = 0; i < kOpenings; ++i) {
       ColdStart();
       auto from = Samples::Clock::now();
-      engine::GameObject* copy = engine::Engine::Get().templates().Instantiate(kFightReadyUIPath, Manager().rootRect());
+      engine::GameObject* copy = templates.Instantiate(kFightReadyUIPath, Manager().rootRect());
       alone.Add(from, Samples::Clock::now());
       if (!copy) {
         state.SkipWithError("the menu's template does not build");
         break;
       }
+      engine::Destroy(copy);
+      ColdStart();
+      from = Samples::Clock::now();
+      copy = templates.Instantiate(kFightReadyUIPath, Manager().rootRect());
+      for (const auto& [row, copies] : kOpeningRows)
+        for (int n = 0; n < copies; ++n) templates.Instantiate(row, &copy->transform());
+      withRows.Add(from, Samples::Clock::now());
       engine::Destroy(copy);
       ColdStart();
       from = Samples::Clock::now();
@@ -154,8 +175,10 @@ void BM_ColdOpenFightReadyUI(benchmark::State& state) {
     }
   }
   state.counters["ratio"] = MedianRatio(open, alone);
+  state.counters["ratio_to_templates"] = MedianRatio(open, withRows);
   state.counters["ms_open"] = open.MedianMs();
   state.counters["ms_template"] = alone.MedianMs();
+  state.counters["ms_templates"] = withRows.MedianMs();
   ColdStart();
   program.Stop();
 }
@@ -205,12 +228,14 @@ void BM_RefreshAfterPurchase(benchmark::State& state) {
     if (piece->equipment->price > 0) sellable.push_back(piece);
   sellable.push_back(std::make_shared<EquipmentUnit>(&weapon));  // the one just bought
   for (const EquipmentUnitPtr& piece : sellable) sameRows.emplace_back(&piece);
-  engine::GameObject* referenceParent = shop.shop.Get();
+  // Beside the shop's lists, shown, with nothing else under it.
+  engine::GameObject* referenceParent =
+      engine::Engine::Get().scene().CreateGameObject("referenceRows", &menu->gameObject()->transform());
   UIItemPool reference;
   reference.Init(kNullRowPath, referenceParent, static_cast<int>(sameRows.size()));
-  reference.SetData({});
+  reference.SetData(sameRows);
 
-  Samples refresh, plain;
+  Samples refresh, plain, plainShown;
   for (auto _ : state) {
     for (int i = 0; i < kRefreshes; ++i) {
       // The purchase itself, untimed, through the confirmation box as a player makes it, then its
@@ -223,17 +248,25 @@ void BM_RefreshAfterPurchase(benchmark::State& state) {
       bag.weaponUnits.pop_back();
       menu->CloseBuy2AskBox();
 
+      // The reference fills its rows from hidden, as a pool shows a list; filling rows already
+      // shown (a loop over calls that do nothing) is reported beside it.
+      reference.SetData({});
       from = Samples::Clock::now();
       reference.SetData(sameRows);
       plain.Add(from, Samples::Clock::now());
-      reference.SetData({});
+      from = Samples::Clock::now();
+      reference.SetData(sameRows);
+      plainShown.Add(from, Samples::Clock::now());
     }
   }
-  if (ShownRows(shop.bagItemPool).size() + 1 != sellable.size())
-    state.SkipWithError("the sellable list is not the bag's");
+  if (size_t shown = ShownRows(shop.bagItemPool).size(); shown != sellable.size()) {
+    why = "the shop shows " + std::to_string(shown) + " sellable rows, not " + std::to_string(sellable.size());
+    state.SkipWithError(why.c_str());
+  }
   state.counters["ratio"] = MedianRatio(refresh, plain);
   state.counters["ms_refresh"] = refresh.MedianMs();
   state.counters["ms_reference"] = plain.MedianMs();
+  state.counters["ms_reference_shown"] = plainShown.MedianMs();
   program.Stop();
 }
 BENCHMARK(BM_RefreshAfterPurchase)->Unit(benchmark::kMillisecond)->Iterations(1);
