@@ -2,5 +2,7 @@
 #include "foundation/kit/GameHooks.h"
 #include "foundation/ui/UIManager.h"
 #include "screens/ScreenFamilies.h"
+#include "screens/prepare/FightReadyUI.h"
 
-void RegisterReadyScreens(GameHooks&) {}
+// The story HUD opens the menu by its path; it needs no hook.
+void RegisterReadyScreens(GameHooks&) { UIManager::RegisterUIClass<FightReadyUI>("FightReadyUI"); }

@@ -10,11 +10,13 @@
 
 namespace {
 
-// The trade boxes belong to the preparation menu; without it there is nothing to trade with.
-void AskMenu(const char* box, const std::string& what) {
-  UIBase* menu = UIManager::Instance().GetUI(kFightReadyUIPath);
-  engine::Log::Info(std::string("ShopTrade: ") + box + " for " + what +
-                    (menu ? " (the menu has no trade boxes yet)" : " (the preparation menu is not open)"));
+// The trade boxes belong to the preparation menu; without it open there is nothing to trade with.
+FightReadyUI* Menu(const char* box, const std::string& what) {
+  auto* menu = dynamic_cast<FightReadyUI*>(UIManager::Instance().GetUI(kFightReadyUIPath));
+  if (menu && !menu->gameObject()->activeInHierarchy()) menu = nullptr;
+  if (!menu)
+    engine::Log::Info(std::string("ShopTrade: ") + box + " for " + what + " (the preparation menu is not open)");
+  return menu;
 }
 
 std::string Describe(const EquipmentData& item) {
@@ -26,15 +28,21 @@ std::string Describe(const EquipmentData& item) {
 namespace ShopTrade {
 
 void ShowBuyBox(const EquipmentData& item) {
-  AskMenu(item.itemType == kTypeSundry ? "ShowBuyAskBox" : "ShowBuyAskBox2", Describe(item));
+  if (item.itemType == kTypeSundry) {
+    if (FightReadyUI* menu = Menu("ShowBuyAskBox", Describe(item))) menu->ShowBuyAskBox(item);
+  } else if (FightReadyUI* menu = Menu("ShowBuyAskBox2", Describe(item))) {
+    menu->ShowBuyAskBox2(item);
+  }
 }
 
 void ShowSellBox(const SundryUnitPtr& stack) {
-  if (stack && stack->sundry) AskMenu("ShowSellAskBox", Describe(*stack->sundry));
+  if (!stack || !stack->sundry) return;
+  if (FightReadyUI* menu = Menu("ShowSellAskBox", Describe(*stack->sundry))) menu->ShowSellAskBox(stack);
 }
 
 void ShowSellBox(const EquipmentUnitPtr& piece) {
-  if (piece && piece->equipment) AskMenu("ShowSellAskBox2", Describe(*piece->equipment));
+  if (!piece || !piece->equipment) return;
+  if (FightReadyUI* menu = Menu("ShowSellAskBox2", Describe(*piece->equipment))) menu->ShowSellAskBox2(piece);
 }
 
 void ShowDetail(const EquipmentData& item, int experience, int level) {

@@ -54,14 +54,14 @@ std::vector<ScreenScript> ScreenScripts() {
 
 void PrintTo(const ScreenScript& script, std::ostream* out) { *out << script.name; }
 
-// The error lines of a run but those of panels of the menus and views, which come later, and the
-// tutorial guide's camera move, which the battle always logs as an error once its first turn begins.
+// The error lines of a run but the tutorial guide's camera move, which the battle always logs as an
+// error once its first turn begins.
 std::vector<std::string> ErrorsOfBuiltScreens(const ProgramRun& run) {
-  static const char* const kNotYetBuilt[] = {"FightReadyUI", "setGuildingWithRect"};
+  static const char* const kExpectedErrors[] = {"setGuildingWithRect"};
   std::vector<std::string> errors;
   for (const std::string& line : run.ErrorLines())
-    if (std::none_of(std::begin(kNotYetBuilt), std::end(kNotYetBuilt),
-                     [&](const char* panel) { return line.find(panel) != std::string::npos; }))
+    if (std::none_of(std::begin(kExpectedErrors), std::end(kExpectedErrors),
+                     [&](const char* expected) { return line.find(expected) != std::string::npos; }))
       errors.push_back(line);
   return errors;
 }

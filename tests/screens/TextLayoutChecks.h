@@ -19,7 +19,8 @@ inline std::vector<std::string> TextLayoutProblems(engine::GameObject& screen) {
   std::vector<Shown> shown;
   std::vector<std::string> problems;
   for (engine::Text* text : screen.GetComponentsInChildren<engine::Text>()) {
-    if (!text->gameObject()->activeInHierarchy() || text->text.empty()) continue;
+    // A disabled text (an input field's placeholder once something is typed) is not drawn.
+    if (!text->IsActiveAndEnabled() || text->text.empty()) continue;
     engine::Transform& at = text->transform();
     engine::Rect local = engine::LocalRect(at);
     std::string name = text->gameObject()->name() + " \"" + text->text + "\"";
