@@ -2,6 +2,7 @@
 #include "screens/system/SaveSlotRules.h"
 
 #include "engine/Json.h"
+#include "screens/system/SaveRowSkim.h"
 
 namespace {
 
@@ -105,11 +106,18 @@ class RowFieldsReader : public engine::Json::json_sax_t {
   std::string key_;
 };
 
-std::optional<engine::Json> ParseRowFields(const std::string& text) {
+std::optional<engine::Json> ParseRowFieldsOf(const std::string& text) {
   RowFieldsReader reader;
   if (engine::Json::sax_parse(text.begin(), text.end(), &reader)) return std::move(reader.fields);
   if (reader.unusual) return ParseRowFieldsKeepingTrees(text);
   return std::nullopt;
+}
+
+// The library reads the skimmed fields alone where the skim vouches for the text, the whole text
+// otherwise.
+std::optional<engine::Json> ParseRowFields(const std::string& text) {
+  if (std::optional<std::string> fields = SaveRowSkim::RowFields(text)) return ParseRowFieldsOf(*fields);
+  return ParseRowFieldsOf(text);
 }
 
 }  // namespace
