@@ -2,8 +2,10 @@
 // copies out the few members a row reads. Whatever it is unsure of, it leaves to the library.
 #include "screens/system/SaveRowSkim.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace SaveRowSkim {
 namespace {
@@ -11,13 +13,22 @@ namespace {
 constexpr int kMaxDepth = 256;       // as engine::NestsTooDeep
 constexpr size_t kLongNumber = 300;  // shorter numbers without an exponent cannot overflow a double
 
+// Bytes a text holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainTextBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
 bool IsRowField(std::string_view key) {
   return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
 }
 
 class Skim {
  public:
-  explicit Skim(std::string_view text) : text_(text) {}
+  // The string's closing NUL ends every scan below without a bounds check: a NUL byte is valid
+  // nowhere in JSON text, so reaching one, inside the text or at its end, fails the skim.
+  explicit Skim(const std::string& text) : at_(text.c_str()), end_(text.c_str() + text.size()) {}
 
   std::optional<std::string> Run() {
     SkipSpace();
@@ -25,7 +36,7 @@ class Skim {
     fields_ = "{";
     if (!TopObject()) return std::nullopt;
     SkipSpace();
-    if (at_ != text_.size()) return std::nullopt;
+    if (at_ != end_) return std::nullopt;
     fields_ += '}';
     return std::move(fields_);
   }
@@ -43,9 +54,9 @@ class Skim {
       fields_ += key;
       fields_ += "\":";
       if (key == "GameLayerDic" && Peek('{')) return MapPart();
-      size_t from = at_;
+      const char* from = at_;
       if (!Value(1)) return false;
-      fields_.append(text_.substr(from, at_ - from));
+      fields_.append(from, at_);
       return true;
     });
   }
@@ -59,9 +70,9 @@ class Skim {
       if (!first) fields_ += ',';
       first = false;
       fields_ += "\"Turns\":";
-      size_t from = at_;
+      const char* from = at_;
       if (!Value(2)) return false;
-      fields_.append(text_.substr(from, at_ - from));
+      fields_.append(from, at_);
       return true;
     });
     fields_ += '}';
@@ -77,10 +88,10 @@ class Skim {
     while (true) {
       SkipSpace();
       if (!Peek('"')) return false;
-      size_t from = at_ + 1;
+      const char* from = at_ + 1;
       bool escaped = false;
       if (!String(escaped) || (escaped && plainKeys)) return false;
-      std::string_view key = text_.substr(from, at_ - 1 - from);
+      std::string_view key(from, static_cast<size_t>(at_ - 1 - from));
       SkipSpace();
       if (!Peek(':')) return false;
       ++at_;
@@ -104,8 +115,7 @@ class Skim {
 
   // Any value inside an object or list nested `depth` deep.
   bool Value(int depth) {
-    if (at_ >= text_.size()) return false;
-    switch (text_[at_]) {
+    switch (*at_) {
       case '{': {
         if (depth + 1 > kMaxDepth) return false;
         ++at_;
@@ -133,67 +143,64 @@ class Skim {
     }
   }
 
-  bool Word(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return false;
-    at_ += word.size();
+  bool Word(const char* word) {
+    for (; *word; ++word, ++at_)
+      if (*at_ != *word) return false;
     return true;
   }
 
   // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?, with no overflow.
   bool Number() {
-    size_t from = at_;
-    if (Peek('-')) ++at_;
-    if (Peek('0')) {
+    const char* from = at_;
+    if (*at_ == '-') ++at_;
+    if (*at_ == '0') {
       ++at_;
     } else if (!Digits()) {
       return false;
     }
-    if (Peek('.')) {
+    if (*at_ == '.') {
       ++at_;
       if (!Digits()) return false;
     }
-    bool exponent = Peek('e') || Peek('E');
+    bool exponent = *at_ == 'e' || *at_ == 'E';
     if (exponent) {
       ++at_;
-      if (Peek('+') || Peek('-')) ++at_;
+      if (*at_ == '+' || *at_ == '-') ++at_;
       if (!Digits()) return false;
     }
-    if (at_ - from > kLongNumber) return false;
+    if (static_cast<size_t>(at_ - from) > kLongNumber) return false;
     if (!exponent) return true;
     double value = 0;
-    auto [end, error] = std::from_chars(text_.data() + from, text_.data() + at_, value);
-    return error == std::errc() && end == text_.data() + at_ && std::isfinite(value);
+    auto [end, error] = std::from_chars(from, at_, value);
+    return error == std::errc() && end == at_ && std::isfinite(value);
   }
 
   bool Digits() {
-    size_t from = at_;
-    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
-    return at_ > from;
+    const char* from = at_;
+    while (*at_ >= '0' && *at_ <= '9') ++at_;
+    return at_ != from;
   }
 
   // A string whose opening quote is at `at_`: no control characters, valid escapes (surrogate
   // escapes left to the library) and valid UTF-8, as the library checks them.
   bool String(bool& escaped) {
     ++at_;
-    while (at_ < text_.size()) {
-      auto c = static_cast<unsigned char>(text_[at_]);
+    while (true) {
+      while (kPlainTextBytes[static_cast<unsigned char>(*at_)]) ++at_;
+      auto c = static_cast<unsigned char>(*at_);
       if (c == '"') return ++at_, true;
       if (c < 0x20) return false;
       if (c == '\\') {
         escaped = true;
         if (!Escape()) return false;
-      } else if (c < 0x80) {
-        ++at_;
       } else if (!Utf8()) {
         return false;
       }
     }
-    return false;
   }
 
   bool Escape() {
-    if (at_ + 1 >= text_.size()) return false;
-    char kind = text_[at_ + 1];
+    char kind = at_[1];
     at_ += 2;
     switch (kind) {
       case '"':
@@ -207,10 +214,9 @@ class Skim {
       case 'u': break;
       default: return false;
     }
-    if (at_ + 4 > text_.size()) return false;
     unsigned code = 0;
     for (int i = 0; i < 4; ++i) {
-      char h = text_[at_++];
+      char h = *at_++;
       unsigned digit = h >= '0' && h <= '9'   ? unsigned(h - '0')
                        : h >= 'a' && h <= 'f' ? unsigned(h - 'a' + 10)
                        : h >= 'A' && h <= 'F' ? unsigned(h - 'A' + 10)
@@ -223,11 +229,12 @@ class Skim {
 
   // One UTF-8 sequence of two to four bytes, shortest form, no surrogates, at most U+10FFFF.
   bool Utf8() {
-    auto byte = [&](size_t i) { return at_ + i < text_.size() ? static_cast<unsigned char>(text_[at_ + i]) : 0u; };
+    // Each byte is read only after the one before it passed, so the NUL stops the reads.
+    auto byte = [&](ptrdiff_t i) { return static_cast<unsigned>(static_cast<unsigned char>(at_[i])); };
     auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
     unsigned lead = byte(0);
     unsigned low = 0x80, high = 0xBF;
-    size_t length = 0;
+    ptrdiff_t length = 0;
     if (in(lead, 0xC2, 0xDF)) {
       length = 2;
     } else if (in(lead, 0xE0, 0xEF)) {
@@ -242,27 +249,26 @@ class Skim {
       return false;
     }
     if (!in(byte(1), low, high)) return false;
-    for (size_t i = 2; i < length; ++i)
+    for (ptrdiff_t i = 2; i < length; ++i)
       if (!in(byte(i), 0x80, 0xBF)) return false;
     at_ += length;
     return true;
   }
 
   void SkipSpace() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
-      ++at_;
+    while (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t') ++at_;
   }
 
-  bool Peek(char c) const { return at_ < text_.size() && text_[at_] == c; }
+  bool Peek(char c) const { return *at_ == c; }
 
-  std::string_view text_;
-  size_t at_ = 0;
+  const char* at_;
+  const char* end_;
   bool closed_ = false;
   std::string fields_;
 };
 
 }  // namespace
 
-std::optional<std::string> RowFields(std::string_view text) { return Skim(text).Run(); }
+std::optional<std::string> RowFields(const std::string& text) { return Skim(text).Run(); }
 
 }  // namespace SaveRowSkim

@@ -3,7 +3,6 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace SaveRowSkim {
 
@@ -14,6 +13,6 @@ namespace SaveRowSkim {
 // than 256, or holds what the skim leaves to the library (escapes in keys, surrogate escapes,
 // numbers with an exponent or over 300 characters, a byte order mark). The caller then reads the
 // whole text.
-std::optional<std::string> RowFields(std::string_view text);
+std::optional<std::string> RowFields(const std::string& text);
 
 }  // namespace SaveRowSkim
