@@ -28,9 +28,15 @@ void EraseOne(std::vector<T*>& list, T* item) {
   if (it != list.end()) list.erase(it);
 }
 
-// Whether `object` is a canvas or lies below one (a canvas under a plain root is drawn too).
+// Whether `object` is a canvas or lies below one (a canvas under a plain root is drawn too). The
+// UI hangs under a canvas root, so the root is asked first: rows built deep in a panel would
+// otherwise ask every object above them, for every object they are made of.
 bool InCanvasTree(const GameObject* object) {
-  for (const GameObject* at = object; at; at = at->parent())
+  if (!object) return false;
+  const GameObject* root = object;
+  while (root->parent()) root = root->parent();
+  if (root->GetComponent<Canvas>()) return true;
+  for (const GameObject* at = object; at != root; at = at->parent())
     if (at->GetComponent<Canvas>()) return true;
   return false;
 }
