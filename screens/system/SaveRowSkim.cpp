@@ -113,39 +113,49 @@ class Skim {
     return true;
   }
 
-  // Any value inside an object or list nested `depth` deep.
+  // Any value inside an object or list nested `depth` deep. Plain values are read in place;
+  // only objects and lists recurse.
   bool Value(int depth) {
     switch (*at_) {
-      case '{': {
-        if (depth + 1 > kMaxDepth) return false;
-        ++at_;
-        return Members(false, [&](std::string_view) { return Value(depth + 1); });
-      }
-      case '[': {
-        if (depth + 1 > kMaxDepth) return false;
-        ++at_;
-        SkipSpace();
-        if (Peek(']')) return ++at_, true;
-        while (true) {
-          SkipSpace();
-          if (!Value(depth + 1) || !AfterItem(']')) return false;
-          if (closed_) return true;
-        }
-      }
+      case '{': return Object(depth + 1);
+      case '[': return List(depth + 1);
       case '"': {
         bool escaped = false;
         return String(escaped);
       }
-      case 't': return Word("true");
-      case 'f': return Word("false");
-      case 'n': return Word("null");
+      case 't': return Word<'r', 'u', 'e'>();
+      case 'f': return Word<'a', 'l', 's', 'e'>();
+      case 'n': return Word<'u', 'l', 'l'>();
       default: return Number();
     }
   }
 
-  bool Word(const char* word) {
-    for (; *word; ++word, ++at_)
-      if (*at_ != *word) return false;
+  // An object or list whose bracket is at `at_`, itself `depth` deep.
+  bool Object(int depth) {
+    if (depth > kMaxDepth) return false;
+    ++at_;
+    return Members(false, [&](std::string_view) { return Value(depth); });
+  }
+
+  bool List(int depth) {
+    if (depth > kMaxDepth) return false;
+    ++at_;
+    SkipSpace();
+    if (Peek(']')) return ++at_, true;
+    while (true) {
+      SkipSpace();
+      if (!Value(depth) || !AfterItem(']')) return false;
+      if (closed_) return true;
+    }
+  }
+
+  // The rest of "true", "false" or "null" after its first letter; the comparison stops at the
+  // first difference, so it never reads past the closing NUL.
+  template <char... rest>
+  bool Word() {
+    const char* next = at_ + 1;
+    if (!((*next++ == rest) && ...)) return false;
+    at_ = next;
     return true;
   }
 
