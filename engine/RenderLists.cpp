@@ -50,7 +50,8 @@ bool IsUiPart(Component* component) { return dynamic_cast<Graphic*>(component) |
 enum class Role { Sprite, SpriteMask, Camera, Canvas, UiPart, None };
 
 Role RoleOf(Component* component) {
-  static std::unordered_map<std::type_index, Role> roles;
+  // Never destroyed: components are still disabled while the engine shuts down at exit.
+  static auto& roles = *new std::unordered_map<std::type_index, Role>;
   std::type_index type(typeid(*component));
   if (auto known = roles.find(type); known != roles.end()) return known->second;
   Role role = dynamic_cast<SpriteRenderer*>(component) ? Role::Sprite

@@ -20,10 +20,6 @@ constexpr std::array<bool, 256> kPlainTextBytes = [] {
   return plain;
 }();
 
-bool IsRowField(std::string_view key) {
-  return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
-}
-
 class Skim {
  public:
   // The string's closing NUL ends every scan below without a bounds check: a NUL byte is valid
@@ -278,6 +274,10 @@ class Skim {
 };
 
 }  // namespace
+
+bool IsRowField(std::string_view key) {
+  return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
+}
 
 std::optional<std::string> RowFields(const std::string& text) { return Skim(text).Run(); }
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int kMaxDepth = 256;  // as engine::NestsTooDeep
 
-bool IsRowField(const std::string& key) {
-  return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
-}
-
 // The save with only what a row shows: a save holds the whole game, and building all of it for a
 // row's few words made the save screens slow to open. Nothing when the text is not JSON.
 std::optional<engine::Json> ParseRowFieldsKeepingTrees(const std::string& text) {
@@ -19,7 +15,7 @@ std::optional<engine::Json> ParseRowFieldsKeepingTrees(const std::string& text) 
   auto wanted = [](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
     if (event != engine::Json::parse_event_t::key) return true;
     const std::string& key = parsed.get_ref<const std::string&>();
-    if (depth == 1) return IsRowField(key);
+    if (depth == 1) return SaveRowSkim::IsRowField(key);
     return depth == 2 && key == "Turns";
   };
   engine::Json parsed = engine::Json::parse(text.begin(), text.end(), wanted, false);
@@ -80,7 +76,7 @@ class RowFieldsReader : public engine::Json::json_sax_t {
 
   // Where a value starting now goes: a row field, the map part's turns, or nowhere.
   Slot Target() const {
-    if (depth_ == 1) return IsRowField(key_) ? Slot::Field : Slot::None;
+    if (depth_ == 1) return SaveRowSkim::IsRowField(key_) ? Slot::Field : Slot::None;
     if (depth_ == 2 && inMap_ && key_ == "Turns") return Slot::Turns;
     return Slot::None;
   }
