@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -49,10 +48,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  // Straight into one string sized from the file, not through a growing stream and a copy; read
+  // to the end, in case the file grew. As a stream copy would, a read error ends the read.
+  std::string bytes;
+  char buffer[16 * 1024];
+  try {
+    std::error_code error;
+    if (std::uintmax_t size = std::filesystem::file_size(path, error); !error) bytes.reserve(size);
+    while (std::streamsize got = in.rdbuf()->sgetn(buffer, sizeof buffer)) bytes.append(buffer, got);
+  } catch (...) {
+  }
+  return bytes;
 }
 
 std::optional<AtomicWriteTemporary> ParseAtomicWriteTemporary(std::string_view fileName) {

@@ -2,6 +2,8 @@
 #include "engine/RenderLists.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -28,14 +30,39 @@ void EraseOne(std::vector<T*>& list, T* item) {
   if (it != list.end()) list.erase(it);
 }
 
-// Whether `object` is a canvas or lies below one (a canvas under a plain root is drawn too).
+// Whether `object` is a canvas or lies below one (a canvas under a plain root is drawn too). The
+// UI hangs under a canvas root, so the root is asked first: rows built deep in a panel would
+// otherwise ask every object above them, for every object they are made of.
 bool InCanvasTree(const GameObject* object) {
-  for (const GameObject* at = object; at; at = at->parent())
+  if (!object) return false;
+  const GameObject* root = object;
+  while (root->parent()) root = root->parent();
+  if (root->GetComponent<Canvas>()) return true;
+  for (const GameObject* at = object; at != root; at = at->parent())
     if (at->GetComponent<Canvas>()) return true;
   return false;
 }
 
 bool IsUiPart(Component* component) { return dynamic_cast<Graphic*>(component) || dynamic_cast<Mask*>(component); }
+
+// What a component is to the lists. It depends on the component's class alone, and every component
+// enabled, disabled or destroyed is asked, so the casts run once per class.
+enum class Role { Sprite, SpriteMask, Camera, Canvas, UiPart, None };
+
+Role RoleOf(Component* component) {
+  // Never destroyed: components are still disabled while the engine shuts down at exit.
+  static auto& roles = *new std::unordered_map<std::type_index, Role>;
+  std::type_index type(typeid(*component));
+  if (auto known = roles.find(type); known != roles.end()) return known->second;
+  Role role = dynamic_cast<SpriteRenderer*>(component) ? Role::Sprite
+              : dynamic_cast<SpriteMask*>(component)   ? Role::SpriteMask
+              : dynamic_cast<Camera*>(component)       ? Role::Camera
+              : dynamic_cast<Canvas*>(component)       ? Role::Canvas
+              : IsUiPart(component)                    ? Role::UiPart
+                                                       : Role::None;
+  roles.emplace(type, role);
+  return role;
+}
 
 }  // namespace
 
@@ -48,43 +75,54 @@ void RenderLists::SiblingOrderChanged(GameObject& object) {
 }
 
 void RenderLists::ComponentDestroyed(Component* component) {
-  if (IsUiPart(component)) ++uiVersion_;
+  if (RoleOf(component) == Role::UiPart) ++uiVersion_;
 }
 
 void RenderLists::Enabled(Component* component) {
-  if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
-    sprite->drawSlot_ = sprites_.size();
-    sprites_.push_back(sprite);
-  } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
-    spriteMasks_.push_back(mask);
-  } else if (auto* camera = dynamic_cast<Camera*>(component)) {
-    auto at = std::upper_bound(cameras_.begin(), cameras_.end(), camera,
-                               [](Camera* a, Camera* b) { return a->CreationIndex() < b->CreationIndex(); });
-    cameras_.insert(at, camera);
-  } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-    canvases_.push_back(canvas);
-    ++uiVersion_;
-  } else if (IsUiPart(component)) {
-    ++uiVersion_;
+  switch (RoleOf(component)) {
+    case Role::Sprite: {
+      auto* sprite = static_cast<SpriteRenderer*>(component);
+      sprite->drawSlot_ = sprites_.size();
+      sprites_.push_back(sprite);
+      break;
+    }
+    case Role::SpriteMask: spriteMasks_.push_back(static_cast<SpriteMask*>(component)); break;
+    case Role::Camera: {
+      auto* camera = static_cast<Camera*>(component);
+      auto at = std::upper_bound(cameras_.begin(), cameras_.end(), camera,
+                                 [](Camera* a, Camera* b) { return a->CreationIndex() < b->CreationIndex(); });
+      cameras_.insert(at, camera);
+      break;
+    }
+    case Role::Canvas:
+      canvases_.push_back(static_cast<Canvas*>(component));
+      ++uiVersion_;
+      break;
+    case Role::UiPart: ++uiVersion_; break;
+    case Role::None: break;
   }
 }
 
 void RenderLists::Disabled(Component* component) {
-  if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
-    // The slot is kept current by every change of the list, so leaving costs nothing.
-    sprites_[sprite->drawSlot_] = nullptr;
-    // Without a renderer nobody asks for the list: keep the gaps from piling up.
-    if (++spriteGaps_ > 64 && spriteGaps_ > sprites_.size() / 2) CloseSpriteGaps();
-  } else if (auto* mask = dynamic_cast<SpriteMask*>(component)) {
-    EraseOne(spriteMasks_, mask);
-  } else if (auto* camera = dynamic_cast<Camera*>(component)) {
-    EraseOne(cameras_, camera);
-  } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
-    EraseOne(canvases_, canvas);
-    std::erase_if(canvasItems_, [&](const CanvasItems& entry) { return entry.canvas == canvas; });
-    ++uiVersion_;
-  } else if (IsUiPart(component)) {
-    ++uiVersion_;
+  switch (RoleOf(component)) {
+    case Role::Sprite: {
+      // The slot is kept current by every change of the list, so leaving costs nothing.
+      sprites_[static_cast<SpriteRenderer*>(component)->drawSlot_] = nullptr;
+      // Without a renderer nobody asks for the list: keep the gaps from piling up.
+      if (++spriteGaps_ > 64 && spriteGaps_ > sprites_.size() / 2) CloseSpriteGaps();
+      break;
+    }
+    case Role::SpriteMask: EraseOne(spriteMasks_, static_cast<SpriteMask*>(component)); break;
+    case Role::Camera: EraseOne(cameras_, static_cast<Camera*>(component)); break;
+    case Role::Canvas: {
+      auto* canvas = static_cast<Canvas*>(component);
+      EraseOne(canvases_, canvas);
+      std::erase_if(canvasItems_, [&](const CanvasItems& entry) { return entry.canvas == canvas; });
+      ++uiVersion_;
+      break;
+    }
+    case Role::UiPart: ++uiVersion_; break;
+    case Role::None: break;
   }
 }
 

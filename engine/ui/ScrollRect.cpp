@@ -37,44 +37,65 @@ Transform* ScrollRect::ViewportTransform() {
 }
 
 bool ScrollRect::Measure(Bounds& bounds) {
-  GameObject* moved = content.Get();
-  if (!moved) return false;
+  if (!content.Get()) return false;
   RefreshLayout(transform());
+  MeasureAsLaidOut(bounds);
+  return true;
+}
+
+void ScrollRect::MeasureAsLaidOut(Bounds& bounds) {
   Transform* view = ViewportTransform();
-  Transform& inner = moved->transform();
+  Transform& inner = content->transform();
   bounds.view = LocalRect(*view);
   Rect own = LocalRect(inner);
   Vec3 low = view->InverseTransformPoint(inner.TransformPoint({own.x, own.y, 0}));
   Vec3 high = view->InverseTransformPoint(inner.TransformPoint({own.x + own.width, own.y + own.height, 0}));
   bounds.content = {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                     std::abs(high.y - low.y)};
-  return true;
 }
 
-Vec2 ScrollRect::normalizedPosition() {
-  Bounds b;
-  if (!Measure(b)) return {0, 0};
+Vec2 ScrollRect::PositionOf(const Bounds& b) {
   // Content no taller than the view sits at the top: vertical position 1.
   float y = b.content.height <= b.view.height ? 1.0f : Share(b.view.y, b.view.height, b.content.y, b.content.height);
   return {Share(b.view.x, b.view.width, b.content.x, b.content.width), y};
 }
 
+Vec2 ScrollRect::normalizedPosition() {
+  Bounds b;
+  if (!Measure(b)) return {0, 0};
+  return PositionOf(b);
+}
+
+// The setters lay the canvas out once and measure that pass; nothing moves in between.
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
   Bounds b;
-  if (!Measure(b)) return;
+  if (Measure(b)) MoveTo(b, position);
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+  Bounds b;
+  if (Measure(b)) MoveTo(b, {x, PositionOf(b).y});
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+  Bounds b;
+  if (Measure(b)) MoveTo(b, {PositionOf(b).x, y});
+}
+
+void ScrollRect::MoveTo(const Bounds& b, Vec2 position) {
   Vec2 target{std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};
   float wantX = b.view.x - target.x * std::max(0.0f, b.content.width - b.view.width);
   float wantY = b.view.y - target.y * std::max(0.0f, b.content.height - b.view.height);
-  MoveContent({horizontal ? wantX - b.content.x : 0, vertical ? wantY - b.content.y : 0});
+  MoveWithin(b, {horizontal ? wantX - b.content.x : 0, vertical ? wantY - b.content.y : 0});
 }
-
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
 
 void ScrollRect::MoveContent(Vec2 delta) {
   Bounds b;
-  if (!Measure(b)) return;
-  Vec2 before = normalizedPosition();
+  if (Measure(b)) MoveWithin(b, delta);
+}
+
+void ScrollRect::MoveWithin(const Bounds& b, Vec2 delta) {
+  Vec2 before = PositionOf(b);
   if (!horizontal) delta.x = 0;
   if (!vertical) delta.y = 0;
   Rect moved{b.content.x + delta.x, b.content.y + delta.y, b.content.width, b.content.height};
@@ -86,8 +107,10 @@ void ScrollRect::MoveContent(Vec2 delta) {
   Transform& inner = content->transform();
   inner.rect.anchoredPosition = inner.rect.anchoredPosition + delta;
   RefreshLayout(transform());
-  Vec2 after = normalizedPosition();
-  if (after != before) onValueChanged.Invoke(after);
+  Bounds after;
+  MeasureAsLaidOut(after);
+  Vec2 now = PositionOf(after);
+  if (now != before) onValueChanged.Invoke(now);
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {

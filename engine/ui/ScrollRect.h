@@ -41,9 +41,14 @@ class ScrollRect : public Component,
   struct Bounds {
     Rect view, content;  // both in the viewport's space
   };
+  // Lays the canvas out, then measures; false without content.
   bool Measure(Bounds& bounds);
+  void MeasureAsLaidOut(Bounds& bounds);
+  static Vec2 PositionOf(const Bounds& bounds);
+  void MoveTo(const Bounds& bounds, Vec2 position);
   // Moves the content by `delta` (viewport units), kept within the viewport; fires on a change.
   void MoveContent(Vec2 delta);
+  void MoveWithin(const Bounds& bounds, Vec2 delta);
   Transform* ViewportTransform();
 };
 

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -302,7 +303,9 @@ void UITools::ChangeLayer(engine::Transform* trans, int targetLayer) {
 void UITools::CopyBuffer(const std::string& str) { engine::Engine::Get().clipboard().SetText(str); }
 
 std::shared_ptr<engine::Sprite> UITools::GetSprite(const std::string& path) {
-  std::shared_ptr<engine::Sprite> sprite = engine::LoadSprite(path);
+  // Read once per path while the engine keeps read pictures (as for templates): lists show the
+  // same portraits and icons on many rows and at every opening. A copy each, named below.
+  std::shared_ptr<engine::Sprite> sprite = engine::Engine::Get().templates().TemplateSprite(path);
   if (!sprite) {
     engine::Log::Error("UITools GetSprite " + path + " is null");
     return nullptr;

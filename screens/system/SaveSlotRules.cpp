@@ -2,14 +2,11 @@
 #include "screens/system/SaveSlotRules.h"
 
 #include "engine/Json.h"
+#include "screens/system/SaveRowSkim.h"
 
 namespace {
 
 constexpr int kMaxDepth = 256;  // as engine::NestsTooDeep
-
-bool IsRowField(const std::string& key) {
-  return key == "Level" || key == "Time" || key == "PlaceName" || key == "EventName" || key == "GameLayerDic";
-}
 
 // The save with only what a row shows: a save holds the whole game, and building all of it for a
 // row's few words made the save screens slow to open. Nothing when the text is not JSON.
@@ -18,7 +15,7 @@ std::optional<engine::Json> ParseRowFieldsKeepingTrees(const std::string& text) 
   auto wanted = [](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
     if (event != engine::Json::parse_event_t::key) return true;
     const std::string& key = parsed.get_ref<const std::string&>();
-    if (depth == 1) return IsRowField(key);
+    if (depth == 1) return SaveRowSkim::IsRowField(key);
     return depth == 2 && key == "Turns";
   };
   engine::Json parsed = engine::Json::parse(text.begin(), text.end(), wanted, false);
@@ -79,7 +76,7 @@ class RowFieldsReader : public engine::Json::json_sax_t {
 
   // Where a value starting now goes: a row field, the map part's turns, or nowhere.
   Slot Target() const {
-    if (depth_ == 1) return IsRowField(key_) ? Slot::Field : Slot::None;
+    if (depth_ == 1) return SaveRowSkim::IsRowField(key_) ? Slot::Field : Slot::None;
     if (depth_ == 2 && inMap_ && key_ == "Turns") return Slot::Turns;
     return Slot::None;
   }
@@ -105,11 +102,18 @@ class RowFieldsReader : public engine::Json::json_sax_t {
   std::string key_;
 };
 
-std::optional<engine::Json> ParseRowFields(const std::string& text) {
+std::optional<engine::Json> ParseRowFieldsOf(const std::string& text) {
   RowFieldsReader reader;
   if (engine::Json::sax_parse(text.begin(), text.end(), &reader)) return std::move(reader.fields);
   if (reader.unusual) return ParseRowFieldsKeepingTrees(text);
   return std::nullopt;
+}
+
+// The library reads the skimmed fields alone where the skim vouches for the text, the whole text
+// otherwise.
+std::optional<engine::Json> ParseRowFields(const std::string& text) {
+  if (std::optional<std::string> fields = SaveRowSkim::RowFields(text)) return ParseRowFieldsOf(*fields);
+  return ParseRowFieldsOf(text);
 }
 
 }  // namespace

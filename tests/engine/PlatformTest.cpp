@@ -155,3 +155,21 @@ TEST(Screen, SafeAreaKeepsTheStoredMarginWithinAQuarterOfTheWidth) {
 }
 
 }  // namespace
+
+// Files come back byte for byte, whatever their size; a missing one is nothing, a folder reads as
+// no bytes.
+TEST(FileIO, ReadFileGivesTheBytesAsWritten) {
+  TempFolder folder;
+  std::string binary("a\0b\r\n\xff", 6);
+  std::string large;
+  for (int i = 0; i < 100000; ++i) large += static_cast<char>(i * 7 % 251);
+  for (const std::string& bytes : {std::string(), binary, large}) {
+    ASSERT_TRUE(WriteFileAtomic(folder / "file", bytes));
+    std::optional<std::string> read = ReadFile(folder / "file");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, bytes);
+  }
+  EXPECT_FALSE(ReadFile(folder / "missing").has_value());
+  std::filesystem::create_directories(folder / "sub");
+  EXPECT_EQ(ReadFile(folder / "sub"), std::optional<std::string>(""));
+}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -262,4 +265,56 @@ TEST(ScrollRectRules, AScrollerMovesItsContentOnlyAlongItsOwnAxis) {
   placed = WorldRect(content);
   EXPECT_NEAR(placed.x, 500 - 500, 1e-3);
   EXPECT_NEAR(placed.y, 350, 1e-3);
+}
+
+namespace {
+
+// A column that counts the layout passes that reach it.
+class CountedColumn : public VerticalLayoutGroup {
+ public:
+  int passes = 0;
+  void ArrangeChildren(Rect own) override {
+    ++passes;
+    VerticalLayoutGroup::ArrangeChildren(own);
+  }
+};
+
+}  // namespace
+
+// Each setter lays the canvas out once to measure, and once more only when the content moved: a
+// list scrolled at every opening of a panel should not lay out the whole screen again and again.
+TEST(ScrollRectRules, ASetterLaysTheCanvasOutOnceAndOnceMoreAfterAMove) {
+  FreshEngine();
+  Canvas* canvas = MakeCanvas();
+  auto* column = MakeRect("Column", &canvas->transform(), {300, 50})->AddComponent<CountedColumn>();
+  GameObject* view = MakeImage("Scroll", &canvas->transform(), {200, 200})->gameObject();
+  GameObject* content = MakeRect("Content", &view->transform(), {0, 1000}, {0, 0}, {0, 1}, {1, 1}, {0.5f, 1});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  std::vector<Vec2> heard;
+  scroll->onValueChanged.AddListener([&](Vec2 p) { heard.push_back(p); });
+  struct Step {
+    const char* what;
+    std::function<void()> call;
+    int passes;
+  } steps[] = {
+      {"to the bottom", [&] { scroll->SetVerticalNormalizedPosition(0); }, 2},
+      {"already there", [&] { scroll->SetVerticalNormalizedPosition(0); }, 1},
+      {"both axes",
+       [&] {
+         scroll->SetNormalizedPosition({0, 0.5f});
+       },
+       2},
+      {"the other axis", [&] { scroll->SetHorizontalNormalizedPosition(1); }, 1},
+      {"read", [&] { EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5); }, 1},
+  };
+  for (const Step& step : steps) {
+    column->passes = 0;
+    step.call();
+    EXPECT_EQ(column->passes, step.passes) << step.what;
+  }
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_NEAR(heard[0].y, 0, 1e-5);
+  EXPECT_NEAR(heard[1].y, 0.5f, 1e-5);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,28 @@ TEST_F(UIToolsSceneTest, SetIconLoadsOnlyWhenThePictureChanges) {
   UITools::SetIcon(renderer, "Sprites/none");
   EXPECT_EQ(renderer->sprite, nullptr);
   EXPECT_TRUE(log.Contains("UITools GetSprite Sprites/none is null"));
+}
+
+// Rows showing the same picture read it once while the engine keeps read pictures; each image
+// has a copy of its own, and forgetting the pictures reads it again.
+TEST_F(UIToolsSceneTest, APictureIsReadOncePerPathUntilThePicturesAreForgotten) {
+  const std::string path = "Sprites/Common/common_green";
+  const std::string key = "sprites/common/common_green";
+  std::vector<Image*> rows;
+  for (int row = 0; row < 3; ++row) {
+    rows.push_back(CreateGameObject("row")->AddComponent<Image>());
+    UITools::SetIcon(rows.back(), path);
+    ASSERT_NE(rows.back()->sprite, nullptr);
+  }
+  EXPECT_EQ(assets->reads[key], 1);
+  EXPECT_NE(rows[0]->sprite, rows[1]->sprite) << "a copy each";
+  rows[0]->sprite->name = "changed";
+  EXPECT_EQ(UITools::GetSprite(path)->name, path);
+
+  assets->Add("Sprites/Common/common_green.png", MemoryAssets::PngHeader(8, 4));
+  Engine::Get().templates().ClearCache();
+  EXPECT_EQ(UITools::GetSprite(path)->Size(), Vec2(8, 4));
+  EXPECT_EQ(assets->reads[key], 2);
 }
 
 TEST_F(UIToolsSceneTest, LabelsGoToTheChildThatEachWidgetKindNames) {
