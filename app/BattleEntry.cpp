@@ -3,6 +3,7 @@
 #include "app/BattleEntry.h"
 
 #include "battle/GameScene.h"
+#include "drama/instructions/RewardInstructions.h"
 #include "drama/stage/DramaScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -36,6 +37,8 @@ bool StartNewStory(int story) {
   DataCache& hub = DataCache::GetInstance();
   Bag::GetInstance().InitData();
   hub.AddNewGameDatas();
+  // The party a new game has by then: at least the lead, who joins in the opening.
+  ReplayPartyChangesBefore(story);
   hub.currentRDrama = story;
   hub.nextRDrama = story + 1;
   DramaScene::Instance().InitWithSaveFile("");

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "battle/rules/BattleUnits.h"
@@ -13,6 +14,7 @@
 #include "drama/instructions/MessageInstructions.h"
 #include "drama/interpreter/BattleMap.h"
 #include "drama/interpreter/DramaMessageControl.h"
+#include "drama/script/InstructType.h"
 #include "engine/Log.h"
 #include "foundation/data/Bag.h"
 #include "foundation/data/DataCache.h"
@@ -181,7 +183,41 @@ void EquipHeroWith(const DataDicData& entry) {
   info->currentMP = info->maxMP;
 }
 
+void ChangeParty(InfoComponent& info, bool isExit, int levelUp) {
+  if (isExit)
+    LeaveParty(info);
+  else if (!info.isPlayer)  // a member already keeps his level and his items
+    JoinParty(info, levelUp);
+}
+
+void ReplayPartyChanges(const std::vector<StoryData>& scenes) {
+  DataCache& data = DataCache::GetInstance();
+  for (const StoryData& scene : scenes)
+    for (const DramasData& record : scene.dramas) {
+      if (record.instructType != kInstructTypeAddHero) continue;
+      if (std::shared_ptr<InfoComponent> info = data.UnitInfoWithNum(record.unitID))
+        ChangeParty(*info, record.isExit, record.levelUp);
+      else
+        engine::Log::Error("AddHero: no roster record for hero " + std::to_string(record.unitID));
+    }
+}
+
 }  // namespace
+
+void ReplayPartyChangesBefore(int story) {
+  const DataCache& data = DataCache::GetInstance();
+  for (int index = 0; index < story; ++index) {
+    std::string error;
+    std::shared_ptr<RDramaData> script = data.ReadRDramaData(index, &error);
+    if (!script) {
+      engine::Log::Error("story " + std::to_string(index) + " gives no party changes: " + error);
+      continue;
+    }
+    // The special scenes play after the sortie, before the battle.
+    ReplayPartyChanges(script->story);
+    ReplayPartyChanges(script->specialStory);
+  }
+}
 
 void AddHeroToPlayerWithID(DramaMessageControl& dmc, int ID, bool isExit, int levelUp) {
   std::shared_ptr<InfoComponent> info = DataCache::GetInstance().UnitInfoWithNum(ID);
@@ -194,12 +230,7 @@ void AddHeroToPlayerWithID(DramaMessageControl& dmc, int ID, bool isExit, int le
       isExit ? UITools::SetRed(name) + UITools::GetText(166) : UITools::SetGreen(name) + UITools::GetText(167);
   text += UITools::GetText(168);
   ActionUnionPtr au = NewDramaStep(dmc, text, false);
-  au->action = [info, isExit, levelUp] {
-    if (isExit)
-      LeaveParty(*info);
-    else if (!info->isPlayer)  // a member already keeps his level and his items
-      JoinParty(*info, levelUp);
-  };
+  au->action = [info, isExit, levelUp] { ChangeParty(*info, isExit, levelUp); };
   AddMessage(dmc, text, kMessageBoxTypeHeroLvUp, false, false, true);
 }
 

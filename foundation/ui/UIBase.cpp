@@ -28,6 +28,13 @@ void UIBase::Close() {
   UIManager::Instance().ShowPreviousUI(path);
 }
 
+void UIBase::EndWaits() {
+  if (!closeAction) return;
+  auto action = std::move(closeAction);
+  closeAction = nullptr;
+  action();
+}
+
 void UIBase::Active() {
   if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
 }

@@ -33,6 +33,9 @@ class UIBase : public UIExtension {
   virtual void Refresh() = 0;
   // Runs the close callback once, then takes the back step when this panel is on top.
   virtual void Close();
+  // Put away with every other panel, hidden and out of the history, so nothing can close it any
+  // more: whoever waits on it hears now that it ended (the close callback runs once).
+  virtual void EndWaits();
 
   void Active();
   void Display(const UIArgs& obj);

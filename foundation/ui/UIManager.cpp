@@ -296,11 +296,27 @@ void UIManager::RefreshActiveUI() {
     if (UIBase* panel = ref.Get(); panel && panel->gameObject()->activeInHierarchy()) panel->Refresh();
 }
 
+namespace {
+
+// Once per panel, after all are hidden and forgotten: an action may open panels anew.
+void EndWaitsOf(const std::vector<Ref<UIBase>>& putAway) {
+  std::vector<UIBase*> done;
+  for (auto& ref : putAway) {
+    UIBase* panel = ref.Get();
+    if (!panel || std::find(done.begin(), done.end(), panel) != done.end()) continue;
+    done.push_back(panel);
+    panel->EndWaits();
+  }
+}
+
+}  // namespace
+
 void UIManager::CloseAllUI() {
   auto snapshot = uiHistory;
   uiHistory.clear();
   for (auto& ref : snapshot)
     if (UIBase* panel = ref.Get(); panel && panel->gameObject()->activeSelf()) panel->Hide();
+  EndWaitsOf(snapshot);
 }
 
 void UIManager::CloseAllPopUpUI() {
@@ -314,6 +330,7 @@ void UIManager::CloseAllPopUpUI() {
   uiHistory = std::move(kept);
   for (auto& ref : popUps)
     if (UIBase* panel = ref.Get(); panel && panel->gameObject()->activeSelf()) panel->Hide();
+  EndWaitsOf(popUps);
 }
 
 void UIManager::Release() {

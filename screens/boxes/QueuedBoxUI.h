@@ -15,6 +15,8 @@ class QueuedBoxUI : public UIBase {
   void OpenAgain(const UIArgs& obj) override;
   void Close() override;
   void OnBack() override;
+  // Put away with every panel: each opening's action runs once and none is shown later.
+  void EndWaits() override { EndEveryOpening(); }
 
   // An opening is shown and not closed yet.
   bool IsShowing() const { return !requests.empty(); }

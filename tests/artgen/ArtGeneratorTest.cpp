@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "tools/artgen/ArtGenerator.h"
 #include "tools/artgen/ContactSheet.h"
+#include "tools/artgen/IconArt.h"
 #include "tools/artgen/MapPicture.h"
 
 namespace fs = std::filesystem;
@@ -354,6 +355,10 @@ TEST(ArtRecipe, TakesTheNumbersTheContentTablesUse) {
   EXPECT_TRUE(recipe.items.count(130));
   EXPECT_TRUE(recipe.magics.count(170));
   EXPECT_FALSE(recipe.items.count(170)) << "a strategy's icon is not an item icon";
+  ASSERT_TRUE(recipe.itemLooks.count(102));
+  EXPECT_EQ(recipe.itemLooks.at(102).itemType, 1);
+  EXPECT_EQ(recipe.itemLooks.at(102).kind, 4);
+  EXPECT_FALSE(recipe.itemLooks.count(130)) << "a row without its item type says nothing of the look";
   for (int n : {52, 53, 54, 55, 56, 88}) EXPECT_TRUE(recipe.magicSounds.count(n)) << n;
   EXPECT_TRUE(recipe.sounds.count(77));
   EXPECT_TRUE(recipe.sounds.count(78)) << "a name inside a JSON text";
@@ -431,4 +436,27 @@ TEST(ArtGenerator, AMissingFontIsAClearError) {
   EXPECT_NE(result.errors.front().find("/nonexistent/font.ttc"), std::string::npos);
   EXPECT_FALSE(fs::exists(options.outputDir));
   Cleanup(options.outputDir);
+}
+
+// An icon shows what its item is, whatever its number: a sword numbered 102 is no bow.
+TEST(ItemIcons, ShowWhatTheirItemIs) {
+  using artgen::ItemLook;
+  using artgen::ItemShape;
+  struct Case {
+    int number;
+    ItemLook look;
+    ItemShape shape;
+  } cases[] = {
+      {102, {1, 0}, ItemShape::Sword},  {121, {1, 1}, ItemShape::Sword},  {103, {1, 2}, ItemShape::Spear},
+      {106, {1, 4}, ItemShape::Bow},    {200, {2, 0}, ItemShape::Armour}, {206, {2, 1}, ItemShape::Shield},
+      {203, {2, 2}, ItemShape::Armour}, {2, {0, 0}, ItemShape::Scroll},   {0, {0, 0}, ItemShape::Potion},
+  };
+  for (const Case& c : cases) EXPECT_EQ(artgen::ItemIconShape(c.number, &c.look), c.shape) << c.number;
+  for (int number : {300, 301, 335}) {
+    ItemLook assist{3, 0};
+    ItemShape shape = artgen::ItemIconShape(number, &assist);
+    EXPECT_TRUE(shape == ItemShape::Ring || shape == ItemShape::Book) << number;
+  }
+  EXPECT_EQ(artgen::ItemIconShape(7, nullptr), ItemShape::Ring) << "an icon no item names: by its number";
+  EXPECT_EQ(artgen::ItemIconShape(12, nullptr), ItemShape::Bow);
 }

@@ -137,7 +137,11 @@ GenerateResult Generate(const GenerateOptions& options) {
   for (int head : recipe.heads)
     jobs.push_back([&, head] { sink.Picture("Image/Others/Head/Head" + Num(head), DrawPortrait(head)); });
   for (int item : recipe.items)
-    jobs.push_back([&, item] { sink.Picture("Image/Others/Item/Item" + Num(item), DrawItemIcon(text, item)); });
+    jobs.push_back([&, item] {
+      auto look = recipe.itemLooks.find(item);
+      sink.Picture("Image/Others/Item/Item" + Num(item),
+                   DrawItemIcon(text, item, look == recipe.itemLooks.end() ? nullptr : &look->second));
+    });
   for (int magic : recipe.magics)
     jobs.push_back([&, magic] { sink.Picture("Image/Others/Magic/Magic" + Num(magic), DrawMagicIcon(text, magic)); });
   jobs.push_back([&] {

@@ -68,14 +68,33 @@ void Boat(Pen& pen, float cx, float cy, float w, float bob, bool side) {
 }
 }  // namespace
 
-Canvas DrawItemIcon(TextPainter& text, int number) {
+ItemShape ItemIconShape(int number, const ItemLook* look) {
+  if (!look) return static_cast<ItemShape>((number % 10 + 10) % 10);
+  switch (look->itemType) {
+    case 1: {
+      // Weapon kinds come in pairs, plain and treasure: sword, spear, bow, staff, cannon, fan, twin blades.
+      const ItemShape weapons[] = {ItemShape::Sword, ItemShape::Spear,  ItemShape::Bow,  ItemShape::Spear,
+                                   ItemShape::Book,  ItemShape::Scroll, ItemShape::Sword};
+      int pair = look->kind / 2;
+      return pair >= 0 && pair < 7 ? weapons[pair] : ItemShape::Sword;
+    }
+    case 2: return look->kind == 1 ? ItemShape::Shield : ItemShape::Armour;
+    case 3: return number % 2 ? ItemShape::Ring : ItemShape::Book;
+    default: {
+      const ItemShape consumables[] = {ItemShape::Potion, ItemShape::Pouch, ItemShape::Scroll};
+      return consumables[(number % 3 + 3) % 3];
+    }
+  }
+}
+
+Canvas DrawItemIcon(TextPainter& text, int number, const ItemLook* look) {
   Canvas c(kIconSize, kIconSize);
   const uint32_t tones[] = {0x8A6AC8, 0x4A8AC8, 0x4AA878, 0xC88A4A, 0xC85A5A, 0x8A8A8A, 0x5AA8A8, 0xB87AB0};
   Rgba tone = RgbaOf(tones[number % 8]);
   IconFrame(c, tone);
   Pen pen(c, 32, 32);
   Rgba accent = Shade(RgbaOf(tones[(number / 8 + 3) % 8]), -0.1f);
-  switch (number % 10) {
+  switch (static_cast<int>(ItemIconShape(number, look))) {
     case 0:  // sword
       pen.Line(-14, 14, 12, -12, 5, kSteel);
       pen.Line(-10, 4, -4, 10, 3, kGold);

@@ -2,13 +2,18 @@
 // weather icons, battle marks and objects, gates, masks and the small UI signs.
 #pragma once
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Recipe.h"
 #include "tools/artgen/TextPainter.h"
 
 namespace artgen {
 
 constexpr int kIconSize = 64;
 
-Canvas DrawItemIcon(TextPainter& text, int number);
+enum class ItemShape { Sword, Spear, Bow, Armour, Shield, Potion, Scroll, Ring, Pouch, Book };
+// The picture of an item icon: what its item is, or, for an icon no item names, one by number, so
+// neighbouring numbers look different.
+ItemShape ItemIconShape(int number, const ItemLook* look);
+Canvas DrawItemIcon(TextPainter& text, int number, const ItemLook* look = nullptr);
 Canvas DrawEmptySlot();
 Canvas DrawMagicIcon(TextPainter& text, int number);
 // Attack reach (`MarkType` 0..15) and affected area (`MarkEffectType` 0..4) diagrams.

@@ -210,7 +210,11 @@ void ScanContentTables(const std::filesystem::path& dataDir, ArtRecipe& recipe, 
       }
       for (int base : IntsOf(engine::Member(row, "numRAnim"))) recipe.AddFigurePair(base);
       bool strategy = Has(row, "numAnimMeff") || Has(row, "numAnimCall");
-      for (int icon : IntsOf(engine::Member(row, "numIcon"))) (strategy ? recipe.magics : recipe.items).insert(icon);
+      for (int icon : IntsOf(engine::Member(row, "numIcon"))) {
+        (strategy ? recipe.magics : recipe.items).insert(icon);
+        if (!strategy && Has(row, "itemType"))
+          recipe.itemLooks[icon] = {engine::ReadInt(row, "itemType"), engine::ReadInt(row, "type")};
+      }
       for (int call : IntsOf(engine::Member(row, "numAnimCall")))
         if (call >= 0) recipe.mcallFrames.try_emplace(call, kDefaultEffectFrames);
       for (int k : IntsOf(engine::Member(row, "numAnimMeff")))

@@ -18,6 +18,12 @@ struct UnitLook {
   int level = 1;  // class level: higher classes get more trim
 };
 
+// What an item icon's table row says it is.
+struct ItemLook {
+  int itemType = 0;  // 0 consumable, 1 weapon, 2 armour, 3 assist item
+  int kind = 0;      // the row's "type": the weapon or armour kind
+};
+
 struct ArtRecipe {
   // Sets at or below this share one troop look in three colourings (n, n + 1, n + 2).
   static constexpr int kNormalSpriteSetLimit = 128;
@@ -25,6 +31,7 @@ struct ArtRecipe {
   std::map<int, UnitLook> unitSets;
   std::set<int> figureBases;  // story figures: set n faces down-left, n + 1 up-right
   std::set<int> heads, items, magics, gates;
+  std::map<int, ItemLook> itemLooks;  // item icons an item row names; the others are drawn by number
   std::set<int> hitAreas, effAreas;
   std::map<int, std::set<int>> meffFrames;  // "Meff<k>" → its frame numbers
   std::map<int, std::set<int>> seffFrames;  // "Seff<n>" → its frame numbers

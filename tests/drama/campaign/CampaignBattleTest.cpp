@@ -19,8 +19,7 @@
 #include "foundation/ui/UIManager.h"
 #include "tests/battle/BattleSceneFixture.h"
 #include "tests/drama/campaign/BattlePlay.h"
-#include "tests/drama/instructions/DuelStandIns.h"
-#include "tests/drama/instructions/InstructionFixture.h"
+#include "tests/drama/instructions/BattleStandIns.h"
 #include "tests/fixtures/PanelErrors.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -29,10 +28,6 @@ namespace {
 
 using namespace battleplay;
 
-class StandInConditions : public StandInPanel, public BattleConditionsPanel {
- public:
-  void DisplayWithWinMsg(const std::string&, const std::string&) override {}
-};
 class StandInRewards : public StandInPanel, public BattleRewardsPanel {
  public:
   static int& Money() {
@@ -60,10 +55,6 @@ std::vector<std::string> DialogTexts() {
   for (const PanelOpening& opening : PanelOpenings())
     if (opening.panel == "DialogUI" && opening.args.size() >= 2) texts.push_back(opening.args[1].Get<std::string>());
   return texts;
-}
-
-std::string PanelTemplate(const std::string& path) {
-  return R"({"name": ")" + path.substr(path.rfind('/') + 1) + R"(", "rect": {}})";
 }
 
 std::string DuelJournal() {
@@ -96,16 +87,9 @@ class CampaignBattle : public BattleSceneFixture {
     PanelsCloseThemselves() = false;
     StandInRewards::Money() = 0;
     StandInRewards::Items().clear();
-    UIManager::RegisterUIClass<StandInDialog>("DialogUI");
-    UIManager::RegisterUIClass<StandInMessage>("HeroLvUpMessageUI");
-    UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
-    UIManager::RegisterUIClass<StandInConditions>("WinMessageUI");
-    UIManager::RegisterUIClass<StandInRewards>("WinRewardUI");
-    UIManager::RegisterUIClass<StandInDefeat>("BattleLoseUI");
-    UIManager::RegisterUIClass<StandInOverlay>("GameArenaLayerUI");
-    for (const char* path : {kDialogUIPath, kHeroLvUpMessageUIPath, kLoadingUIPath, kWinMessageUIPath, kWinRewardUIPath,
-                             kBattleLoseUIPath, kGameArenaLayerUIPath})
-      assets->Add(path, PanelTemplate(path));
+    UseBattleStandIns<StandInDefeat>(*assets);
+    UseStandIn<StandInConditions>(*assets, kWinMessageUIPath);
+    UseStandIn<StandInRewards>(*assets, kWinRewardUIPath);
   }
   void TearDown() override {
     PanelsCloseThemselves() = false;

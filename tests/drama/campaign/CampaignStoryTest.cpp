@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drama/instructions/RewardInstructions.h"
 #include "tests/drama/stage/StageFixture.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -131,6 +132,41 @@ TEST_F(CampaignStory, TheStorySaveRestoresTheSameStageAtTheMenu) {
   EXPECT_TRUE(MenuShown());
   EXPECT_TRUE(StoryIdle()) << "no drama plays on a restored stage";
   EXPECT_FALSE(Stage()->specialScenesWaiting.empty()) << "the march-out scene still waits";
+}
+
+// A game begun at a later story (the program's --story) has the party a game played up to there
+// has: the heroes the earlier stories bring and keep, each at a join level with his own items.
+// (Levels and items other steps give later are not replayed.)
+TEST_F(CampaignStory, AGameBegunAtALaterStoryHasThePartyTheEarlierStoriesGave) {
+  auto party = [] {
+    std::vector<int> heroes;
+    for (const auto& info : Data().unitInfos)
+      if (info->isPlayer) heroes.push_back(info->hero.num);
+    return heroes;
+  };
+  DramaScene::Instance().InitWithSaveFile("");
+  ASSERT_TRUE(RunUntil(MenuShown, 20000));
+  const std::vector<int> played = party();
+  DramaScene::Instance().Close();
+  RunFrames(1);
+
+  struct Case {
+    int story;
+    std::vector<int> heroes;
+  };
+  const Case cases[] = {{0, {}}, {1, played}, {2, {0, 2, 4, 12}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story);
+    Data().AddNewGameDatas();
+    ReplayPartyChangesBefore(c.story);
+    EXPECT_EQ(party(), c.heroes);
+    for (int hero : c.heroes) {
+      auto info = Data().UnitInfoWithNum(hero);
+      EXPECT_GE(info->level, 1) << hero;
+      EXPECT_TRUE(info->weapon && info->armor) << hero << " joins with his own items";
+    }
+  }
+  EXPECT_EQ(played, (std::vector<int>{0, 2, 3}));
 }
 
 }  // namespace

@@ -216,6 +216,28 @@ TEST_F(UIManagerTest, BulkCloseRefreshAndPopUpRemoval) {
   EXPECT_EQ(Manager().GetUI("Prefab/UI/A"), a);
 }
 
+// Hidden and out of the history, a panel can no longer be closed by anyone: whoever waits on it
+// (a script step behind its close action) hears at once that it ended, once.
+TEST_F(UIManagerTest, PanelsPutAwayInBulkRunTheirCloseActionsOnce) {
+  RecordingPanel* a = Open("A");
+  RecordingPanel* p = OpenPop("P");
+  std::vector<std::string> ran;
+  a->closeAction = [&] { ran.push_back("A"); };
+  p->closeAction = [&] { ran.push_back("P"); };
+  Manager().CloseAllPopUpUI();
+  EXPECT_EQ(ran, std::vector<std::string>{"P"});
+  EXPECT_EQ(p->closeAction, nullptr);
+
+  // A panel hidden under a normal panel is put away too.
+  RecordingPanel* b = Open("B");
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  Manager().CloseAllUI();
+  EXPECT_EQ(ran, (std::vector<std::string>{"P", "A"}));
+  EXPECT_FALSE(b->gameObject()->activeSelf());
+  Manager().CloseAllUI();
+  EXPECT_EQ(ran.size(), 2u) << "each action runs once";
+}
+
 TEST_F(UIManagerTest, BulkOperationsSurviveHandlersThatOpenPanels) {
   RecordingPanel* a = Open("A");
   a->onRefresh = [this](RecordingPanel& self) {

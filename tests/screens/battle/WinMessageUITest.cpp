@@ -10,8 +10,7 @@
 #include "drama/interpreter/GameDramaLayerHost.h"
 #include "foundation/ui/UITools.h"
 #include "screens/battle/WinMessageUI.h"
-#include "tests/drama/instructions/DuelStandIns.h"
-#include "tests/drama/instructions/InstructionFixture.h"
+#include "tests/drama/instructions/BattleStandIns.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/TextLayoutChecks.h"
 
@@ -90,15 +89,7 @@ class WinMessageOpeningTest : public WinMessageUITest {
     GameHooks::Current().gameLayerSaver = &saver;
     PanelOpenings().clear();
     PanelsCloseThemselves() = true;
-    UIManager::RegisterUIClass<StandInDialog>("DialogUI");
-    UIManager::RegisterUIClass<StandInMessage>("HeroLvUpMessageUI");
-    UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
-    UIManager::RegisterUIClass<StandInPanel>("BattleLoseUI");
-    UIManager::RegisterUIClass<StandInOverlay>("GameArenaLayerUI");
-    for (const char* path :
-         {kDialogUIPath, kHeroLvUpMessageUIPath, kLoadingUIPath, kBattleLoseUIPath, kGameArenaLayerUIPath})
-      assets->Add(path,
-                  R"({"name": ")" + std::string(path).substr(std::string(path).rfind('/') + 1) + R"(", "rect": {}})");
+    UseBattleStandIns(*assets);
   }
   void TearDown() override {
     PanelsCloseThemselves() = false;

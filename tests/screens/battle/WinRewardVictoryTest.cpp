@@ -14,8 +14,7 @@
 #include "screens/battle/WinRewardItemUI.h"
 #include "screens/battle/WinRewardUI.h"
 #include "tests/drama/campaign/BattlePlay.h"
-#include "tests/drama/instructions/DuelStandIns.h"
-#include "tests/drama/instructions/InstructionFixture.h"
+#include "tests/drama/instructions/BattleStandIns.h"
 #include "tests/screens/ScreenFixture.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
@@ -23,11 +22,6 @@
 namespace {
 
 using namespace battleplay;
-
-class StandInConditions : public StandInPanel, public BattleConditionsPanel {
- public:
-  void DisplayWithWinMsg(const std::string&, const std::string&) override {}
-};
 
 class WinRewardVictoryTest : public ScreenFixture {
  protected:
@@ -37,16 +31,8 @@ class WinRewardVictoryTest : public ScreenFixture {
     GameHooks::Current().gameLayerSaver = &saver;
     PanelOpenings().clear();
     PanelsCloseThemselves() = true;
-    UIManager::RegisterUIClass<StandInDialog>("DialogUI");
-    UIManager::RegisterUIClass<StandInMessage>("HeroLvUpMessageUI");
-    UIManager::RegisterUIClass<StandInLoading>("LoadingUI");
-    UIManager::RegisterUIClass<StandInConditions>("WinMessageUI");
-    UIManager::RegisterUIClass<StandInPanel>("BattleLoseUI");
-    UIManager::RegisterUIClass<StandInOverlay>("GameArenaLayerUI");
-    for (const char* path : {kDialogUIPath, kHeroLvUpMessageUIPath, kLoadingUIPath, kWinMessageUIPath,
-                             kBattleLoseUIPath, kGameArenaLayerUIPath})
-      assets->Add(path,
-                  R"({"name": ")" + std::string(path).substr(std::string(path).rfind('/') + 1) + R"(", "rect": {}})");
+    UseBattleStandIns(*assets);
+    UseStandIn<StandInConditions>(*assets, kWinMessageUIPath);
   }
   void TearDown() override {
     PanelsCloseThemselves() = false;

@@ -149,6 +149,30 @@ TEST_F(MessageBoxUITest, AReleaseByASceneChangeRunsTheActionOfEveryOpeningOnce) 
   EXPECT_EQ(Find(PopPath(kPanel, "")), nullptr);
 }
 
+TEST_F(MessageBoxUITest, PuttingEveryPanelAwayEndsEveryOpeningAndTheNextOneStartsAfresh) {
+  // Hidden and out of the history, the box would neither count down nor take a tap again.
+  UseFrames(0.25, 1);
+  std::vector<std::string> closed;
+  auto show = [&](const std::string& text) {
+    auto* box = Manager().OpenPopUI<HeroLvUpMessageUI>(kHeroLvUpMessageUIPath,
+                                                       {UIArg(text), UIArg(kMessageBoxTypeMapMsg), UIArg(1.0f)});
+    ASSERT_NE(box, nullptr);
+    AddCloseAction(*box, [&closed, text] { closed.push_back(text); });
+  };
+  show("shown");
+  show("waiting");
+  Manager().CloseAllUI();
+  EXPECT_EQ(closed, (std::vector<std::string>{"shown", "waiting"}));
+  EXPECT_FALSE(BoxShown());
+
+  show("next");
+  EXPECT_TRUE(BoxShown());
+  EXPECT_EQ(TextAt(PopPath(kPanel, "mapback_obj/mapinfo_txt")), "next") << "nothing of the earlier openings";
+  RunFrames(5);
+  EXPECT_EQ(closed, (std::vector<std::string>{"shown", "waiting", "next"}));
+  EXPECT_FALSE(BoxShown());
+}
+
 }  // namespace
 
 #endif
