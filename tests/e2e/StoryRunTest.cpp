@@ -3,7 +3,7 @@
 // story menu and the story save it leaves; its figures on the stage's background in screenshots;
 // the sortie opened from that menu (counter, a refused pick, the map preview) and the press that
 // starts the first battle, whose opening dialogue takes taps while the battle has the map locked;
-// the second scene's sortie, which leaves out its barred hero and refuses too few.
+// the second scene's sortie, which leaves out its barred hero and keeps the story's fixed ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -293,15 +293,17 @@ TEST(StoryRun, TheSortieFromTheStoryMenuRefusesAFixedHeroShowsTheMapAndStartsThe
 
 namespace {
 
-// The second scene's sortie: one hero barred, at most three; fight with too few is refused with a
-// message, a pick then makes the count enough.
-TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndRefusesTooFew) {
+// The second scene's sortie, begun at that story: the barred hero is not offered, the story's two
+// fixed heroes (the lead among them) are chosen already and stay chosen when tapped, a third pick
+// fills the party and fight begins the battle.
+TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndKeepsTheFixedOnes) {
   const std::string dialog = "tap " + kPop + "DialogUI/close_btn\n", message = "tap " + kMessage + "close_btn\n";
   // A fresh data folder: the traditional table, the program's first language.
   std::string script = "1.25 tap " + kNormal + "ChapterUI/close_btn\n1.75 " + dialog + "2.25 " + dialog + "2.75 " +
                        message + "3.75 " + dialog + "4.25 " + message + "4.75 " + message + "5.25 " + dialog + "5.75 " +
-                       dialog + "7 tap " + kHud + "ui_obj/fight_btn\n7.5 dump\n" + "7.75 tap " + kSortie +
-                       "fight_btn\n8 dump\n8.5 tap " + kRows + "FightHeroItemUI0001/select_btn\n9 dump\n";
+                       dialog + "7 tap " + kHud + "ui_obj/fight_btn\n7.5 dump\n" + "7.75 tap " + kRows +
+                       "FightHeroItemUI0000/select_btn\n8 dump\n8.25 tap " + kRows +
+                       "FightHeroItemUI0002/select_btn\n8.5 dump\n8.75 tap " + kSortie + "fight_btn\n9.5 dump\n";
   ProgramOptions options;
   options.seed = 7;
   options.args = {"--story", "1"};
@@ -318,16 +320,14 @@ TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndRefusesTooFew) {
       listed.push_back(engine::ReadText(text, "text"));
   }
   EXPECT_EQ(std::count(listed.begin(), listed.end(), HeroName(3, "zhtw")), 0) << "the barred hero is not offered";
-  EXPECT_FALSE(listed.empty());
-  EXPECT_EQ(TextAt(sortie, kSortie + "xianzhi_txt"), Filled(GameText(127, "zhtw"), {"1", "3"}));
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), HeroName(0, "zhtw")), 1) << "the lead is in the party";
+  const std::string two = Filled(GameText(127, "zhtw"), {"<color=#00FF00>2</color>", "3"});
+  EXPECT_EQ(TextAt(sortie, kSortie + "xianzhi_txt"), two);
 
-  const engine::Json& refused = DumpAt(run, 8);
-  EXPECT_EQ(Top(refused), "Prefab/UI/FightUI") << "too few: the sortie stays";
-  EXPECT_EQ(TextAt(refused, "Canvas/DisplayArea/Message/UIMessageBox/MainView/Info"),
-            Filled(GameText(134, "zhtw"), {"2"}));
-
-  EXPECT_EQ(TextAt(DumpAt(run, 9), kSortie + "xianzhi_txt"),
-            Filled(GameText(127, "zhtw"), {"<color=#00FF00>2</color>", "3"}));
+  EXPECT_EQ(TextAt(DumpAt(run, 8), kSortie + "xianzhi_txt"), two) << "a fixed hero stays chosen";
+  EXPECT_EQ(TextAt(DumpAt(run, 8.5), kSortie + "xianzhi_txt"),
+            Filled(GameText(127, "zhtw"), {"<color=#00FF00>3</color>", "3"}));
+  EXPECT_NE(Top(DumpAt(run, 9.5)), "Prefab/UI/FightUI") << "the battle begins";
 }
 
 }  // namespace
