@@ -121,7 +121,9 @@ void BattleInfoMenuUI::ShowSubView(kSubMenuType type, bool value) {
     case kSubMenuTypeBook: shown = bookViewUI.Get(); break;
     case kSubMenuTypeSet: shown = setViewUI.Get(); break;
   }
-  if (shown) shown->Display(args);
+  if (!shown) return;
+  shown->Display(args);
+  shown->Refresh();
 }
 
 void BattleInfoMenuUI::Find() {

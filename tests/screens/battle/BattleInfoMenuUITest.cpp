@@ -131,7 +131,7 @@ TEST_F(BattleInfoMenuUITest, EachTabShowsItsViewAloneAndAnOffEventDoesNothing) {
   EXPECT_FALSE(menu.myInfo->isOn()) << "one exclusive group";
 }
 
-TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViewsAndATabOnlyShowsItsView) {
+TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViewsAndEachShownTab) {
   BattleInfoMenuUI& menu = OpenFromHud();
   WinMessageViewUI& conditions = *menu.winMessageViewUI;
   ASSERT_FALSE(conditions.gameObject()->activeSelf());
@@ -144,12 +144,11 @@ TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViewsAndATabOnlyShowsItsView
   EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << conditions.difficulty->text;
   EXPECT_EQ(ShownViews(menu), Views{"InfoViewUI"});
 
-  // The conditions view shows what the last refresh wrote; switching to its tab does not refresh.
-  const std::string refreshed = conditions.difficulty->text;
+  // A tab shown is displayed and refreshed: the conditions view fills itself only in its refresh.
   Map()->turns += 1;
   menu.win->SetIsOn(true);
   EXPECT_EQ(ShownViews(menu), Views{"WinMessageViewUI"});
-  EXPECT_EQ(conditions.difficulty->text, refreshed);
+  EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << conditions.difficulty->text;
 }
 
 TEST_F(BattleInfoMenuUITest, TheEnemyTabListsEnemiesAndBackSelectsTheFirstOwnUnit) {
