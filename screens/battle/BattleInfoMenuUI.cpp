@@ -9,7 +9,6 @@
 #include "battle/Unit.h"
 #include "engine/Log.h"
 #include "foundation/kit/ILRBehaviour.h"
-#include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
 
 namespace {
@@ -22,21 +21,6 @@ template <class View>
 engine::Ref<View> AttachView(const UIExtension& host, const char* child) {
   engine::GameObject* holder = host.AcquireGameObject(child);
   View* view = holder ? ILRBehaviourManager::Instance().AddComponent<View>(holder) : nullptr;
-  if (!view) {
-    engine::Log::Error(std::string("BattleInfoMenuUI: no ") + child);
-    return nullptr;
-  }
-  view->AutoGetComponents();
-  return view;
-}
-
-// A view whose class is known here only by its registered name.
-engine::Ref<UIViewBase> AttachViewByName(const UIExtension& host, const char* child) {
-  engine::GameObject* holder = host.AcquireGameObject(child);
-  engine::Component* component =
-      holder ? ILRBehaviourManager::Instance().AddComponent(holder, std::string(UIManager::GameNameSpace) + child)
-             : nullptr;
-  auto* view = dynamic_cast<UIViewBase*>(component);
   if (!view) {
     engine::Log::Error(std::string("BattleInfoMenuUI: no ") + child);
     return nullptr;
@@ -69,7 +53,7 @@ void BattleInfoMenuUI::AutoGetComponents() {
   infoViewUI = AttachView<InfoViewUI>(*this, "InfoViewUI");
   mapViewUI = AttachView<MapViewUI>(*this, "MapViewUI");
   winMessageViewUI = AttachView<WinMessageViewUI>(*this, "WinMessageViewUI");
-  bookViewUI = AttachViewByName(*this, "BookViewUI");
+  bookViewUI = AttachView<BookViewUI>(*this, "BookViewUI");
   setViewUI = AttachView<SetViewUI>(*this, "SetViewUI");
 }
 
@@ -78,8 +62,8 @@ void BattleInfoMenuUI::Events() {
     units->Events();
     ButtonOnClickEvent(units->find.Get(), [this] { Find(); });
   }
-  for (UIViewBase* view : {static_cast<UIViewBase*>(mapViewUI.Get()), static_cast<UIViewBase*>(winMessageViewUI.Get()),
-                           bookViewUI.Get(), static_cast<UIViewBase*>(setViewUI.Get())})
+  for (UIViewBase* view :
+       std::array<UIViewBase*, 4>{mapViewUI.Get(), winMessageViewUI.Get(), bookViewUI.Get(), setViewUI.Get()})
     if (view) view->Events();
   ButtonOnClickEvent(close.Get(), [this] { Close(); });
   const std::array<std::pair<engine::Toggle*, kSubMenuType>, 6> tabs = {{{myInfo.Get(), kSubMenuTypeMyInfo},

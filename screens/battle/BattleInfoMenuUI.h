@@ -12,6 +12,7 @@
 #include "screens/battle/InfoViewUI.h"
 #include "screens/battle/MapViewUI.h"
 #include "screens/battle/WinMessageViewUI.h"
+#include "screens/prepare/BookViewUI.h"
 #include "screens/system/SetViewUI.h"
 
 class BattleInfoMenuUI : public UIBase {
@@ -42,9 +43,7 @@ class BattleInfoMenuUI : public UIBase {
   engine::Ref<InfoViewUI> infoViewUI;
   engine::Ref<MapViewUI> mapViewUI;
   engine::Ref<WinMessageViewUI> winMessageViewUI;
-  // The encyclopedia (BookViewUI), attached by its class name: its header and the unit view's
-  // cannot share a source file.
-  engine::Ref<UIViewBase> bookViewUI;
+  engine::Ref<BookViewUI> bookViewUI;
   engine::Ref<SetViewUI> setViewUI;
 
   // The widgets, then each view attached to its child and given its own widgets.

@@ -1,10 +1,11 @@
 // The demo campaign played through the real program from the title, headless on a fixed seed, in
 // two runs on one data folder. The first (campaign.input) plays a new game through the first story
 // and the sortie into the first battle's first turn: the conditions, a walk and an attack that
-// starts the camp duel, a potion, the turn ended, the friends' and the enemy's turns. The second
-// (campaign-victory.input) loads the second turn's autosave from the title; the test has first
-// thinned the rebels in that save to one, at 1 HP beside hero 2 (the fight to the last rebel is
-// the battle tests' matter). A strategy wins the battle, the rewards and the closing words lead to
+// starts the camp duel, a potion, the information menu finding a rebel, the turn ended, the
+// friends' and the enemy's turns. The second (campaign-victory.input) loads the second turn's
+// autosave from the title; the test has first thinned the rebels in that save to one, at 1 HP
+// beside hero 2: the two rebels left hold some 900 HP against blows of about 30, a fight of many
+// turns that belongs to the battle tests. A strategy wins the battle, the rewards and the closing words lead to
 // the second story, which is saved to slot 10 and loaded back. The checks find their moments by
 // the panels and texts of the dumps, not by the dumps' times, so steps put in between keep them.
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ const std::string kHud = kNormal + "DramaLayerUI/";
 const std::string kBattleHud = kNormal + "GameLayerUI/";
 const std::string kUnitPanel = kBattleHud + "gameHudPosUp_obj/GameHudItemUI/";
 const std::string kOverlay = kPop + "GameArenaLayerUI/";
+const std::string kMenu = kNormal + "BattleInfoMenuUI/";
 
 std::string ReadWhole(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -126,6 +128,19 @@ std::vector<std::string> HpShownFor(const ProgramRun& run, const std::string& na
       if (auto hp = TextAt(dump, kUnitPanel + "hp_Slider/hpTxt_txt"); hp && (seen.empty() || seen.back() != *hp))
         seen.push_back(*hp);
   return seen;
+}
+
+// The names on the information menu's unit rows, in order.
+std::vector<std::string> MenuRowNames(const engine::Json& dump) {
+  std::vector<std::string> names;
+  for (int row = 0;; ++row) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%04d", row);
+    auto name =
+        TextAt(dump, kMenu + "InfoViewUI/infoView_sr/Viewport/info_obj/HeroInfoItemUI" + number + "/heroName_txt");
+    if (!name) return names;
+    names.push_back(*name);
+  }
 }
 
 // A battle logs the tutorial guide's camera move as an error by design; nothing else may appear.
@@ -220,12 +235,13 @@ TEST_F(CampaignRun, TheRunsStayClean) {
 }
 
 TEST_F(CampaignRun, TheFirstRunGoesFromTheStoryThroughTheSortieIntoTheBattleAndItsDuel) {
-  EXPECT_TRUE(InOrder(TopPanels(*firstTurn_),
-                      {"Prefab/UI/ChapterUI", "Prefab/UI/DialogUI", "Prefab/UI/InteractionUI", "Prefab/UI/DialogUI",
-                       "Prefab/UI/HeroLvUpMessageUI", "Prefab/UI/DramaLayerUI", "Prefab/UI/FightUI",
-                       "Prefab/UI/DialogUI", "Prefab/UI/BattleStartUI", "Prefab/UI/WinMessageUI", "Prefab/UI/DialogUI",
-                       "Prefab/UI/GameLayerUI", "Prefab/UI/DialogUI", "Prefab/UI/GameArenaLayerUI",
-                       "Prefab/UI/GameLayerUI", "Prefab/UI/AskBoxUI", "Prefab/UI/GameLayerUI"}))
+  EXPECT_TRUE(
+      InOrder(TopPanels(*firstTurn_),
+              {"Prefab/UI/ChapterUI", "Prefab/UI/DialogUI", "Prefab/UI/InteractionUI", "Prefab/UI/DialogUI",
+               "Prefab/UI/HeroLvUpMessageUI", "Prefab/UI/DramaLayerUI", "Prefab/UI/FightUI", "Prefab/UI/DialogUI",
+               "Prefab/UI/BattleStartUI", "Prefab/UI/WinMessageUI", "Prefab/UI/DialogUI", "Prefab/UI/GameLayerUI",
+               "Prefab/UI/DialogUI", "Prefab/UI/GameArenaLayerUI", "Prefab/UI/GameLayerUI",
+               "Prefab/UI/BattleInfoMenuUI", "Prefab/UI/GameLayerUI", "Prefab/UI/AskBoxUI", "Prefab/UI/GameLayerUI"}))
       << ::testing::PrintToString(TopPanels(*firstTurn_));
 
   // The story: the chapter card, the choice of three, the story menu.
@@ -302,7 +318,33 @@ TEST_F(CampaignRun, TheFirstTurnsAttackDuelPotionAndTurnBanners) {
   ASSERT_TRUE(turnSave_->is_object()) << "SaveData2 does not decipher";
   EXPECT_EQ((*turnSave_)["SaveType"], "S");
   EXPECT_EQ((*turnSave_)["GameLayerDic"]["Turns"], 2);
-  for (const engine::Json& unit : (*turnSave_)["GameLayerDic"]["BattleUnits"]) EXPECT_NE(unit["UnitID"], 14);
+  std::vector<int> units;
+  for (const engine::Json& unit : (*turnSave_)["GameLayerDic"]["BattleUnits"])
+    units.push_back(unit.value("UnitID", -1));
+  EXPECT_NE(std::find(units.begin(), units.end(), 0), units.end()) << "hero 0 is saved";
+  EXPECT_EQ(std::find(units.begin(), units.end(), 14), units.end()) << "the leader is not";
+}
+
+TEST_F(CampaignRun, TheInformationMenuFromTheHudFindsARebel) {
+  // The information menu from the HUD: it opens on the sortie and the friend, the enemies' tab
+  // lists the two rebels left by number, and finding the second closes the menu with the cursor
+  // on his tile.
+  const engine::Json* menuOpen = Find(*firstTurn_, TopIs("BattleInfoMenuUI"));
+  ASSERT_TRUE(menuOpen);
+  EXPECT_EQ(MenuRowNames(*menuOpen), (std::vector<std::string>{HeroName(0), HeroName(2), HeroName(3), HeroName(12)}));
+  const engine::Json* enemyTab = Find(*firstTurn_, [](const engine::Json& dump) {
+    return ToggleIsOn(dump, kMenu + "tabs/enemyInfo_tog").value_or(false);
+  });
+  ASSERT_TRUE(enemyTab);
+  EXPECT_EQ(MenuRowNames(*enemyTab), (std::vector<std::string>{HeroName(19), HeroName(20)}));
+  const engine::Json* chosen = Find(*firstTurn_, Shows(kMenu + "InfoViewUI/heroName_txt", HeroName(20)), enemyTab);
+  ASSERT_TRUE(chosen) << "the tapped row is shown";
+  const engine::Json* found = Find(*firstTurn_, TopIs("GameLayerUI"), chosen);
+  ASSERT_TRUE(found);
+  // Hero 20 stands on tile (12, 7); players count from 1.
+  auto position = TextAt(*found, kBattleHud + "weatherSprite_img/posLabel_txt");
+  ASSERT_TRUE(position.has_value());
+  EXPECT_NE(position->find("(13,8)"), std::string::npos) << *position;
 }
 
 TEST_F(CampaignRun, TheSecondRunWinsWithAStrategyAndGoesOnToTheNextStorySavedAndLoaded) {

@@ -1,6 +1,7 @@
 // The battle information menu on the first demo battle, opened from the HUD's menu button in the
 // player's first turn: each opening on the own units, the tabs, and find.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/GameCamera.h"
@@ -68,8 +69,10 @@ TEST_F(BattleInfoMenuUITest, EveryOpeningLandsOnTheOwnUnitsWithTheListRebuilt) {
   ASSERT_FALSE(first.empty());
   for (Unit* unit : first) EXPECT_TRUE(OwnSide(unit));
   EXPECT_EQ(menu.infoViewUI->nowSelectHero.Get(), first.front());
-  EXPECT_EQ(menu.closeTxt->text, UITools::GetText(11));
-  EXPECT_EQ(menu.setTxt->text, UITools::GetText(215));
+  const std::vector<std::pair<engine::Text*, int>> labels = {
+      {menu.closeTxt.Get(), 11}, {menu.myInfoTxt.Get(), 12}, {menu.enemyInfoTxt.Get(), 13}, {menu.mapTxt.Get(), 14},
+      {menu.winTxt.Get(), 15},   {menu.bookTxt.Get(), 39},   {menu.setTxt.Get(), 215}};
+  for (const auto& [label, number] : labels) EXPECT_EQ(label->text, UITools::GetText(number)) << number;
   RunFrames(1);
   for (const std::string& problem : TextLayoutProblems(*menu.gameObject())) ADD_FAILURE() << problem;
   InfoScreenshot("menu.units");
@@ -128,7 +131,7 @@ TEST_F(BattleInfoMenuUITest, EachTabShowsItsViewAloneAndAnOffEventDoesNothing) {
   EXPECT_FALSE(menu.myInfo->isOn()) << "one exclusive group";
 }
 
-TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViews) {
+TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViewsAndEachShownTab) {
   BattleInfoMenuUI& menu = OpenFromHud();
   WinMessageViewUI& conditions = *menu.winMessageViewUI;
   ASSERT_FALSE(conditions.gameObject()->activeSelf());
@@ -140,6 +143,12 @@ TEST_F(BattleInfoMenuUITest, RefreshReachesTheHiddenViews) {
   Manager().RefreshActiveUI();
   EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << conditions.difficulty->text;
   EXPECT_EQ(ShownViews(menu), Views{"InfoViewUI"});
+
+  // A tab shown is displayed and refreshed: the conditions view fills itself only in its refresh.
+  Map()->turns += 1;
+  menu.win->SetIsOn(true);
+  EXPECT_EQ(ShownViews(menu), Views{"WinMessageViewUI"});
+  EXPECT_NE(conditions.difficulty->text.find(turnText()), std::string::npos) << conditions.difficulty->text;
 }
 
 TEST_F(BattleInfoMenuUITest, TheEnemyTabListsEnemiesAndBackSelectsTheFirstOwnUnit) {
