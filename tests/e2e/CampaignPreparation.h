@@ -88,7 +88,9 @@ inline void ExpectPreparationSteps(const ProgramRun& run, double start) {
   // The lord's weapon changed for the pop-up's first sword: the sheet shows the piece picked.
   const std::optional<std::string> wornLevel = TextAt(at(2.75), kHeroView + "weapon/weaponLv_txt");
   ASSERT_TRUE(wornLevel);
-  EXPECT_EQ(Panels(at(3.25)).back(), "Prefab/UI/ChangeEquipUI");
+  std::vector<std::string> changing = menuOpen;
+  changing.push_back("Prefab/UI/ChangeEquipUI");
+  EXPECT_EQ(Panels(at(3.25)), changing);
   const std::optional<std::string> pickedName = TextAt(at(3.25), kFirstChoice + "eqName_txt");
   const std::optional<std::string> pickedLevel = TextAt(at(3.25), kFirstChoice + "eqLv_txt");
   ASSERT_TRUE(pickedName && pickedLevel);
