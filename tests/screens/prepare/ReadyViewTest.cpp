@@ -1,6 +1,6 @@
-// The hero view and the fruit pop-up under a stand-in preparation menu built as the menu hosts
-// its hero tab, on the demo tables: the generals' order and selection, the sheet, the pages, the
-// slot and fruit buttons, and what feeding a fruit changes.
+// The hero view and the fruit pop-up inside the preparation menu, on the demo tables: the
+// generals' order and selection, the sheet, the pages, the slot and fruit buttons, and what
+// feeding a fruit changes.
 // With HERO_SCREENSHOT set to a file, the hero view is drawn offscreen into that PNG, its troop and
 // strategy pages into the same name + ".troop.png" and ".skill.png", and the fruit pop-up into
 // ".guo.png".
@@ -21,6 +21,7 @@
 #include "foundation/ui/UITools.h"
 #include "screens/battle/InfoSkillItemUI.h"
 #include "screens/prepare/ChangeEquipUI.h"
+#include "screens/prepare/FightReadyUI.h"
 #include "screens/prepare/HeroViewRules.h"
 #include "screens/prepare/ReadyHeroInfoItemUI.h"
 #include "screens/prepare/ReadyViewUI.h"
@@ -28,7 +29,6 @@
 #include "tests/screens/ScreenFixture.h"
 #include "tests/screens/Screenshot.h"
 #include "tests/screens/TextLayoutChecks.h"
-#include "tests/screens/prepare/HeroViewHost.h"
 
 #ifdef WARBANNER_DEMO_RESOURCES
 
@@ -40,7 +40,6 @@ class ReadyViewTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    HeroViewHostUI::AddTemplate(*assets);
     NewGame(0, {});
     // The party is heroes 9, 5 and 2, in that order in the roster.
     for (const std::shared_ptr<InfoComponent>& general : Data().unitInfos) general->isPlayer = false;
@@ -57,7 +56,7 @@ class ReadyViewTest : public ScreenFixture {
   // Opens the menu (or shows it again), which shows the hero tab.
   static ReadyViewUI& ShowHeroView() {
     Manager().CloseAllUI();
-    auto* host = OpenPop<HeroViewHostUI>(kFightReadyUIPath);
+    auto* host = OpenPop<FightReadyUI>(kFightReadyUIPath);
     EXPECT_TRUE(host && host->readyViewUI);
     return *host->readyViewUI.Get();
   }
