@@ -1,4 +1,4 @@
-// What the preparation steps of tests/e2e/campaign-preparation.input show, read from the dumps
+// What the preparation steps of tests/e2e/campaign.input show, read from the dumps
 // after each step: the money after the purchase and after the sale, the lord's weapon changed, the
 // force fruit's gain and the setting switched. `start` is the time of the block's first line (the
 // ready button) in the run's script; every dump is looked up at its offset from there.

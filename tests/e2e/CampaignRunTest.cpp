@@ -1,6 +1,6 @@
 // The demo campaign played through the real program from the title, headless on a fixed seed, in
-// two runs on one data folder. The first (campaign.input) plays a new game through the first story
-// and the sortie into the first battle's first turn: the conditions, a walk and an attack that
+// two runs on one data folder. The first (campaign.input) plays a new game through the first story,
+// the preparation menu and the sortie into the first battle's first turn: the conditions, a walk and an attack that
 // starts the camp duel, a potion, the information menu finding a rebel, the turn ended, the
 // friends' and the enemy's turns. The second (campaign-victory.input) loads the second turn's
 // autosave from the title; the test has first thinned the rebels in that save to one, at 1 HP
@@ -22,6 +22,7 @@
 #include "engine/Json.h"
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
+#include "tests/e2e/CampaignPreparation.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/SourceRoot.h"
@@ -235,13 +236,16 @@ TEST_F(CampaignRun, TheRunsStayClean) {
 }
 
 TEST_F(CampaignRun, TheFirstRunGoesFromTheStoryThroughTheSortieIntoTheBattleAndItsDuel) {
-  EXPECT_TRUE(
-      InOrder(TopPanels(*firstTurn_),
-              {"Prefab/UI/ChapterUI", "Prefab/UI/DialogUI", "Prefab/UI/InteractionUI", "Prefab/UI/DialogUI",
-               "Prefab/UI/HeroLvUpMessageUI", "Prefab/UI/DramaLayerUI", "Prefab/UI/FightUI", "Prefab/UI/DialogUI",
-               "Prefab/UI/BattleStartUI", "Prefab/UI/WinMessageUI", "Prefab/UI/DialogUI", "Prefab/UI/GameLayerUI",
-               "Prefab/UI/DialogUI", "Prefab/UI/GameArenaLayerUI", "Prefab/UI/GameLayerUI",
-               "Prefab/UI/BattleInfoMenuUI", "Prefab/UI/GameLayerUI", "Prefab/UI/AskBoxUI", "Prefab/UI/GameLayerUI"}))
+  EXPECT_TRUE(InOrder(TopPanels(*firstTurn_),
+                      {"Prefab/UI/ChapterUI",        "Prefab/UI/DialogUI",          "Prefab/UI/InteractionUI",
+                       "Prefab/UI/DialogUI",         "Prefab/UI/HeroLvUpMessageUI", "Prefab/UI/DramaLayerUI",
+                       "Prefab/UI/FightReadyUI",     "Prefab/UI/ChangeEquipUI",     "Prefab/UI/FightReadyUI",
+                       "Prefab/UI/UseGuoUI",         "Prefab/UI/FightReadyUI",      "Prefab/UI/DramaLayerUI",
+                       "Prefab/UI/FightUI",          "Prefab/UI/DialogUI",          "Prefab/UI/BattleStartUI",
+                       "Prefab/UI/WinMessageUI",     "Prefab/UI/DialogUI",          "Prefab/UI/GameLayerUI",
+                       "Prefab/UI/DialogUI",         "Prefab/UI/GameArenaLayerUI",  "Prefab/UI/GameLayerUI",
+                       "Prefab/UI/BattleInfoMenuUI", "Prefab/UI/GameLayerUI",       "Prefab/UI/AskBoxUI",
+                       "Prefab/UI/GameLayerUI"}))
       << ::testing::PrintToString(TopPanels(*firstTurn_));
 
   // The story: the chapter card, the choice of three, the story menu.
@@ -255,10 +259,13 @@ TEST_F(CampaignRun, TheFirstRunGoesFromTheStoryThroughTheSortieIntoTheBattleAndI
   ASSERT_TRUE(menu);
   EXPECT_EQ(TextAt(*menu, kHud + "title/eventName_txt"), SceneText("RL0", 2));
 
-  // The story menu's autosave: the fruits of the five kinds and the treasure are in the bag.
+  // The sortie's autosave, after the preparation: the fruits the story gave but the force fruit fed
+  // to the lord, and the treasure, are in the bag.
   ASSERT_TRUE(storySave_->is_object()) << "SaveData1 does not decipher";
   const engine::Json& store = (*storySave_)["Store"];
-  for (int fruit = 11; fruit <= 15; ++fruit) EXPECT_EQ(store["Sundry"][std::to_string(fruit)], 1) << "fruit " << fruit;
+  for (int fruit = 11; fruit <= 15; ++fruit)
+    EXPECT_EQ(store["Sundry"].value(std::to_string(fruit), 0), fruit == preparation::kForceFruit ? 0 : 1)
+        << "fruit " << fruit;
   bool treasure = false;
   for (auto& [key, piece] : store["Armor"].items()) treasure |= piece["NumEquipment"] == 6;
   EXPECT_TRUE(treasure) << store["Armor"];
@@ -279,6 +286,12 @@ TEST_F(CampaignRun, TheFirstRunGoesFromTheStoryThroughTheSortieIntoTheBattleAndI
   ASSERT_TRUE(conditions);
   EXPECT_EQ(TextAt(*conditions, kPop + "WinMessageUI/win_txt"), SceneText("SL0", 10));
   EXPECT_EQ(TextAt(*conditions, kPop + "WinMessageUI/lose_txt"), SceneText("SL0", 11));
+}
+
+// Between the story and the sortie: a potion bought, the lord's weapon changed, his old sword sold,
+// a force fruit fed, the encyclopedia, a setting.
+TEST_F(CampaignRun, ThePreparationBuysChangesSellsFeedsAndSwitchesASetting) {
+  ExpectPreparationSteps(*firstTurn_, 18.5);
 }
 
 TEST_F(CampaignRun, TheFirstTurnsAttackDuelPotionAndTurnBanners) {

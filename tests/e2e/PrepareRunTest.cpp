@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/Json.h"
-#include "tests/e2e/CampaignPreparation.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/SourceRoot.h"
@@ -155,21 +154,6 @@ TEST(PrepareRun, TheStoryMenusReadyButtonOpensTheMenuWhereThePlayerBuysSellsAndL
 
   // Closed: the story menu again.
   EXPECT_EQ(Panels(DumpAt(run, 25.5)), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
-}
-
-// The campaign's preparation block, run where the campaign puts it (after the opening's story
-// menu): a potion, a weapon change, the old sword sold, a fruit, the encyclopedia and a setting.
-TEST(PrepareRun, TheCampaignsPreparationStepsBuyChangeSellFeedAndSwitchASetting) {
-  TempFolder data;
-  ProgramOptions options;
-  options.dataDir = data.Path();
-  options.seed = 7;
-  const std::string script = ReadWhole(SourceRoot() / "tests/e2e/opening-story.input") +
-                             ReadWhole(SourceRoot() / "tests/e2e/campaign-preparation.input");
-  ProgramRun run = RunProgram(script, options);
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(run.errors, "");
-  ExpectPreparationSteps(run, 18.5);
 }
 
 }  // namespace
