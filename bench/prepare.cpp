@@ -119,15 +119,20 @@ const std::vector<TemplatePart> kOpeningRows = {{"Prefab/UI/ShopItemUI", 17},
                                                 {"Prefab/UI/FightBagItemUI", 10},
                                                 {"Prefab/UI/BookItemUI", 50}};
 
-void BM_ColdOpenFightReadyUI(benchmark::State& state) {
-  MenuProgram program;
+// The program started on the menu's game state; false, the benchmark skipped and the program
+// stopped, when that state cannot be laid.
+bool StartWithTheMenusState(MenuProgram& program, benchmark::State& state) {
   program.Start();
   std::string why;
-  if (!PrepareMenu(why)) {
-    state.SkipWithError(why.c_str());
-    program.Stop();
-    return;
-  }
+  if (PrepareMenu(why)) return true;
+  state.SkipWithError(why.c_str());
+  program.Stop();
+  return false;
+}
+
+void BM_ColdOpenFightReadyUI(benchmark::State& state) {
+  MenuProgram program;
+  if (!StartWithTheMenusState(program, state)) return;
   Samples open, alone, withRows;
   for (auto _ : state) {
     for (int i = 0; i < kOpenings; ++i) {
@@ -175,13 +180,7 @@ std::vector<UIBaseItem*> ShownRows(const std::optional<UIItemPool>& pool) {
 
 void BM_RefreshAfterPurchase(benchmark::State& state) {
   MenuProgram program;
-  program.Start();
-  std::string why;
-  if (!PrepareMenu(why)) {
-    state.SkipWithError(why.c_str());
-    program.Stop();
-    return;
-  }
+  if (!StartWithTheMenusState(program, state)) return;
   auto* menu = dynamic_cast<FightReadyUI*>(Manager().OpenPopUI(kFightReadyUIPath));
   if (!menu || !menu->shop || !menu->readyShopViewUI) {
     state.SkipWithError("the menu did not open with its shop");
@@ -241,7 +240,8 @@ void BM_RefreshAfterPurchase(benchmark::State& state) {
     }
   }
   if (size_t shown = ShownRows(shop.bagItemPool).size(); shown != sellable.size()) {
-    why = "the shop shows " + std::to_string(shown) + " sellable rows, not " + std::to_string(sellable.size());
+    std::string why =
+        "the shop shows " + std::to_string(shown) + " sellable rows, not " + std::to_string(sellable.size());
     state.SkipWithError(why.c_str());
   }
   state.counters["ratio"] = MedianRatio(refresh, plain);

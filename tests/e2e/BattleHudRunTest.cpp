@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -111,25 +109,17 @@ std::vector<std::string> RowTexts(const engine::Json& dump, const std::string& r
   }
 }
 
-class BattleHudRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+class BattleHudRun : public SharedRunSuite<BattleHudRun> {
+ public:
+  static std::string Script() { return PlayerTurnScript(); }
+  static ProgramOptions Options() {
     ProgramOptions options;
     options.seed = 7;
     options.args = {"--frames", "2790", "--battle", "0", "--sortie", "0,1,2"};
     options.timeoutSeconds = 300;
-    run_ = new ProgramRun(RunProgram(PlayerTurnScript(), options));
+    return options;
   }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static const ProgramRun& Run() { return *run_; }
-
- private:
-  static ProgramRun* run_;
 };
-ProgramRun* BattleHudRun::run_ = nullptr;
 
 TEST_F(BattleHudRun, EndsCleanly) {
   EXPECT_EQ(Run().exitCode, 0) << Run().errors;

@@ -2,9 +2,6 @@
 // battle as set up, a tap selects and walks a unit, and the battle loaded from the save saves the same.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"

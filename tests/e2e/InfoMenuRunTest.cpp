@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,25 +67,17 @@ std::vector<std::string> TabsOn(const engine::Json& dump) {
 
 using Names = std::vector<std::string>;
 
-class InfoMenuRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+class InfoMenuRun : public SharedRunSuite<InfoMenuRun> {
+ public:
+  static std::string Script() { return MenuScript(); }
+  static ProgramOptions Options() {
     ProgramOptions options;
     options.seed = 7;
     options.args = {"--frames", "1290", "--battle", "0", "--sortie", "0,1,2"};
     options.timeoutSeconds = 300;
-    run_ = new ProgramRun(RunProgram(MenuScript(), options));
+    return options;
   }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static const ProgramRun& Run() { return *run_; }
-
- private:
-  static ProgramRun* run_;
 };
-ProgramRun* InfoMenuRun::run_ = nullptr;
 
 TEST_F(InfoMenuRun, EndsCleanly) {
   EXPECT_EQ(Run().exitCode, 0) << Run().errors;

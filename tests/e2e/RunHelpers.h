@@ -1,6 +1,8 @@
 // What the end-to-end tests share beside the harness: the screens' root paths, the demo's files and
 // texts as the tests read them, and lookups over a run's dumps.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +45,22 @@ std::string Top(const engine::Json& dump);
 bool IsOpen(const engine::Json& dump, const std::string& panel);
 // Each text the widget showed over the run, in order, repeats and blanks dropped.
 std::vector<std::string> Shown(const ProgramRun& run, const std::string& path);
+
+// A test suite whose tests share one run of the program, played before the first of them:
+// `Suite::Script()` with `Suite::Options()`.
+template <class Suite>
+class SharedRunSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { run_ = new ProgramRun(RunProgram(Suite::Script(), Suite::Options())); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static const ProgramRun& Run() { return *run_; }
+
+ private:
+  static inline ProgramRun* run_ = nullptr;
+};
 
 // A save file as the data tool (`warbanner-data decrypt`) deciphers it; null when it fails.
 engine::Json Decipher(const std::filesystem::path& file);
