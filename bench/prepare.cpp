@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/ColdOpening.h"
 #include "bench/Samples.h"
 #include "drama/DramaComponents.h"
 #include "engine/Engine.h"
@@ -70,19 +71,9 @@ class MenuProgram : public BattleProgram {
 // 25 generals, a purse that never runs short, every ordinary item in the current shop, and an
 // inventory of 300 entries: each consumable as a stack, the rest weapons, armour and assist pieces.
 bool PrepareMenu(std::string& why) {
+  if (!EnlistNewGameParty(kGenerals, why)) return false;
   DataCache& data = Data();
   Bag& bag = Bag::GetInstance();
-  bag.InitData();
-  data.AddNewGameDatas();
-  int party = 0;
-  for (const HeroData& hero : data.heroDic) {
-    if (party >= kGenerals) break;
-    if (std::shared_ptr<InfoComponent> info = data.UnitInfoWithNum(hero.num)) {
-      info->isPlayer = true;
-      ++party;
-    }
-  }
-  if (party < kGenerals) return (why = "fewer than 25 generals in the tables"), false;
 
   auto* shop = const_cast<ShopData*>(data.CurrentShop());
   if (!shop) return (why = "no current shop"), false;
@@ -123,48 +114,47 @@ bool PrepareMenu(std::string& why) {
 
 // The rows the first opening makes: the pools' rows made in advance, and the shop's consumable
 // goods and stacks beyond them (its refresh at the opening shows consumables).
-const std::vector<std::pair<std::string, int>> kOpeningRows = {{"Prefab/UI/ShopItemUI", 17},
-                                                               {"Prefab/UI/BagItemUI", 17},
-                                                               {"Prefab/UI/FightBagItemUI", 10},
-                                                               {"Prefab/UI/BookItemUI", 50}};
+const std::vector<TemplatePart> kOpeningRows = {{"Prefab/UI/ShopItemUI", 17},
+                                                {"Prefab/UI/BagItemUI", 17},
+                                                {"Prefab/UI/FightBagItemUI", 10},
+                                                {"Prefab/UI/BookItemUI", 50}};
 
-// Nothing parsed, no panel cached, nothing waiting to be freed.
-void ColdStart() {
-  Manager().ReleaseUI(kFightReadyUIPath);
-  engine::Engine::Get().RunFrame();
-  engine::Engine::Get().templates().ClearCache();
+// The program started on the menu's game state; false, the benchmark skipped and the program
+// stopped, when that state cannot be laid.
+bool StartWithTheMenusState(MenuProgram& program, benchmark::State& state) {
+  program.Start();
+  std::string why;
+  if (PrepareMenu(why)) return true;
+  state.SkipWithError(why.c_str());
+  program.Stop();
+  return false;
 }
 
 void BM_ColdOpenFightReadyUI(benchmark::State& state) {
   MenuProgram program;
-  program.Start();
-  std::string why;
-  if (!PrepareMenu(why)) {
-    state.SkipWithError(why.c_str());
-    program.Stop();
-    return;
-  }
+  if (!StartWithTheMenusState(program, state)) return;
   Samples open, alone, withRows;
-  engine::TemplateLoader& templates = engine::Engine::Get().templates();
   for (auto _ : state) {
     for (int i = 0; i < kOpenings; ++i) {
-      ColdStart();
+      ColdStart(kFightReadyUIPath);
       auto from = Samples::Clock::now();
-      engine::GameObject* copy = templates.Instantiate(kFightReadyUIPath, Manager().rootRect());
+      engine::GameObject* copy = InstantiateAlone(kFightReadyUIPath, {});
       alone.Add(from, Samples::Clock::now());
       if (!copy) {
         state.SkipWithError("the menu's template does not build");
         break;
       }
       engine::Destroy(copy);
-      ColdStart();
+      ColdStart(kFightReadyUIPath);
       from = Samples::Clock::now();
-      copy = templates.Instantiate(kFightReadyUIPath, Manager().rootRect());
-      for (const auto& [row, copies] : kOpeningRows)
-        for (int n = 0; n < copies; ++n) templates.Instantiate(row, &copy->transform());
+      copy = InstantiateAlone(kFightReadyUIPath, kOpeningRows);
       withRows.Add(from, Samples::Clock::now());
+      if (!copy) {
+        state.SkipWithError("the menu's row templates do not build");
+        break;
+      }
       engine::Destroy(copy);
-      ColdStart();
+      ColdStart(kFightReadyUIPath);
       from = Samples::Clock::now();
       auto* menu = dynamic_cast<FightReadyUI*>(Manager().OpenPopUI(kFightReadyUIPath));
       open.Add(from, Samples::Clock::now());
@@ -174,12 +164,8 @@ void BM_ColdOpenFightReadyUI(benchmark::State& state) {
       }
     }
   }
-  state.counters["ratio"] = MedianRatio(open, alone);
-  state.counters["ratio_to_templates"] = MedianRatio(open, withRows);
-  state.counters["ms_open"] = open.MedianMs();
-  state.counters["ms_template"] = alone.MedianMs();
-  state.counters["ms_templates"] = withRows.MedianMs();
-  ColdStart();
+  ReportColdOpen(state, open, alone, withRows);
+  ColdStart(kFightReadyUIPath);
   program.Stop();
 }
 BENCHMARK(BM_ColdOpenFightReadyUI)->Name("BM_ColdOpen/FightReadyUI")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -194,13 +180,7 @@ std::vector<UIBaseItem*> ShownRows(const std::optional<UIItemPool>& pool) {
 
 void BM_RefreshAfterPurchase(benchmark::State& state) {
   MenuProgram program;
-  program.Start();
-  std::string why;
-  if (!PrepareMenu(why)) {
-    state.SkipWithError(why.c_str());
-    program.Stop();
-    return;
-  }
+  if (!StartWithTheMenusState(program, state)) return;
   auto* menu = dynamic_cast<FightReadyUI*>(Manager().OpenPopUI(kFightReadyUIPath));
   if (!menu || !menu->shop || !menu->readyShopViewUI) {
     state.SkipWithError("the menu did not open with its shop");
@@ -260,7 +240,8 @@ void BM_RefreshAfterPurchase(benchmark::State& state) {
     }
   }
   if (size_t shown = ShownRows(shop.bagItemPool).size(); shown != sellable.size()) {
-    why = "the shop shows " + std::to_string(shown) + " sellable rows, not " + std::to_string(sellable.size());
+    std::string why =
+        "the shop shows " + std::to_string(shown) + " sellable rows, not " + std::to_string(sellable.size());
     state.SkipWithError(why.c_str());
   }
   state.counters["ratio"] = MedianRatio(refresh, plain);

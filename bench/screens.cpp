@@ -21,6 +21,7 @@
 
 #include "battle/GameLayer.h"
 #include "battle/Unit.h"
+#include "bench/ColdOpening.h"
 #include "bench/CrowdedBattle.h"
 #include "bench/Samples.h"
 #include "drama/DramaComponents.h"
@@ -195,30 +196,6 @@ BENCHMARK(BM_BattleHudFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // ---- (b) cold openings ----
 
-// Nothing parsed, no panel cached, nothing waiting to be freed.
-void ColdStart(const std::string& path) {
-  Manager().ReleaseUI(path);
-  engine::Engine::Get().RunFrame();
-  engine::Engine::Get().templates().ClearCache();
-}
-
-// What instantiating a panel's templates alone builds: the panel's, then each row template the
-// given number of times under the copy, as its opening makes them.
-struct TemplatePart {
-  std::string path;
-  int copies = 1;
-};
-
-engine::GameObject* InstantiateAlone(const std::string& path, const std::vector<TemplatePart>& rows) {
-  engine::TemplateLoader& templates = engine::Engine::Get().templates();
-  engine::GameObject* copy = templates.Instantiate(path, Manager().rootRect());
-  if (!copy) return nullptr;
-  for (const TemplatePart& row : rows)
-    for (int i = 0; i < row.copies; ++i)
-      if (!templates.Instantiate(row.path, &copy->transform())) return nullptr;
-  return copy;
-}
-
 // Opens `path` cold kOpenings times, each against two references from the same cold start:
 // instantiating the panel's template alone (`ratio`), and the panel's template with the row
 // templates the opening instantiates (`ratio_to_templates`). `prepare` lays the game state the
@@ -260,29 +237,15 @@ void ColdOpen(benchmark::State& state, const std::string& path, const std::vecto
       }
     }
   }
-  state.counters["ratio"] = MedianRatio(open, alone);
-  state.counters["ratio_to_templates"] = MedianRatio(open, withRows);
-  state.counters["ms_open"] = open.MedianMs();
-  state.counters["ms_template"] = alone.MedianMs();
-  state.counters["ms_templates"] = withRows.MedianMs();
+  ReportColdOpen(state, open, alone, withRows);
   ColdStart(path);
   program.Stop();
 }
 
 // A new game whose party is 25 generals, six to send, the leading hero fixed.
 bool PrepareSortie(std::string& why) {
+  if (!EnlistNewGameParty(kGenerals, why)) return false;
   DataCache& data = BattleProgram::Data();
-  Bag::GetInstance().InitData();
-  data.AddNewGameDatas();
-  int party = 0;
-  for (const HeroData& hero : data.heroDic) {
-    if (party >= kGenerals) break;
-    if (std::shared_ptr<InfoComponent> info = data.UnitInfoWithNum(hero.num)) {
-      info->isPlayer = true;
-      ++party;
-    }
-  }
-  if (party < kGenerals) return (why = "fewer than 25 generals in the tables"), false;
   data.battlePlayerUnits = {data.UnitInfoWithNum(0)};
   data.unitsForceUnbattle.clear();
   data.maxBattlePlayerNum = 6;

@@ -10,23 +10,12 @@
 #include "engine/Log.h"
 #include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UITools.h"
+#include "screens/ViewHosting.h"
 
 namespace {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
-}
-
-template <class View>
-engine::Ref<View> AttachView(const UIExtension& host, const char* child) {
-  engine::GameObject* holder = host.AcquireGameObject(child);
-  View* view = holder ? ILRBehaviourManager::Instance().AddComponent<View>(holder) : nullptr;
-  if (!view) {
-    engine::Log::Error(std::string("BattleInfoMenuUI: no ") + child);
-    return nullptr;
-  }
-  view->AutoGetComponents();
-  return view;
 }
 
 }  // namespace
@@ -50,11 +39,11 @@ void BattleInfoMenuUI::AutoGetComponents() {
   bookTxt = AcquireComponent<engine::Text>("tabs/book_tog/bookTxt_txt");
   set = AcquireComponent<engine::Toggle>("tabs/set_tog");
   setTxt = AcquireComponent<engine::Text>("tabs/set_tog/setTxt_txt");
-  infoViewUI = AttachView<InfoViewUI>(*this, "InfoViewUI");
-  mapViewUI = AttachView<MapViewUI>(*this, "MapViewUI");
-  winMessageViewUI = AttachView<WinMessageViewUI>(*this, "WinMessageViewUI");
-  bookViewUI = AttachView<BookViewUI>(*this, "BookViewUI");
-  setViewUI = AttachView<SetViewUI>(*this, "SetViewUI");
+  infoViewUI = AttachView<InfoViewUI>(*this, "InfoViewUI", "BattleInfoMenuUI");
+  mapViewUI = AttachView<MapViewUI>(*this, "MapViewUI", "BattleInfoMenuUI");
+  winMessageViewUI = AttachView<WinMessageViewUI>(*this, "WinMessageViewUI", "BattleInfoMenuUI");
+  bookViewUI = AttachView<BookViewUI>(*this, "BookViewUI", "BattleInfoMenuUI");
+  setViewUI = AttachView<SetViewUI>(*this, "SetViewUI", "BattleInfoMenuUI");
 }
 
 void BattleInfoMenuUI::Events() {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UITools.h"
+#include "screens/ViewHosting.h"
 #include "screens/battle/HeroInfoItemUI.h"
 #include "screens/battle/InfoRules.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
-}
-
-template <class View>
-engine::Ref<View> AttachView(const UIExtension& host, const char* child) {
-  engine::GameObject* holder = host.AcquireGameObject(child);
-  View* view = holder ? ILRBehaviourManager::Instance().AddComponent<View>(holder) : nullptr;
-  if (view) view->AutoGetComponents();
-  return view;
 }
 
 void ShowOnly(engine::Component* shown, const std::array<engine::Component*, 5>& views) {

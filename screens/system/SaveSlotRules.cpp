@@ -148,19 +148,28 @@ SlotRow ReadSlotRow(bool fileExists, const std::optional<std::string>& text) {
   }
   if (text->empty()) return row;
   std::optional<engine::Json> save = ParseRowFields(*text);
-  if (!save || !save->is_object()) {
+  if (!save) {
     row.kind = SlotRow::Kind::Damaged;
     return row;
   }
-  row.level = engine::ReadInt(*save, "Level");
-  row.time = engine::ReadText(*save, "Time");
-  row.placeName = engine::ReadText(*save, "PlaceName");
-  if (save->contains("GameLayerDic")) {
+  return RowOfSave(*save);
+}
+
+SlotRow RowOfSave(const engine::Json& save) {
+  SlotRow row;
+  if (!save.is_object()) {
+    row.kind = SlotRow::Kind::Damaged;
+    return row;
+  }
+  row.level = engine::ReadInt(save, "Level");
+  row.time = engine::ReadText(save, "Time");
+  row.placeName = engine::ReadText(save, "PlaceName");
+  if (save.contains("GameLayerDic")) {
     row.kind = SlotRow::Kind::Battle;
-    row.turns = engine::ReadInt(engine::Member(*save, "GameLayerDic"), "Turns");
+    row.turns = engine::ReadInt(engine::Member(save, "GameLayerDic"), "Turns");
   } else {
     row.kind = SlotRow::Kind::Story;
-    row.eventName = engine::ReadText(*save, "EventName");
+    row.eventName = engine::ReadText(save, "EventName");
   }
   return row;
 }

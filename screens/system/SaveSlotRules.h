@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
+
 struct SlotRow {
   enum class Kind { Empty, Damaged, Battle, Story };
   Kind kind = Kind::Empty;
@@ -40,5 +42,7 @@ int TypeText(int slot, bool battle);
 // `text` is the deciphered file, nothing when it exists but cannot be read. Missing or empty:
 // an empty row; not a JSON object: a damaged row; with "GameLayerDic" a battle save.
 SlotRow ReadSlotRow(bool fileExists, const std::optional<std::string>& text);
+// The row a parsed save shows: not an object, a damaged row; with "GameLayerDic" a battle save.
+SlotRow RowOfSave(const engine::Json& save);
 
 }  // namespace SaveSlotRules

@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Json.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/PanelErrors.h"
 
@@ -20,49 +19,28 @@ using namespace e2e;
 
 namespace {
 
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  auto parsed = engine::ParseJson(std::string((std::istreambuf_iterator<char>(in)), {}));
-  return parsed ? *parsed : engine::Json();
-}
-
 // A fresh data folder holds no language choice: the program speaks the traditional table.
 std::string Text(int number, const std::vector<std::string>& args = {}) {
-  static const engine::Json table = ReadJsonFile(DemoContentFolder() / "lang" / "Language_zhtw.json");
-  std::string text = engine::ReadText(table, std::to_string(number));
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
-    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
-  }
-  return text;
+  return Filled(GameText(number, "zhtw"), args);
 }
-
-engine::Json Record(const std::string& file, int num) {
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data" / file))
-    if (record["num"] == num) return record;
-  return nullptr;
-}
-
-std::string HeroName(int hero) { return Text(Record("HeroData.json", hero)["name"].get<int>()); }
 
 // The strategies a hero knows at level 1, by number: his team's list up to that level.
 std::vector<std::string> StrategiesAtLevelOne(int hero) {
-  engine::Json team = Record("TeamData.json", Record("HeroData.json", hero)["numTeam"].get<int>());
+  engine::Json team = DataRow("TeamData", DataRow("HeroData", hero)["numTeam"].get<int>());
   std::vector<int> known;
   for (const engine::Json& pair : team["learnMagicLevel"])
     if (pair[1].get<int>() <= 1) known.push_back(pair[0].get<int>());
   std::sort(known.begin(), known.end());
   std::vector<std::string> names;
-  for (int magic : known) names.push_back(Text(Record("MagicData.json", magic)["name"].get<int>()));
+  for (int magic : known) names.push_back(Text(DataRow("MagicData", magic)["name"].get<int>()));
   return names;
 }
 
-const std::string kHud = "Canvas/DisplayArea/Normal/GameLayerUI/";
-const std::string kMenus = kHud + "allRoot_obj/";
+const std::string kMenus = kBattleHud + "allRoot_obj/";
 const std::string kBar = kMenus + "root_obj/";
 const std::string kActions = kMenus + "actionMenu_obj/back/";
-const std::string kHead = kHud + "gameHudPosUp_obj/GameHudItemUI/";
-const std::string kBanner = kHud + "showTurnBtn_btn/showTurn_txt";
+const std::string kHead = kBattleHud + "gameHudPosUp_obj/GameHudItemUI/";
+const std::string kBanner = kBattleHud + "showTurnBtn_btn/showTurn_txt";
 const std::string kAsk = "Canvas/DisplayArea/Pop/AskBoxUI/";
 
 // Map 1 on the 1280 × 800 screen as BattleRunTest places it: 8/7 screen pixels to a map pixel,
@@ -99,7 +77,7 @@ class Script {
 std::string PlayerTurnScript() {
   Script script;
   for (double t = 0.5; t <= 7.5; t += 0.25) script.Add(t, "click 4 796");
-  script.Add(7.8, "dump").Add(8.2, "tap " + kHud + "showTurnBtn_btn").Add(9, "dump");
+  script.Add(7.8, "dump").Add(8.2, "tap " + kBattleHud + "showTurnBtn_btn").Add(9, "dump");
   script.Click(13.5, 3, 10).Add(14.5, "dump");
   script.Click(14.6, 5, 10).Add(17, "dump");
   script.Add(17.5, "tap " + kActions + "item_btn").Add(18, "dump");
@@ -114,13 +92,6 @@ std::string PlayerTurnScript() {
   script.Add(32, "tap " + kActions + "stay_btn").Add(32.5, "dump");
   script.Add(33, "tap " + kAsk + "define_btn").Add(34, "dump").Add(36, "dump").Add(44, "dump").Add(46, "dump");
   return script.Text();
-}
-
-const engine::Json& DumpAt(const ProgramRun& run, double time) {
-  static const engine::Json none = engine::Json::object();
-  for (const engine::Json& dump : run.dumps)
-    if (dump["time"].get<double>() >= time - 0.01) return dump;
-  return none;
 }
 
 bool Shown(const engine::Json& dump, const std::string& path) { return TextAt(dump, path).has_value(); }
@@ -138,25 +109,17 @@ std::vector<std::string> RowTexts(const engine::Json& dump, const std::string& r
   }
 }
 
-class BattleHudRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+class BattleHudRun : public SharedRunSuite<BattleHudRun> {
+ public:
+  static std::string Script() { return PlayerTurnScript(); }
+  static ProgramOptions Options() {
     ProgramOptions options;
     options.seed = 7;
     options.args = {"--frames", "2790", "--battle", "0", "--sortie", "0,1,2"};
     options.timeoutSeconds = 300;
-    run_ = new ProgramRun(RunProgram(PlayerTurnScript(), options));
+    return options;
   }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static const ProgramRun& Run() { return *run_; }
-
- private:
-  static ProgramRun* run_;
 };
-ProgramRun* BattleHudRun::run_ = nullptr;
 
 TEST_F(BattleHudRun, EndsCleanly) {
   EXPECT_EQ(Run().exitCode, 0) << Run().errors;
@@ -164,12 +127,13 @@ TEST_F(BattleHudRun, EndsCleanly) {
 }
 
 TEST_F(BattleHudRun, TheBannerNamesTheSideAndTheCommandBarFollows) {
-  const engine::Json& banner = DumpAt(Run(), 7.8);
+  const engine::Json& banner = FirstDumpFrom(Run(), 7.8);
   EXPECT_EQ(TextAt(banner, kBanner), Text(139, {Text(137), "1"}));
   // The counter: turn 1 of the battle's limit.
-  EXPECT_EQ(TextAt(banner, kHud + "weatherSprite_img/turnLabel_txt").value_or("").rfind(Text(140, {"1", ""}), 0), 0u);
+  EXPECT_EQ(TextAt(banner, kBattleHud + "weatherSprite_img/turnLabel_txt").value_or("").rfind(Text(140, {"1", ""}), 0),
+            0u);
 
-  const engine::Json& bar = DumpAt(Run(), 9);
+  const engine::Json& bar = FirstDumpFrom(Run(), 9);
   EXPECT_FALSE(Shown(bar, kBanner)) << "a tap on the banner ends it";
   EXPECT_EQ(TextAt(bar, kBar + "menu_btn/menuTxt_txt"), Text(145));
   EXPECT_EQ(TextAt(bar, kBar + "save_btn/saveTxt_txt"), Text(143));
@@ -180,8 +144,8 @@ TEST_F(BattleHudRun, TheBannerNamesTheSideAndTheCommandBarFollows) {
 }
 
 TEST_F(BattleHudRun, ASelectedHeroShowsHisPanelAndAWalkOpensTheActionMenu) {
-  const engine::Json& selected = DumpAt(Run(), 14.5);
-  EXPECT_EQ(TextAt(selected, kHead + "heroName_txt"), HeroName(0));
+  const engine::Json& selected = FirstDumpFrom(Run(), 14.5);
+  EXPECT_EQ(TextAt(selected, kHead + "heroName_txt"), HeroName(0, "zhtw"));
   EXPECT_EQ(TextAt(selected, kHead + "heroLv_txt"), Text(4, {"1"}));
   auto hp = TextAt(selected, kHead + "hp_Slider/hpTxt_txt");
   ASSERT_TRUE(hp.has_value());
@@ -189,69 +153,69 @@ TEST_F(BattleHudRun, ASelectedHeroShowsHisPanelAndAWalkOpensTheActionMenu) {
   EXPECT_EQ(TextAt(selected, kHead + "hp_Slider/hpMaxTxt_txt"), "/" + *hp) << "the battle begins at full strength";
   EXPECT_FALSE(Shown(selected, kActions + "atk_btn/atkTxt_txt")) << "the menu waits for the move";
 
-  const engine::Json& walked = DumpAt(Run(), 17);
+  const engine::Json& walked = FirstDumpFrom(Run(), 17);
   EXPECT_EQ(TextAt(walked, kActions + "atk_btn/atkTxt_txt"), Text(53));
   EXPECT_EQ(TextAt(walked, kActions + "skill_btn/skillTxt_txt"), Text(45));
   EXPECT_EQ(TextAt(walked, kActions + "item_btn/itemTxt_txt"), Text(119));
   EXPECT_EQ(TextAt(walked, kActions + "stay_btn/stayTxt_txt"), Text(147));
-  EXPECT_EQ(TextAt(walked, kHead + "heroName_txt"), HeroName(0));
+  EXPECT_EQ(TextAt(walked, kHead + "heroName_txt"), HeroName(0, "zhtw"));
 }
 
 TEST_F(BattleHudRun, TheItemListShowsTheBagsConsumablesAndClosesBackToTheMenu) {
   const std::string rows = kMenus + "itemMenu_obj/itemSR_sr/Viewport/itemRoot_obj/";
-  const engine::Json& list = DumpAt(Run(), 18);
+  const engine::Json& list = FirstDumpFrom(Run(), 18);
   // A new game's bag holds three of the first consumable.
   EXPECT_EQ(RowTexts(list, rows, "ItemItemUI", "nameTxt_txt"),
-            (std::vector<std::string>{Text(Record("SundryData.json", 0)["name"].get<int>())}));
+            (std::vector<std::string>{Text(DataRow("SundryData", 0)["name"].get<int>())}));
   EXPECT_EQ(RowTexts(list, rows, "ItemItemUI", "numTxt_txt"), (std::vector<std::string>{Text(5, {"3"})}));
   EXPECT_FALSE(Shown(list, kActions + "atk_btn/atkTxt_txt"));
 
-  const engine::Json& closed = DumpAt(Run(), 19);
+  const engine::Json& closed = FirstDumpFrom(Run(), 19);
   EXPECT_TRUE(RowTexts(closed, rows, "ItemItemUI", "nameTxt_txt").empty());
   EXPECT_TRUE(Shown(closed, kActions + "item_btn/itemTxt_txt"));
 }
 
 TEST_F(BattleHudRun, EndingTheTurnEarlyAsksAndARefusalKeepsTheTurn) {
-  const engine::Json& stayed = DumpAt(Run(), 20);
+  const engine::Json& stayed = FirstDumpFrom(Run(), 20);
   EXPECT_FALSE(Shown(stayed, kActions + "stay_btn/stayTxt_txt"));
   EXPECT_EQ(Panels(stayed), (std::vector<std::string>{"Prefab/UI/GameLayerUI"})) << "two heroes are still to act";
 
-  const engine::Json& asked = DumpAt(Run(), 21);
+  const engine::Json& asked = FirstDumpFrom(Run(), 21);
   EXPECT_EQ(Panels(asked).back(), "Prefab/UI/AskBoxUI");
   EXPECT_EQ(TextAt(asked, kAsk + "info_txt"), Text(141));
 
-  const engine::Json& refused = DumpAt(Run(), 22);
+  const engine::Json& refused = FirstDumpFrom(Run(), 22);
   EXPECT_EQ(Panels(refused), (std::vector<std::string>{"Prefab/UI/GameLayerUI"}));
   EXPECT_FALSE(Shown(refused, kBanner));
-  EXPECT_EQ(TextAt(DumpAt(Run(), 25.5), kHead + "heroName_txt"), HeroName(1)) << "the turn goes on";
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 25.5), kHead + "heroName_txt"), HeroName(1, "zhtw")) << "the turn goes on";
 }
 
 TEST_F(BattleHudRun, TheStrategyListShowsWhatTheHeroKnows) {
   const std::string rows = kMenus + "skillMenu_obj/skillSR_sr/Viewport/skillRoot_obj/";
-  EXPECT_EQ(TextAt(DumpAt(Run(), 29.5), kHead + "heroName_txt"), HeroName(2));
-  const engine::Json& list = DumpAt(Run(), 30.5);
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 29.5), kHead + "heroName_txt"), HeroName(2, "zhtw"));
+  const engine::Json& list = FirstDumpFrom(Run(), 30.5);
   std::vector<std::string> expected = StrategiesAtLevelOne(2);
   ASSERT_FALSE(expected.empty()) << "hero 2 knows strategies from the start";
   EXPECT_EQ(RowTexts(list, rows, "SkillItemUI", "nameTxt_txt"), expected);
   EXPECT_EQ(RowTexts(list, rows, "SkillItemUI", "mpTxt_txt").size(), expected.size());
 
-  const engine::Json& closed = DumpAt(Run(), 31.5);
+  const engine::Json& closed = FirstDumpFrom(Run(), 31.5);
   EXPECT_TRUE(RowTexts(closed, rows, "SkillItemUI", "nameTxt_txt").empty());
   EXPECT_TRUE(Shown(closed, kActions + "skill_btn/skillTxt_txt"));
 }
 
 TEST_F(BattleHudRun, OnceAllHaveActedTheQuestionComesAndYesHandsTheTurnOn) {
-  const engine::Json& asked = DumpAt(Run(), 32.5);
+  const engine::Json& asked = FirstDumpFrom(Run(), 32.5);
   EXPECT_EQ(Panels(asked).back(), "Prefab/UI/AskBoxUI");
   EXPECT_EQ(TextAt(asked, kAsk + "info_txt"), Text(142));
 
   // The demo battle has friends: their banner first, then the enemy's.
-  const engine::Json& friends = DumpAt(Run(), 34);
+  const engine::Json& friends = FirstDumpFrom(Run(), 34);
   EXPECT_EQ(Panels(friends), (std::vector<std::string>{"Prefab/UI/GameLayerUI"}));
   EXPECT_EQ(TextAt(friends, kBanner), Text(139, {Text(138), "1"}));
-  EXPECT_FALSE(Shown(DumpAt(Run(), 36), kBanner));
-  EXPECT_EQ(TextAt(DumpAt(Run(), 44), kBanner), Text(139, {Text(136), "1"}));
-  EXPECT_FALSE(Shown(DumpAt(Run(), 46), kBanner));
+  EXPECT_FALSE(Shown(FirstDumpFrom(Run(), 36), kBanner));
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 44), kBanner), Text(139, {Text(136), "1"}));
+  EXPECT_FALSE(Shown(FirstDumpFrom(Run(), 46), kBanner));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/TempFolder.h"
@@ -23,24 +23,9 @@ using namespace e2e;
 
 namespace {
 
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
-
 // A fresh data folder holds no language choice: the program speaks the traditional tables.
-std::string StoryText(const std::string& table, int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "dramas/lang" / (table + "_zhtw.json")),
-                          std::to_string(number));
-}
-std::string GameText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang/Language_zhtw.json"), std::to_string(number));
-}
+std::string StoryText(const std::string& table, int number) { return SceneText(table, number, "zhtw"); }
+std::string Text(int number) { return GameText(number, "zhtw"); }
 
 // The first record of that type in a list of script records; null when there is none.
 engine::Json FirstOfType(const engine::Json& records, int type) {
@@ -57,8 +42,6 @@ engine::Json VictoryReward() {
   return nullptr;
 }
 
-const std::string kNormal = "Canvas/DisplayArea/Normal/";
-const std::string kPop = "Canvas/DisplayArea/Pop/";
 const std::string kRewards = kPop + "WinRewardUI/";
 const std::string kMenus = kNormal + "GameLayerUI/allRoot_obj/";
 
@@ -166,13 +149,6 @@ class BattleRewardsRun : public ::testing::Test {
 TempFolder* BattleRewardsRun::data_ = nullptr;
 ProgramRun* BattleRewardsRun::run_ = nullptr;
 
-const engine::Json& DumpAt(const ProgramRun& run, double time) {
-  static const engine::Json none = engine::Json::object();
-  for (const engine::Json& dump : run.dumps)
-    if (dump["time"].get<double>() >= time - 0.01) return dump;
-  return none;
-}
-
 std::string Row(int index) {
   char number[8];
   std::snprintf(number, sizeof number, "%04d", index);
@@ -185,10 +161,10 @@ TEST_F(BattleRewardsRun, EndsCleanly) {
 }
 
 TEST_F(BattleRewardsRun, TheLastBlowOpensTheRewardsWithTheVictorysMoneyAndItems) {
-  const engine::Json& menu = DumpAt(Run(), 6.5);
-  ASSERT_EQ(TextAt(menu, kMenus + "actionMenu_obj/back/atk_btn/atkTxt_txt"), GameText(53)) << "hero 0's action menu";
+  const engine::Json& menu = FirstDumpFrom(Run(), 6.5);
+  ASSERT_EQ(TextAt(menu, kMenus + "actionMenu_obj/back/atk_btn/atkTxt_txt"), Text(53)) << "hero 0's action menu";
 
-  const engine::Json& rewards = DumpAt(Run(), 15);
+  const engine::Json& rewards = FirstDumpFrom(Run(), 15);
   ASSERT_FALSE(Panels(rewards).empty());
   EXPECT_EQ(Panels(rewards).back(), "Prefab/UI/WinRewardUI");
   const engine::Json reward = VictoryReward();
@@ -209,7 +185,7 @@ TEST_F(BattleRewardsRun, TheLastBlowOpensTheRewardsWithTheVictorysMoneyAndItems)
 }
 
 TEST_F(BattleRewardsRun, ClosingTheRewardsLeadsToTheNextStory) {
-  const engine::Json& closing = DumpAt(Run(), 16);
+  const engine::Json& closing = FirstDumpFrom(Run(), 16);
   for (const std::string& panel : Panels(closing)) EXPECT_NE(panel, "Prefab/UI/WinRewardUI");
   EXPECT_EQ(
       TextAt(closing, kPop + "DialogUI/back_obj/info_txt"),
@@ -222,12 +198,12 @@ TEST_F(BattleRewardsRun, ClosingTheRewardsLeadsToTheNextStory) {
   const engine::Json story = ReadJsonFile(DemoContentFolder() / "dramas/RDrama1.json");
   const engine::Json& opening = story["Story"][0]["Dramas"];
   const engine::Json chapter = FirstOfType(opening, 31);
-  const engine::Json& card = DumpAt(Run(), 17);
+  const engine::Json& card = FirstDumpFrom(Run(), 17);
   EXPECT_EQ(Panels(card).back(), "Prefab/UI/ChapterUI");
-  EXPECT_EQ(TextAt(card, kNormal + "ChapterUI/num_txt"), GameText(230 + chapter["ChapterNum"].get<int>()));
+  EXPECT_EQ(TextAt(card, kNormal + "ChapterUI/num_txt"), Text(230 + chapter["ChapterNum"].get<int>()));
   EXPECT_EQ(TextAt(card, kNormal + "ChapterUI/info_txt"), StoryText("RL1", chapter["ChapterName"].get<int>()));
 
-  const engine::Json& hud = DumpAt(Run(), 18);
+  const engine::Json& hud = FirstDumpFrom(Run(), 18);
   const std::vector<std::string> panels = Panels(hud);
   EXPECT_NE(std::find(panels.begin(), panels.end(), "Prefab/UI/DramaLayerUI"), panels.end());
   EXPECT_EQ(std::find(panels.begin(), panels.end(), "Prefab/UI/GameLayerUI"), panels.end()) << "the battle is gone";

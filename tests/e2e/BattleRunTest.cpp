@@ -2,12 +2,10 @@
 // battle as set up, a tap selects and walks a unit, and the battle loaded from the save saves the same.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/TempFolder.h"
@@ -16,11 +14,6 @@
 using namespace e2e;
 
 namespace {
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 // The save deciphered and parsed; null when it is missing or does not decipher.
 engine::Json ReadSave(const std::filesystem::path& file) {

@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 
 using namespace e2e;
 
 namespace {
-
-bool HasPanel(const engine::Json& dump, const std::string& panel) {
-  std::vector<std::string> open = Panels(dump);
-  for (const std::string& path : open)
-    if (path == panel) return true;
-  return false;
-}
 
 // The chapter card is closed by its button; after that, a tap at the first answer's place every
 // half second turns dialogue pages, takes the first answer and closes messages.
@@ -40,7 +34,7 @@ TEST(BoxesRun, TheFirstStoryShowsItsChapterDialoguesChoiceAndMessages) {
   ASSERT_FALSE(run.dumps.empty());
 
   const engine::Json& card = run.dumps[0];
-  ASSERT_TRUE(HasPanel(card, "Prefab/UI/ChapterUI"));
+  ASSERT_TRUE(IsOpen(card, "Prefab/UI/ChapterUI"));
   EXPECT_EQ(TextAt(card, "Canvas/DisplayArea/Normal/ChapterUI/num_txt").value_or(""), "第一章");
   EXPECT_FALSE(TextAt(card, "Canvas/DisplayArea/Normal/ChapterUI/info_txt").value_or("").empty());
 

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/CampaignPreparation.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/SourceRoot.h"
 #include "tests/fixtures/TempFolder.h"
@@ -32,49 +32,7 @@ using namespace e2e;
 
 namespace {
 
-const std::string kNormal = "Canvas/DisplayArea/Normal/";
-const std::string kPop = "Canvas/DisplayArea/Pop/";
-const std::string kHud = kNormal + "DramaLayerUI/";
-const std::string kBattleHud = kNormal + "GameLayerUI/";
 const std::string kUnitPanel = kBattleHud + "gameHudPosUp_obj/GameHudItemUI/";
-const std::string kOverlay = kPop + "GameArenaLayerUI/";
-const std::string kMenu = kNormal + "BattleInfoMenuUI/";
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
-
-// The player chose simplified Chinese at the title.
-std::string GameText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang/Language_zh.json"), std::to_string(number));
-}
-std::string SceneText(const std::string& table, int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "dramas/lang" / (table + "_zh.json")),
-                          std::to_string(number));
-}
-std::string HeroName(int hero) {
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data/HeroData.json"))
-    if (record.value("num", -1) == hero) return GameText(record.value("name", 0));
-  return "";
-}
-std::string Filled(std::string text, const std::vector<std::string>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
-    std::string mark = "{" + std::to_string(i) + "}";
-    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[i]);
-  }
-  return text;
-}
-
-std::string Top(const engine::Json& dump) {
-  std::vector<std::string> open = Panels(dump);
-  return open.empty() ? "" : open.back();
-}
 
 // The top panels of the run's dumps, in order, a panel staying on top counted once.
 std::vector<std::string> TopPanels(const ProgramRun& run) {
@@ -112,15 +70,6 @@ auto Shows(const std::string& path, const std::string& text) {
   return [path, text](const engine::Json& dump) { return TextAt(dump, path) == text; };
 }
 
-// Each text the widget showed over the run, in order, repeats and blanks dropped.
-std::vector<std::string> Shown(const ProgramRun& run, const std::string& path) {
-  std::vector<std::string> seen;
-  for (const engine::Json& dump : run.dumps)
-    if (auto text = TextAt(dump, path); text && !text->empty() && (seen.empty() || seen.back() != *text))
-      seen.push_back(*text);
-  return seen;
-}
-
 // The unit panel's HP texts while it shows that general, in order, repeats dropped.
 std::vector<std::string> HpShownFor(const ProgramRun& run, const std::string& name) {
   std::vector<std::string> seen;
@@ -138,7 +87,7 @@ std::vector<std::string> MenuRowNames(const engine::Json& dump) {
     char number[8];
     std::snprintf(number, sizeof number, "%04d", row);
     auto name =
-        TextAt(dump, kMenu + "InfoViewUI/infoView_sr/Viewport/info_obj/HeroInfoItemUI" + number + "/heroName_txt");
+        TextAt(dump, kInfoMenu + "InfoViewUI/infoView_sr/Viewport/info_obj/HeroInfoItemUI" + number + "/heroName_txt");
     if (!name) return names;
     names.push_back(*name);
   }
@@ -148,19 +97,6 @@ std::vector<std::string> MenuRowNames(const engine::Json& dump) {
 void ExpectOnlyTheGuidesLine(const ProgramRun& run) {
   for (const std::string& line : run.ErrorLines())
     EXPECT_NE(line.find("setGuildingWithRect"), std::string::npos) << line;
-}
-
-// A save file as the data tool deciphers it; null when it fails.
-engine::Json Decipher(const std::filesystem::path& file) {
-  std::string command = std::string(WARBANNER_DATA_TOOL) + " decrypt '" + file.string() + "'";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    if (pclose(pipe) != 0) return engine::Json();
-  }
-  auto parsed = engine::ParseJson(text);
-  return parsed ? *parsed : engine::Json();
 }
 
 // Hero 2 stands at (2,9) in the second turn; the last rebel is set beside him.
@@ -257,7 +193,7 @@ TEST_F(CampaignRun, TheFirstRunGoesFromTheStoryThroughTheSortieIntoTheBattleAndI
   EXPECT_EQ(TextAt(*choice, kPop + "InteractionUI/select/select3_btn/select3Txt_txt"), SceneText("RL0", 19));
   const engine::Json* menu = Find(*firstTurn_, TopIs("DramaLayerUI"));
   ASSERT_TRUE(menu);
-  EXPECT_EQ(TextAt(*menu, kHud + "title/eventName_txt"), SceneText("RL0", 2));
+  EXPECT_EQ(TextAt(*menu, kStoryHud + "title/eventName_txt"), SceneText("RL0", 2));
 
   // The sortie's autosave, after the preparation: the fruits the story gave but the force fruit fed
   // to the lord, and the treasure, are in the bag.
@@ -306,9 +242,9 @@ TEST_F(CampaignRun, TheFirstTurnsAttackDuelPotionAndTurnBanners) {
       Find(*firstTurn_, Shows(kPop + "DialogUI/back_obj/info_txt", SceneText("SL0", 15) + "\n"));
   ASSERT_TRUE(challenge);
   EXPECT_TRUE(Find(*firstTurn_, TopIs("GameArenaLayerUI"), challenge));
-  EXPECT_EQ(Shown(*firstTurn_, kOverlay + "DramaDialogItemUI/back/dialog_txt"),
+  EXPECT_EQ(Shown(*firstTurn_, kArena + "DramaDialogItemUI/back/dialog_txt"),
             (std::vector<std::string>{SceneText("SL0", 16), SceneText("SL0", 18)}));
-  EXPECT_EQ(Shown(*firstTurn_, kOverlay + "DramaDialogDownItemUI/back/dialog_txt"),
+  EXPECT_EQ(Shown(*firstTurn_, kArena + "DramaDialogDownItemUI/back/dialog_txt"),
             (std::vector<std::string>{SceneText("SL0", 17), SceneText("SL0", 19)}));
   const engine::Json* after =
       Find(*firstTurn_, Shows(kPop + "DialogUI/back_obj/info_txt", SceneText("SL0", 20) + "\n"), challenge);
@@ -346,11 +282,11 @@ TEST_F(CampaignRun, TheInformationMenuFromTheHudFindsARebel) {
   ASSERT_TRUE(menuOpen);
   EXPECT_EQ(MenuRowNames(*menuOpen), (std::vector<std::string>{HeroName(0), HeroName(2), HeroName(3), HeroName(12)}));
   const engine::Json* enemyTab = Find(*firstTurn_, [](const engine::Json& dump) {
-    return ToggleIsOn(dump, kMenu + "tabs/enemyInfo_tog").value_or(false);
+    return ToggleIsOn(dump, kInfoMenu + "tabs/enemyInfo_tog").value_or(false);
   });
   ASSERT_TRUE(enemyTab);
   EXPECT_EQ(MenuRowNames(*enemyTab), (std::vector<std::string>{HeroName(19), HeroName(20)}));
-  const engine::Json* chosen = Find(*firstTurn_, Shows(kMenu + "InfoViewUI/heroName_txt", HeroName(20)), enemyTab);
+  const engine::Json* chosen = Find(*firstTurn_, Shows(kInfoMenu + "InfoViewUI/heroName_txt", HeroName(20)), enemyTab);
   ASSERT_TRUE(chosen) << "the tapped row is shown";
   const engine::Json* found = Find(*firstTurn_, TopIs("GameLayerUI"), chosen);
   ASSERT_TRUE(found);
@@ -394,8 +330,8 @@ TEST_F(CampaignRun, TheSecondRunWinsWithAStrategyAndGoesOnToTheNextStorySavedAnd
   ASSERT_TRUE(loadList);
   const engine::Json* loaded = Find(*victory_, TopIs("DramaLayerUI"), loadList);
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(TextAt(*loaded, kHud + "title/eventName_txt"), SceneText("RL1", 2));
-  EXPECT_EQ(TextAt(victory_->LastDump(), kHud + "title/eventName_txt"), SceneText("RL1", 2));
+  EXPECT_EQ(TextAt(*loaded, kStoryHud + "title/eventName_txt"), SceneText("RL1", 2));
+  EXPECT_EQ(TextAt(victory_->LastDump(), kStoryHud + "title/eventName_txt"), SceneText("RL1", 2));
 }
 
 }  // namespace

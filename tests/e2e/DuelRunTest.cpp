@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "foundation/shell/DataKey.h"
 #include "foundation/shell/SaveCodec.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/SourceRoot.h"
 #include "tests/fixtures/TempFolder.h"
@@ -23,44 +22,11 @@ using namespace e2e;
 namespace {
 
 const std::string kOverlayPanel = "Prefab/UI/GameArenaLayerUI";
-const std::string kOverlay = "Canvas/DisplayArea/Pop/GameArenaLayerUI/";
-const std::string kUpperLine = kOverlay + "DramaDialogItemUI/back/dialog_txt";
-const std::string kLowerLine = kOverlay + "DramaDialogDownItemUI/back/dialog_txt";
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
+const std::string kUpperLine = kArena + "DramaDialogItemUI/back/dialog_txt";
+const std::string kLowerLine = kArena + "DramaDialogDownItemUI/back/dialog_txt";
 
 // A fresh data folder holds no language choice: the program speaks the traditional tables.
-std::string BattleText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "dramas/lang/SL0_zhtw.json"), std::to_string(number));
-}
-std::string HeroName(int hero) {
-  engine::Json texts = ReadJsonFile(DemoContentFolder() / "lang/Language_zhtw.json");
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data/HeroData.json"))
-    if (record.value("num", -1) == hero) return engine::ReadText(texts, std::to_string(record.value("name", 0)));
-  return "";
-}
-
-bool IsOpen(const engine::Json& dump, const std::string& panel) {
-  std::vector<std::string> open = Panels(dump);
-  return std::find(open.begin(), open.end(), panel) != open.end();
-}
-
-// Each text the widget showed over the run, in order, repeats dropped.
-std::vector<std::string> Shown(const ProgramRun& run, const std::string& path) {
-  std::vector<std::string> seen;
-  for (const engine::Json& dump : run.dumps)
-    if (auto text = TextAt(dump, path); text && !text->empty() && (seen.empty() || seen.back() != *text))
-      seen.push_back(*text);
-  return seen;
-}
+std::string BattleText(int number) { return SceneText("SL0", number, "zhtw"); }
 
 TEST(DuelRun, TheCampDuelOpensItsOverlaySpeaksTheScriptsLinesClosesAndTheBattleGoesOn) {
   TempFolder data;
@@ -76,12 +42,12 @@ TEST(DuelRun, TheCampDuelOpensItsOverlaySpeaksTheScriptsLinesClosesAndTheBattleG
 
   // The versus card first: both generals named, the overlay on top of the battle HUD.
   auto versus = std::find_if(run.dumps.begin(), run.dumps.end(), [](const engine::Json& dump) {
-    return TextAt(dump, kOverlay + "vs_obj/vs_txt").has_value();
+    return TextAt(dump, kArena + "vs_obj/vs_txt").has_value();
   });
   ASSERT_NE(versus, run.dumps.end()) << "no versus card";
   EXPECT_EQ(Panels(*versus), (std::vector<std::string>{"Prefab/UI/GameLayerUI", kOverlayPanel}));
-  EXPECT_EQ(TextAt(*versus, kOverlay + "phead_img/pname_txt"), HeroName(0));
-  EXPECT_EQ(TextAt(*versus, kOverlay + "ehead_img/ename_txt"), HeroName(14));
+  EXPECT_EQ(TextAt(*versus, kArena + "phead_img/pname_txt"), HeroName(0, "zhtw"));
+  EXPECT_EQ(TextAt(*versus, kArena + "ehead_img/ename_txt"), HeroName(14, "zhtw"));
   EXPECT_FALSE(TextAt(*versus, kUpperLine)) << "the boxes wait behind the card";
 
   // The leader speaks in the upper box, hero 0 in the lower, the script's lines in its order.

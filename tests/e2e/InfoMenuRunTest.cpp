@@ -4,43 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Json.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 
 using namespace e2e;
 
 namespace {
 
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  auto parsed = engine::ParseJson(std::string((std::istreambuf_iterator<char>(in)), {}));
-  return parsed ? *parsed : engine::Json();
-}
-
 // A fresh data folder holds no language choice: the program speaks the traditional table.
-std::string Text(int number) {
-  static const engine::Json table = ReadJsonFile(DemoContentFolder() / "lang" / "Language_zhtw.json");
-  return engine::ReadText(table, std::to_string(number));
-}
+std::string Text(int number) { return GameText(number, "zhtw"); }
 
-std::string HeroName(int hero) {
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data" / "HeroData.json"))
-    if (record["num"] == hero) return Text(record["name"].get<int>());
-  return "";
-}
-
-const std::string kHud = "Canvas/DisplayArea/Normal/GameLayerUI/";
-const std::string kMenuButton = kHud + "allRoot_obj/root_obj/menu_btn";
-const std::string kMenu = "Canvas/DisplayArea/Normal/BattleInfoMenuUI/";
-const std::string kTabs = kMenu + "tabs/";
-const std::string kUnits = kMenu + "InfoViewUI/";
+const std::string kMenuButton = kBattleHud + "allRoot_obj/root_obj/menu_btn";
+const std::string kTabs = kInfoMenu + "tabs/";
+const std::string kUnits = kInfoMenu + "InfoViewUI/";
 const std::string kRows = kUnits + "infoView_sr/Viewport/info_obj/";
 
 // The opening tapped through and the banner tapped away; once the turn has settled, the menu: its
@@ -48,7 +30,7 @@ const std::string kRows = kUnits + "infoView_sr/Viewport/info_obj/";
 std::string MenuScript() {
   std::ostringstream script;
   for (double t = 0.5; t <= 7.5; t += 0.25) script << t << " click 4 796\n";
-  script << "8.2 tap " << kHud << "showTurnBtn_btn\n9 dump\n";
+  script << "8.2 tap " << kBattleHud << "showTurnBtn_btn\n9 dump\n";
   script << "12.5 tap " << kMenuButton << "\n13 dump\n";
   double t = 13.5;
   for (const char* tab : {"enemyInfo_tog", "map_tog", "win_tog", "book_tog", "set_tog"}) {
@@ -59,13 +41,6 @@ std::string MenuScript() {
   script << "19 tap " << kRows << "HeroInfoItemUI0001/select_btn\n19.5 dump\n";
   script << "20 tap " << kUnits << "find_btn\n20.5 dump\n21 dump\n";
   return script.str();
-}
-
-const engine::Json& DumpAt(const ProgramRun& run, double time) {
-  static const engine::Json none = engine::Json::object();
-  for (const engine::Json& dump : run.dumps)
-    if (dump["time"].get<double>() >= time - 0.01) return dump;
-  return none;
 }
 
 bool Shown(const engine::Json& dump, const std::string& path) { return TextAt(dump, path).has_value(); }
@@ -92,25 +67,17 @@ std::vector<std::string> TabsOn(const engine::Json& dump) {
 
 using Names = std::vector<std::string>;
 
-class InfoMenuRun : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
+class InfoMenuRun : public SharedRunSuite<InfoMenuRun> {
+ public:
+  static std::string Script() { return MenuScript(); }
+  static ProgramOptions Options() {
     ProgramOptions options;
     options.seed = 7;
     options.args = {"--frames", "1290", "--battle", "0", "--sortie", "0,1,2"};
     options.timeoutSeconds = 300;
-    run_ = new ProgramRun(RunProgram(MenuScript(), options));
+    return options;
   }
-  static void TearDownTestSuite() {
-    delete run_;
-    run_ = nullptr;
-  }
-  static const ProgramRun& Run() { return *run_; }
-
- private:
-  static ProgramRun* run_;
 };
-ProgramRun* InfoMenuRun::run_ = nullptr;
 
 TEST_F(InfoMenuRun, EndsCleanly) {
   EXPECT_EQ(Run().exitCode, 0) << Run().errors;
@@ -122,17 +89,18 @@ TEST_F(InfoMenuRun, EndsCleanly) {
 }
 
 TEST_F(InfoMenuRun, TheMenuButtonOpensTheMenuOnTheOwnUnitsInPlaceOfTheHud) {
-  EXPECT_EQ(Panels(DumpAt(Run(), 9)), Names{"Prefab/UI/GameLayerUI"});
-  const engine::Json& open = DumpAt(Run(), 13);
+  EXPECT_EQ(Panels(FirstDumpFrom(Run(), 9)), Names{"Prefab/UI/GameLayerUI"});
+  const engine::Json& open = FirstDumpFrom(Run(), 13);
   EXPECT_EQ(Panels(open).back(), "Prefab/UI/BattleInfoMenuUI");
-  EXPECT_FALSE(Shown(open, kHud + "weatherSprite_img/posLabel_txt")) << "the HUD is hidden";
+  EXPECT_FALSE(Shown(open, kBattleHud + "weatherSprite_img/posLabel_txt")) << "the HUD is hidden";
   EXPECT_EQ(TabsOn(open), Names{"myInfo_tog"});
   EXPECT_EQ(TextAt(open, kTabs + "myInfo_tog/myInfoTxt_txt"), Text(12));
   EXPECT_EQ(TextAt(open, kTabs + "set_tog/setTxt_txt"), Text(215));
-  EXPECT_EQ(TextAt(open, kMenu + "close_btn/closeTxt_txt"), Text(11));
+  EXPECT_EQ(TextAt(open, kInfoMenu + "close_btn/closeTxt_txt"), Text(11));
   // The sortie's heroes by number, then the friend the opening brings.
-  EXPECT_EQ(RowNames(open), (Names{HeroName(0), HeroName(1), HeroName(2), HeroName(12)}));
-  EXPECT_EQ(TextAt(open, kUnits + "heroName_txt"), HeroName(0));
+  EXPECT_EQ(RowNames(open),
+            (Names{HeroName(0, "zhtw"), HeroName(1, "zhtw"), HeroName(2, "zhtw"), HeroName(12, "zhtw")}));
+  EXPECT_EQ(TextAt(open, kUnits + "heroName_txt"), HeroName(0, "zhtw"));
 }
 
 TEST_F(InfoMenuRun, EachTabShowsItsOwnView) {
@@ -146,32 +114,33 @@ TEST_F(InfoMenuRun, EachTabShowsItsOwnView) {
                                      {17, "book_tog", "BookViewUI", "bookTitle_txt"},
                                      {18, "set_tog", "SetViewUI", "setTitle_txt"}};
   for (const Visit& visit : visits) {
-    const engine::Json& dump = DumpAt(Run(), visit.time);
+    const engine::Json& dump = FirstDumpFrom(Run(), visit.time);
     EXPECT_EQ(TabsOn(dump), Names{visit.tab});
-    EXPECT_TRUE(Shown(dump, kMenu + visit.view + "/" + visit.title)) << visit.tab;
+    EXPECT_TRUE(Shown(dump, kInfoMenu + visit.view + "/" + visit.title)) << visit.tab;
     for (const Visit& other : visits)
       if (other.view != visit.view)
-        EXPECT_FALSE(Shown(dump, kMenu + other.view + "/" + other.title)) << visit.tab << " shows " << other.view;
+        EXPECT_FALSE(Shown(dump, kInfoMenu + other.view + "/" + other.title)) << visit.tab << " shows " << other.view;
   }
-  EXPECT_EQ(TextAt(DumpAt(Run(), 15), kMenu + "MapViewUI/mapTitle_txt"), Text(14));
-  EXPECT_EQ(TextAt(DumpAt(Run(), 16), kMenu + "WinMessageViewUI/winTitle_txt"), Text(68));
-  EXPECT_EQ(TextAt(DumpAt(Run(), 18), kMenu + "SetViewUI/setTitle_txt"), Text(215));
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 15), kInfoMenu + "MapViewUI/mapTitle_txt"), Text(14));
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 16), kInfoMenu + "WinMessageViewUI/winTitle_txt"), Text(68));
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 18), kInfoMenu + "SetViewUI/setTitle_txt"), Text(215));
 }
 
 TEST_F(InfoMenuRun, TheEnemyTabListsTheEnemiesByNumber) {
-  const engine::Json& enemies = DumpAt(Run(), 14);
-  EXPECT_EQ(RowNames(enemies), (Names{HeroName(14), HeroName(19), HeroName(20)}));
-  EXPECT_EQ(TextAt(enemies, kUnits + "heroName_txt"), HeroName(14)) << "the first is selected";
-  EXPECT_EQ(TextAt(DumpAt(Run(), 19.5), kUnits + "heroName_txt"), HeroName(19)) << "the tapped row is shown";
+  const engine::Json& enemies = FirstDumpFrom(Run(), 14);
+  EXPECT_EQ(RowNames(enemies), (Names{HeroName(14, "zhtw"), HeroName(19, "zhtw"), HeroName(20, "zhtw")}));
+  EXPECT_EQ(TextAt(enemies, kUnits + "heroName_txt"), HeroName(14, "zhtw")) << "the first is selected";
+  EXPECT_EQ(TextAt(FirstDumpFrom(Run(), 19.5), kUnits + "heroName_txt"), HeroName(19, "zhtw"))
+      << "the tapped row is shown";
 }
 
 TEST_F(InfoMenuRun, FindClosesTheMenuAndPutsTheCursorOnTheEnemy) {
   for (double time : {20.5, 21.0}) {
-    const engine::Json& found = DumpAt(Run(), time);
+    const engine::Json& found = FirstDumpFrom(Run(), time);
     EXPECT_EQ(Panels(found), Names{"Prefab/UI/GameLayerUI"}) << time;
     EXPECT_FALSE(Shown(found, kUnits + "heroName_txt"));
     // Hero 19 stands on tile (13, 8): players count from 1.
-    auto label = TextAt(found, kHud + "weatherSprite_img/posLabel_txt");
+    auto label = TextAt(found, kBattleHud + "weatherSprite_img/posLabel_txt");
     ASSERT_TRUE(label.has_value()) << "the HUD is back";
     EXPECT_NE(label->find("(14,9)"), std::string::npos) << *label << " at " << time;
   }

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/Json.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/SourceRoot.h"
 #include "tests/fixtures/TempFolder.h"
@@ -21,41 +19,12 @@ using namespace e2e;
 
 namespace {
 
-const std::string kHud = "Canvas/DisplayArea/Normal/DramaLayerUI/";
 const std::string kMenu = "Canvas/DisplayArea/Pop/FightReadyUI/";
 const std::string kTabs = kMenu + "tabs/";
 const std::string kShop = kMenu + "ReadyShopViewUI/";
 const std::string kGoods = kShop + "shopScrollView_sr/Viewport/shop_obj/";
 const std::string kSellable = kShop + "bagScrollView_sr/Viewport/bag_obj/";
 const std::string kInventory = kMenu + "BagViewUI/bagSR_sr/Viewport/Content_obj/";
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
-
-std::string GameText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang" / "Language_zh.json"), std::to_string(number));
-}
-
-// The row of a demo table by its number.
-engine::Json Row(const std::string& table, int num) {
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data" / (table + ".json")))
-    if (record.value("num", -1) == num) return record;
-  return engine::Json::object();
-}
-
-const engine::Json& DumpAt(const ProgramRun& run, double time) {
-  static const engine::Json none = engine::Json::object();
-  for (const engine::Json& dump : run.dumps)
-    if (dump.is_object() && std::abs(dump.value("time", -1.0) - time) < 1e-6) return dump;
-  return none;
-}
 
 int Money(const engine::Json& dump) {
   std::string text = TextAt(dump, kShop + "money_txt").value_or("");
@@ -70,7 +39,7 @@ int PriceIn(const std::string& text) {
 
 std::string PrepareScript() {
   std::string opening = ReadWhole(SourceRoot() / "tests/e2e/opening-story.input");
-  return opening + "18.5 tap " + kHud + "ui_obj/ready_btn\n19 dump\n" +        //
+  return opening + "18.5 tap " + kStoryHud + "ui_obj/ready_btn\n19 dump\n" +   //
          "19.25 tap " + kTabs + "shop_tog\n19.5 dump\n" +                      //
          "19.75 tap " + kShop + "kinds/item_Toggle\n" +                        //
          "20 tap " + kGoods + "ShopItemUI0000/buy_btn\n20.25 dump\n" +         //
@@ -115,7 +84,7 @@ TEST(PrepareRun, TheStoryMenusReadyButtonOpensTheMenuWhereThePlayerBuysSellsAndL
   EXPECT_EQ(TextAt(quantity, kMenu + "buyAskBox_obj/back/buyTitle_txt"), GameText(121));
   EXPECT_EQ(TextAt(quantity, kMenu + "buyAskBox_obj/back/buyNum_InputField/Text"), "1");
   const int firstConsumable = ReadJsonFile(DemoContentFolder() / "data/ShopData.json")[0]["sundriesEnable"][0];
-  const int potionPrice = Row("SundryData", firstConsumable).value("price", 0);
+  const int potionPrice = DataRow("SundryData", firstConsumable).value("price", 0);
   ASSERT_GT(potionPrice, 0);
   const engine::Json& bought = DumpAt(run, 20.75);
   EXPECT_FALSE(TextAt(bought, kMenu + "buyAskBox_obj/back/buyTitle_txt")) << "the box closed";
@@ -123,7 +92,7 @@ TEST(PrepareRun, TheStoryMenusReadyButtonOpensTheMenuWhereThePlayerBuysSellsAndL
 
   // A weapon through the confirmation box, which names it.
   const int firstWeapon = ReadJsonFile(DemoContentFolder() / "data/ShopData.json")[0]["weaponsEnable"][0];
-  const engine::Json weapon = Row("WeaponData", firstWeapon);
+  const engine::Json weapon = DataRow("WeaponData", firstWeapon);
   const engine::Json& asked = DumpAt(run, 21.5);
   std::string question = GameText(102);
   question.replace(question.find("{0}"), 3, GameText(weapon.value("name", 0)));

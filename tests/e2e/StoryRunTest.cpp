@@ -8,9 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +15,7 @@
 
 #include "engine/Json.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/SourceRoot.h"
@@ -28,64 +26,13 @@ using namespace e2e;
 
 namespace {
 
-const std::string kPop = "Canvas/DisplayArea/Pop/";
-const std::string kNormal = "Canvas/DisplayArea/Normal/";
 const std::string kDialog = kPop + "DialogUI/back_obj/";
 const std::string kChoice = kPop + "InteractionUI/select/";
 const std::string kMessage = kPop + "HeroLvUpMessageUI/";
-const std::string kHud = kNormal + "DramaLayerUI/";
 const std::string kSortie = kNormal + "FightUI/";
 const std::string kRows = kSortie + "heroSR_sr/Viewport/hero_obj/";
 
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
-
 std::string OpeningScript() { return ReadWhole(SourceRoot() / "tests/e2e/opening-story.input"); }
-
-// Texts of the demo in simplified Chinese: the game's table, a story scene's or a battle's own.
-std::string GameText(int number, const std::string& table = "zh") {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang" / ("Language_" + table + ".json")),
-                          std::to_string(number));
-}
-std::string SceneText(const std::string& table, int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "dramas/lang" / (table + "_zh.json")),
-                          std::to_string(number));
-}
-std::string HeroName(int hero, const std::string& table = "zh") {
-  for (const engine::Json& record : ReadJsonFile(DemoContentFolder() / "data/HeroData.json"))
-    if (record.value("num", -1) == hero) return GameText(record.value("name", 0), table);
-  return "";
-}
-std::string Filled(std::string text, const std::vector<std::string>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
-    std::string mark = "{" + std::to_string(i) + "}";
-    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), values[i]);
-  }
-  return text;
-}
-
-// The dump the script asked for at `time` on its clock; an empty object when there is none.
-const engine::Json& DumpAt(const ProgramRun& run, double time) {
-  static const engine::Json none = engine::Json::object();
-  for (const engine::Json& dump : run.dumps)
-    if (dump.is_object() && std::abs(dump.value("time", -1.0) - time) < 1e-6) return dump;
-  return none;
-}
-std::string Top(const engine::Json& dump) {
-  std::vector<std::string> open = Panels(dump);
-  return open.empty() ? "" : open.back();
-}
-bool IsOpen(const engine::Json& dump, const std::string& panel) {
-  std::vector<std::string> open = Panels(dump);
-  return std::find(open.begin(), open.end(), panel) != open.end();
-}
 
 // A last dialogue page as the box shows it: its lines, each ended by a break (a full page of three
 // has no break after its last line).
@@ -99,19 +46,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// The text of a save file as the data tool deciphers it.
-engine::Json Decipher(const std::filesystem::path& file) {
-  std::string command = std::string(WARBANNER_DATA_TOOL) + " decrypt '" + file.string() + "'";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    if (pclose(pipe) != 0) return engine::Json();
-  }
-  auto parsed = engine::ParseJson(text);
-  return parsed ? *parsed : engine::Json();
 }
 
 TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
@@ -133,8 +67,8 @@ TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
   // A dialogue page: the speaker's name and the line; the HUD names the scene's event and place.
   const engine::Json& first = DumpAt(run, 3.5);
   EXPECT_EQ(Top(first), "Prefab/UI/DialogUI");
-  EXPECT_EQ(TextAt(first, kHud + "title/eventName_txt"), SceneText("RL0", 2));
-  EXPECT_EQ(TextAt(first, kHud + "title/placeName_txt"), SceneText("RL0", 1));
+  EXPECT_EQ(TextAt(first, kStoryHud + "title/eventName_txt"), SceneText("RL0", 2));
+  EXPECT_EQ(TextAt(first, kStoryHud + "title/placeName_txt"), SceneText("RL0", 1));
   EXPECT_EQ(TextAt(first, kDialog + "nameTxt_txt"), HeroName(2));
   EXPECT_EQ(TextAt(first, kDialog + "info_txt"), Page({SceneText("RL0", 4)}));
   EXPECT_EQ(TextAt(DumpAt(run, 5), kDialog + "info_txt"), Page({SceneText("RL0", 6)}));
@@ -166,8 +100,8 @@ TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
   const engine::Json& menu = DumpAt(run, 18);
   EXPECT_EQ(Panels(menu), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
   for (const char* button : {"load_btn", "save_btn", "ready_btn", "fight_btn"})
-    EXPECT_EQ(ButtonInteractable(menu, kHud + "ui_obj/" + button), true) << button;
-  EXPECT_EQ(TextAt(menu, kHud + "ui_obj/fight_btn/fightTxt_txt").value_or("").empty(), false);
+    EXPECT_EQ(ButtonInteractable(menu, kStoryHud + "ui_obj/" + button), true) << button;
+  EXPECT_EQ(TextAt(menu, kStoryHud + "ui_obj/fight_btn/fightTxt_txt").value_or("").empty(), false);
 
   // The story save holds the stage as it stands and the answer taken.
   engine::Json save = Decipher(data / "SaveData1");
@@ -188,7 +122,7 @@ TEST(StoryRun, ANewGameRunsTheOpeningSceneToItsStoryMenuAndSavesTheStage) {
 
 // The opening, then the sortie from the story menu and on into the first battle.
 std::string SortieScript() {
-  return OpeningScript() + "18.5 tap " + kHud +
+  return OpeningScript() + "18.5 tap " + kStoryHud +
          "ui_obj/fight_btn\n19 dump\n"
          "19.25 tap " +
          kRows +
@@ -301,7 +235,7 @@ TEST(StoryRun, TheSecondSortieLeavesOutTheBarredHeroAndKeepsTheFixedOnes) {
   // A fresh data folder: the traditional table, the program's first language.
   std::string script = "1.25 tap " + kNormal + "ChapterUI/close_btn\n1.75 " + dialog + "2.25 " + dialog + "2.75 " +
                        message + "3.75 " + dialog + "4.25 " + message + "4.75 " + message + "5.25 " + dialog + "5.75 " +
-                       dialog + "7 tap " + kHud + "ui_obj/fight_btn\n7.5 dump\n" + "7.75 tap " + kRows +
+                       dialog + "7 tap " + kStoryHud + "ui_obj/fight_btn\n7.5 dump\n" + "7.75 tap " + kRows +
                        "FightHeroItemUI0000/select_btn\n8 dump\n8.25 tap " + kRows +
                        "FightHeroItemUI0002/select_btn\n8.5 dump\n8.75 tap " + kSortie + "fight_btn\n9.5 dump\n";
   ProgramOptions options;

@@ -14,6 +14,7 @@
 #include "engine/Json.h"
 #include "foundation/shell/BackupBundle.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/TempFolder.h"
 
@@ -21,17 +22,10 @@ using namespace e2e;
 
 namespace {
 
-const std::string kTitle = "Canvas/DisplayArea/Normal/BeginGameUI/";
-const std::string kHud = "Canvas/DisplayArea/Normal/DramaLayerUI/";
 const std::string kSave = "Canvas/DisplayArea/Pop/SaveUI/";
 const std::string kLoad = "Canvas/DisplayArea/Pop/LoadUI/";
 const std::string kFeedback = "Canvas/DisplayArea/Pop/FeedbackUI/";
 const std::string kTips = "Canvas/DisplayArea/Pop/TipsBoxUI/";
-
-std::string ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 void WriteWhole(const std::filesystem::path& file, const std::string& text) {
   std::filesystem::create_directories(file.parent_path());
@@ -39,41 +33,12 @@ void WriteWhole(const std::filesystem::path& file, const std::string& text) {
   out << text;
 }
 
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  auto parsed = engine::ParseJson(ReadWhole(file));
-  return parsed ? *parsed : engine::Json();
-}
-
-std::string LanguageText(int number) {
-  return engine::ReadText(ReadJsonFile(DemoContentFolder() / "lang" / "Language_zh.json"), std::to_string(number));
-}
-
 // The event the first story scene of the demo's first story names, in the simplified table.
 std::string FirstStoryEventName() {
   engine::Json story = ReadJsonFile(DemoContentFolder() / "dramas" / "RDrama0.json");
-  engine::Json names = ReadJsonFile(DemoContentFolder() / "dramas" / "lang" / "RL0_zh.json");
   for (const engine::Json& record : story["Story"][0]["Dramas"])
-    if (record.contains("EventName")) return engine::ReadText(names, std::to_string(record["EventName"].get<int>()));
+    if (record.contains("EventName")) return SceneText("RL0", record["EventName"].get<int>());
   return "";
-}
-
-// What `warbanner-data decrypt` prints for the file, parsed; null when it fails or is no JSON.
-engine::Json DecryptWithTool(const std::filesystem::path& file) {
-  std::string command = std::string("'") + WARBANNER_DATA_TOOL + "' decrypt '" + file.string() + "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return nullptr;
-  std::string text;
-  char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-  if (pclose(pipe) != 0) return nullptr;
-  auto parsed = engine::ParseJson(text);
-  return parsed ? *parsed : engine::Json();
-}
-
-bool HasPanel(const engine::Json& dump, const std::string& panel) {
-  for (const std::string& path : Panels(dump))
-    if (path == panel) return true;
-  return false;
 }
 
 // The row of the list that shows `slot` (the lists run 1, 2, 10, 11, …), under the screen's list object.
@@ -106,8 +71,8 @@ TEST(SaveRun, TheStoryMenuSavesToSlotTenAndTheTitleLoadsItBackIntoTheMenu) {
   options.dataDir = data.Path();
 
   const std::string slot10 = SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 10);
-  ProgramRun save = RunProgram(NewGameToTheStoryMenu() + "17 dump\n17.5 tap " + kHud + "ui_obj/save_btn\n18 dump\n" +
-                                   "18.5 tap " + slot10 + "no_btn\n19 dump\n19.5 quit\n",
+  ProgramRun save = RunProgram(NewGameToTheStoryMenu() + "17 dump\n17.5 tap " + kStoryHud +
+                                   "ui_obj/save_btn\n18 dump\n" + "18.5 tap " + slot10 + "no_btn\n19 dump\n19.5 quit\n",
                                options);
   ASSERT_EQ(save.exitCode, 0) << save.errors;
   ExpectNoErrors(save);
@@ -115,24 +80,24 @@ TEST(SaveRun, TheStoryMenuSavesToSlotTenAndTheTitleLoadsItBackIntoTheMenu) {
 
   const engine::Json& menu = save.dumps[0];
   EXPECT_EQ(Panels(menu), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
-  EXPECT_EQ(TextAt(menu, kHud + "title/eventName_txt"), eventName);
-  EXPECT_EQ(ButtonInteractable(menu, kHud + "ui_obj/save_btn"), true);
+  EXPECT_EQ(TextAt(menu, kStoryHud + "title/eventName_txt"), eventName);
+  EXPECT_EQ(ButtonInteractable(menu, kStoryHud + "ui_obj/save_btn"), true);
 
   // The list: the story autosave the menu wrote, the empty battle autosave, slot 10 empty.
   const engine::Json& slots = save.dumps[1];
-  ASSERT_TRUE(HasPanel(slots, "Prefab/UI/SaveUI"));
-  EXPECT_EQ(TextAt(slots, kSave + "title_txt"), LanguageText(158));
+  ASSERT_TRUE(IsOpen(slots, "Prefab/UI/SaveUI"));
+  EXPECT_EQ(TextAt(slots, kSave + "title_txt"), GameText(158));
   const std::string autosave = SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 1);
-  EXPECT_EQ(TextAt(slots, autosave + "save_btn/type_txt"), LanguageText(153));
+  EXPECT_EQ(TextAt(slots, autosave + "save_btn/type_txt"), GameText(153));
   EXPECT_EQ(TextAt(slots, autosave + "save_btn/eventName_txt"), eventName);
-  EXPECT_EQ(TextAt(slots, SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 2) + "no_btn/noTxt_txt"), LanguageText(156));
-  EXPECT_EQ(TextAt(slots, slot10 + "no_btn/noTxt_txt"), LanguageText(75));
-  EXPECT_EQ(TextAt(slots, SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 27) + "no_btn/noTxt_txt"), LanguageText(75));
+  EXPECT_EQ(TextAt(slots, SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 2) + "no_btn/noTxt_txt"), GameText(156));
+  EXPECT_EQ(TextAt(slots, slot10 + "no_btn/noTxt_txt"), GameText(75));
+  EXPECT_EQ(TextAt(slots, SlotRow(kSave + "saveItem_obj/", "SaveItemUI", 27) + "no_btn/noTxt_txt"), GameText(75));
 
   // Saving closes the screen over the story menu.
   EXPECT_EQ(Panels(save.dumps[2]), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
 
-  engine::Json file = DecryptWithTool(data / "SaveData10");
+  engine::Json file = Decipher(data / "SaveData10");
   ASSERT_TRUE(file.is_object()) << "SaveData10 is missing or the tool cannot decipher it";
   EXPECT_EQ(file["SaveType"], "R");
   EXPECT_EQ(file["FileName"], "SaveData10");
@@ -151,16 +116,16 @@ TEST(SaveRun, TheStoryMenuSavesToSlotTenAndTheTitleLoadsItBackIntoTheMenu) {
   ASSERT_EQ(load.dumps.size(), 4u);
 
   const engine::Json& list = load.dumps[0];
-  ASSERT_TRUE(HasPanel(list, "Prefab/UI/LoadUI"));
-  EXPECT_EQ(TextAt(list, kLoad + "title_txt"), LanguageText(155));
+  ASSERT_TRUE(IsOpen(list, "Prefab/UI/LoadUI"));
+  EXPECT_EQ(TextAt(list, kLoad + "title_txt"), GameText(155));
   EXPECT_EQ(TextAt(list, loadRow + "load_btn/eventName_txt"), eventName);
   EXPECT_EQ(TextAt(list, loadRow + "load_btn/placeName_txt"), file["PlaceName"].get<std::string>());
-  EXPECT_EQ(TextAt(list, loadRow + "load_btn/type_txt"), LanguageText(154));
+  EXPECT_EQ(TextAt(list, loadRow + "load_btn/type_txt"), GameText(154));
   EXPECT_EQ(TextAt(list, loadRow + "load_btn/time_txt"), file["Time"].get<std::string>());
   EXPECT_NE(TextAt(list, loadRow + "load_btn/lv_txt").value_or("").find(std::to_string(file["Level"].get<int>())),
             std::string::npos);
   EXPECT_FALSE(TextAt(list, loadRow + "no_obj/noTxt_txt").has_value()) << "a filled row hides its empty label";
-  EXPECT_EQ(TextAt(list, SlotRow(kLoad + "loadItem_obj/", "LoadItemUI", 11) + "no_obj/noTxt_txt"), LanguageText(75));
+  EXPECT_EQ(TextAt(list, SlotRow(kLoad + "loadItem_obj/", "LoadItemUI", 11) + "no_obj/noTxt_txt"), GameText(75));
 
   // A story save resumes in the story menu: the HUD names the saved event, the menu's buttons are
   // there and no scene runs, now or two seconds later.
@@ -168,10 +133,10 @@ TEST(SaveRun, TheStoryMenuSavesToSlotTenAndTheTitleLoadsItBackIntoTheMenu) {
     SCOPED_TRACE(k);
     const engine::Json& resumed = load.dumps[k];
     EXPECT_EQ(Panels(resumed), std::vector<std::string>{"Prefab/UI/DramaLayerUI"});
-    EXPECT_EQ(TextAt(resumed, kHud + "title/eventName_txt"), eventName);
-    EXPECT_EQ(TextAt(resumed, kHud + "title/placeName_txt"), file["PlaceName"].get<std::string>());
+    EXPECT_EQ(TextAt(resumed, kStoryHud + "title/eventName_txt"), eventName);
+    EXPECT_EQ(TextAt(resumed, kStoryHud + "title/placeName_txt"), file["PlaceName"].get<std::string>());
     for (const char* button : {"load_btn", "save_btn", "ready_btn", "fight_btn"})
-      EXPECT_EQ(ButtonInteractable(resumed, kHud + "ui_obj/" + button), true) << button;
+      EXPECT_EQ(ButtonInteractable(resumed, kStoryHud + "ui_obj/" + button), true) << button;
   }
 }
 
@@ -208,17 +173,17 @@ TEST(FeedbackRun, AReportFromTheTitleReachesTheLocalStoreAndTheSupportsReplyShow
   ASSERT_EQ(sent.dumps.size(), 4u);
 
   const engine::Json& opened = sent.dumps[0];
-  ASSERT_TRUE(HasPanel(opened, "Prefab/UI/FeedbackUI"));
-  EXPECT_EQ(TextAt(opened, kFeedback + "up_btn/upTxt_txt"), LanguageText(305));
-  EXPECT_EQ(TextAt(opened, kFeedback + "tips_txt"), LanguageText(306));
-  EXPECT_EQ(TextAt(opened, kFeedback + "des_InputField/Placeholder"), LanguageText(307));
+  ASSERT_TRUE(IsOpen(opened, "Prefab/UI/FeedbackUI"));
+  EXPECT_EQ(TextAt(opened, kFeedback + "up_btn/upTxt_txt"), GameText(305));
+  EXPECT_EQ(TextAt(opened, kFeedback + "tips_txt"), GameText(306));
+  EXPECT_EQ(TextAt(opened, kFeedback + "des_InputField/Placeholder"), GameText(307));
   EXPECT_EQ(TextAt(sent.dumps[1], kFeedback + "des_InputField/Text"), report);
 
   // Sent: the screen is gone and the tip box thanks the player.
   const engine::Json& thanked = sent.dumps[2];
-  EXPECT_FALSE(HasPanel(thanked, "Prefab/UI/FeedbackUI"));
-  ASSERT_TRUE(HasPanel(thanked, "Prefab/UI/TipsBoxUI"));
-  EXPECT_EQ(TextAt(thanked, kTips + "info_txt"), LanguageText(303));
+  EXPECT_FALSE(IsOpen(thanked, "Prefab/UI/FeedbackUI"));
+  ASSERT_TRUE(IsOpen(thanked, "Prefab/UI/TipsBoxUI"));
+  EXPECT_EQ(TextAt(thanked, kTips + "info_txt"), GameText(303));
 
   std::vector<std::filesystem::path> objects = StoredObjects(data.Path());
   ASSERT_EQ(objects.size(), 1u) << "one upload in the store's folder under the data folder";

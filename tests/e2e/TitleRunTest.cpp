@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "engine/Json.h"
 #include "engine/Math.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/RunHelpers.h"
 #include "tests/fixtures/DemoContent.h"
 #include "tests/fixtures/PanelErrors.h"
 #include "tests/fixtures/TempFolder.h"
@@ -21,21 +20,6 @@
 using namespace e2e;
 
 namespace {
-
-const std::string kTitle = "Canvas/DisplayArea/Normal/BeginGameUI/";
-const std::string kHud = "Canvas/DisplayArea/Normal/DramaLayerUI/";
-
-engine::Json ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  auto parsed = engine::ParseJson(std::string((std::istreambuf_iterator<char>(in)), {}));
-  return parsed ? *parsed : engine::Json();
-}
-
-// The text numbered `number` of the demo's language table "zh" or "zhtw".
-std::string LanguageText(const std::string& table, int number) {
-  engine::Json texts = ReadJsonFile(DemoContentFolder() / "lang" / ("Language_" + table + ".json"));
-  return engine::ReadText(texts, std::to_string(number));
-}
 
 struct Label {
   std::string path;  // under the title
@@ -51,7 +35,7 @@ const std::vector<Label> kDifficultyLabels = {{"difficulty_obj/easy_btn/easyTxt_
 
 void ExpectLabels(const engine::Json& dump, const std::vector<Label>& labels, const std::string& table) {
   for (const Label& label : labels)
-    EXPECT_EQ(TextAt(dump, kTitle + label.path), LanguageText(table, label.text)) << label.path << " in " << table;
+    EXPECT_EQ(TextAt(dump, kTitle + label.path), GameText(label.text, table)) << label.path << " in " << table;
 }
 
 // A rect of the title template in canvas units (x, y from the lower left), as the layout places it
@@ -173,7 +157,7 @@ TEST(TitleRun, EveryButtonLabelShowsInkInBothTablesDifferently) {
       std::vector<bool> simplified = InkOf(zh, box), traditional = InkOf(zhtw, box);
       EXPECT_GT(Count(simplified), 40) << label.path << " in zh";
       EXPECT_GT(Count(traditional), 40) << label.path << " in zhtw";
-      if (LanguageText("zh", label.text) != LanguageText("zhtw", label.text)) {
+      if (GameText(label.text, "zh") != GameText(label.text, "zhtw")) {
         EXPECT_NE(simplified, traditional) << label.path;
         ++differing;
       }
@@ -198,8 +182,8 @@ TEST(TitleRun, ANewGameFromTheTitleOpensTheStoryHudOfTheFirstScene) {
       << "the title went with the old scene";
   // The first story scene names its event and place from its own texts.
   engine::Json sceneTexts = ReadJsonFile(DemoContentFolder() / "dramas/lang/RL0_zh.json");
-  EXPECT_EQ(TextAt(story, kHud + "title/eventName_txt"), engine::ReadText(sceneTexts, "2"));
-  EXPECT_EQ(TextAt(story, kHud + "title/placeName_txt"), engine::ReadText(sceneTexts, "1"));
+  EXPECT_EQ(TextAt(story, kStoryHud + "title/eventName_txt"), engine::ReadText(sceneTexts, "2"));
+  EXPECT_EQ(TextAt(story, kStoryHud + "title/placeName_txt"), engine::ReadText(sceneTexts, "1"));
 }
 
 }  // namespace

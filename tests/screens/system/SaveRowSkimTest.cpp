@@ -10,26 +10,11 @@
 
 namespace {
 
-// What a row shows, read the plain way.
+// What a row shows, read the plain way: the whole text parsed.
 SlotRow PlainRow(const std::string& text) {
-  SlotRow row;
-  if (text.empty()) return row;
+  if (text.empty()) return SlotRow();
   std::optional<engine::Json> save = engine::ParseJson(text);
-  if (!save || !save->is_object()) {
-    row.kind = SlotRow::Kind::Damaged;
-    return row;
-  }
-  row.level = engine::ReadInt(*save, "Level");
-  row.time = engine::ReadText(*save, "Time");
-  row.placeName = engine::ReadText(*save, "PlaceName");
-  if (save->contains("GameLayerDic")) {
-    row.kind = SlotRow::Kind::Battle;
-    row.turns = engine::ReadInt(engine::Member(*save, "GameLayerDic"), "Turns");
-  } else {
-    row.kind = SlotRow::Kind::Story;
-    row.eventName = engine::ReadText(*save, "EventName");
-  }
-  return row;
+  return SaveSlotRules::RowOfSave(save ? *save : engine::Json());
 }
 
 void ExpectSameRow(const std::string& text, const std::string& what) {
