@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "foundation/data/Bag.h"
 #include "foundation/kit/AudioEngine.h"
-#include "foundation/kit/ILRBehaviour.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
+#include "screens/ViewHosting.h"
 #include "screens/prepare/TradeRules.h"
 
 namespace {
@@ -55,14 +55,6 @@ std::string FieldText(const engine::Ref<engine::InputField>& field) {
 }
 
 std::string Tab(const char* path) { return std::string(FightReadyUI::kTabsNode) + "/" + path; }
-
-template <class View>
-engine::Ref<View> AttachView(const UIExtension& host, const char* child) {
-  engine::GameObject* holder = host.AcquireGameObject(child);
-  View* view = holder ? ILRBehaviourManager::Instance().AddComponent<View>(holder) : nullptr;
-  if (view) view->AutoGetComponents();
-  return view;
-}
 
 // A quantity that does not read, or that no trade takes, is echoed back and nothing happens.
 void RefuseQuantity(const std::string& typed) {
@@ -137,12 +129,12 @@ void FightReadyUI::AutoGetComponents() {
   sell2Cancel = AcquireComponent<engine::Button>("sellAskBox2_obj/back/sell2Cancel_btn");
   sell2CancelTxt = AcquireComponent<engine::Text>("sellAskBox2_obj/back/sell2Cancel_btn/sell2CancelTxt_txt");
 
-  readyViewUI = AttachView<ReadyViewUI>(*this, "ReadyViewUI");
-  readyShopViewUI = AttachView<ReadyShopViewUI>(*this, "ReadyShopViewUI");
-  bookViewUI = AttachView<BookViewUI>(*this, "BookViewUI");
-  bagViewUI = AttachView<BagViewUI>(*this, "BagViewUI");
-  setViewUI = AttachView<SetViewUI>(*this, "SetViewUI");
-  difficultyViewUI = AttachView<DifficultyViewUI>(*this, "DifficultyViewUI");
+  readyViewUI = AttachView<ReadyViewUI>(*this, "ReadyViewUI", "FightReadyUI");
+  readyShopViewUI = AttachView<ReadyShopViewUI>(*this, "ReadyShopViewUI", "FightReadyUI");
+  bookViewUI = AttachView<BookViewUI>(*this, "BookViewUI", "FightReadyUI");
+  bagViewUI = AttachView<BagViewUI>(*this, "BagViewUI", "FightReadyUI");
+  setViewUI = AttachView<SetViewUI>(*this, "SetViewUI", "FightReadyUI");
+  difficultyViewUI = AttachView<DifficultyViewUI>(*this, "DifficultyViewUI", "FightReadyUI");
 }
 
 std::array<UIViewBase*, 6> FightReadyUI::Views() const {
