@@ -4,8 +4,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/AssetSource.h"
@@ -459,4 +461,43 @@ TEST(ItemIcons, ShowWhatTheirItemIs) {
   }
   EXPECT_EQ(artgen::ItemIconShape(7, nullptr), ItemShape::Ring) << "an icon no item names: by its number";
   EXPECT_EQ(artgen::ItemIconShape(12, nullptr), ItemShape::Bow);
+}
+
+// A treasure not yet obtained shows as its icon tinted black, so the icon must stand on a clear
+// background: the tint then leaves the item's outline, not a black square.
+TEST(ItemIcons, StandOnAClearBackgroundSoABlackTintLeavesTheirOutline) {
+  using artgen::ItemLook;
+  std::optional<std::string> font = artgen::FindFont("");
+  ASSERT_TRUE(font) << "no font for the icon numbers";
+  artgen::TextPainter text(*font);
+  ASSERT_TRUE(text.Ok());
+  struct Case {
+    int number;
+    ItemLook look;
+  } cases[] = {
+      {102, {1, 0}}, {103, {1, 2}}, {106, {1, 4}}, {200, {2, 0}}, {206, {2, 1}},
+      {0, {0, 0}},   {2, {0, 0}},   {301, {3, 0}}, {1, {0, 0}},   {300, {3, 0}},
+  };
+  std::set<artgen::ItemShape> shapes;
+  for (const Case& c : cases) {
+    shapes.insert(artgen::ItemIconShape(c.number, &c.look));
+    artgen::Canvas icon = artgen::DrawItemIcon(text, c.number, &c.look);
+    ASSERT_EQ(icon.Width(), artgen::kIconSize);
+    ASSERT_EQ(icon.Height(), artgen::kIconSize);
+    const int last = artgen::kIconSize - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}, {3, 3}, {last - 3, 3}, {3, last - 3}})
+      EXPECT_EQ(icon.At(x, y).a, 0) << c.number << " at " << x << ", " << y;
+    int opaque = 0, middle = 0;
+    for (int y = 0; y < artgen::kIconSize; ++y)
+      for (int x = 0; x < artgen::kIconSize; ++x) {
+        if (icon.At(x, y).a < 128) continue;
+        ++opaque;
+        if (std::abs(x - 32) < 12 && std::abs(y - 32) < 12) ++middle;
+      }
+    const int square = artgen::kIconSize * artgen::kIconSize;
+    EXPECT_GT(middle, 24 * 24 / 5) << c.number << ": the item stands in the middle";
+    EXPECT_GT(opaque, square / 10) << c.number;
+    EXPECT_LT(opaque, square * 6 / 10) << c.number << ": a black tint would leave a square";
+  }
+  EXPECT_EQ(shapes.size(), 10u) << "every kind of item shape is checked";
 }

@@ -1,6 +1,7 @@
 // IconArt: icon shapes by number, so neighbouring numbers look different.
 #include "tools/artgen/IconArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,12 +21,6 @@ const Rgba kGold = RgbaOf(0xE8C040);
 
 void Badge(TextPainter& text, Canvas& c, int number) {
   text.Draw(c, std::to_string(number), 61, 53, 17, RgbaOf(0xFFFFFF), Align::Right, 2, kInk);
-}
-
-void IconFrame(Canvas& c, Rgba tone) {
-  c.FillRoundRect(1, 1, 62, 62, 9, Shade(tone, -0.45f));
-  c.FillRoundRect(3, 3, 58, 58, 8, Shade(tone, 0.35f));
-  c.FillRoundRect(5, 5, 54, 54, 7, Shade(tone, 0.6f));
 }
 
 void Star(Pen& pen, float cx, float cy, float r, int points, Rgba colour) {
@@ -87,65 +82,122 @@ ItemShape ItemIconShape(int number, const ItemLook* look) {
   }
 }
 
-Canvas DrawItemIcon(TextPainter& text, int number, const ItemLook* look) {
-  Canvas c(kIconSize, kIconSize);
-  const uint32_t tones[] = {0x8A6AC8, 0x4A8AC8, 0x4AA878, 0xC88A4A, 0xC85A5A, 0x8A8A8A, 0x5AA8A8, 0xB87AB0};
-  Rgba tone = RgbaOf(tones[number % 8]);
-  IconFrame(c, tone);
-  Pen pen(c, 32, 32);
-  Rgba accent = Shade(RgbaOf(tones[(number / 8 + 3) % 8]), -0.1f);
-  switch (static_cast<int>(ItemIconShape(number, look))) {
-    case 0:  // sword
-      pen.Line(-14, 14, 12, -12, 5, kSteel);
-      pen.Line(-10, 4, -4, 10, 3, kGold);
-      pen.Line(-16, 16, -12, 12, 4, kWood);
+namespace {
+// Item icons stand on a clear background, so a black tint leaves the item's own outline. Their
+// number stays, small in the corner, to tell icons of one kind apart.
+void SmallBadge(TextPainter& text, Canvas& c, int number) {
+  text.Draw(c, std::to_string(number), 62, 56, 11, RgbaOf(0xFFFFFF), Align::Right, 1, kInk);
+}
+
+// A dark rim around everything drawn, so the shape reads on light and dark rows alike.
+Canvas Outlined(const Canvas& shape, Rgba ink, int radius) {
+  Canvas out(shape.Width(), shape.Height());
+  for (int y = 0; y < shape.Height(); ++y)
+    for (int x = 0; x < shape.Width(); ++x) {
+      int reach = 0;
+      for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+          if (dx * dx + dy * dy <= radius * radius + 1) reach = std::max(reach, int{shape.At(x + dx, y + dy).a});
+      if (reach > 0) out.Blend(x, y, ink, reach / 255.0f);
+    }
+  out.Draw(shape, 0, 0);
+  return out;
+}
+
+void DrawItemShape(Pen& pen, ItemShape shape, Rgba accent) {
+  const Rgba white = RgbaOf(0xFFFFFF);
+  switch (shape) {
+    case ItemShape::Sword:
+      pen.Line(-13, 13, 13, -13, 5.5f, kSteel);
+      pen.Line(-10, 10, 13, -13, 1.6f, Shade(kSteel, -0.3f));
+      pen.Poly({{9, -15}, {16, -16}, {15, -9}}, kSteel);
+      pen.Line(-12, 4, -4, 12, 3.5f, kGold);
+      pen.Line(-11, 5, -5, 11, 1.2f, Shade(kGold, 0.5f));
+      pen.Line(-17, 17, -11, 11, 4, kWood);
+      pen.Circle(-18, 18, 2.6f, kGold);
       break;
-    case 1:  // spear
-      pen.Line(-16, 16, 10, -10, 3, kWood);
-      pen.Poly({{8, -14}, {18, -18}, {14, -8}}, kSteel);
+    case ItemShape::Spear:
+      pen.Line(-17, 17, 9, -9, 3, kWood);
+      pen.Line(-17, 17, 9, -9, 1, Shade(kWood, 0.35f));
+      pen.Line(5, -5, 9, -9, 3.5f, kGold);
+      pen.Poly({{7, -13}, {19, -19}, {13, -7}}, kSteel);
+      pen.Poly({{7, -13}, {19, -19}, {10, -10}}, Shade(kSteel, -0.25f));
       break;
-    case 2:  // bow
-      pen.Polyline({{-8, -18}, {2, -12}, {6, 0}, {2, 12}, {-8, 18}}, 3.5f, kWood);
-      pen.Line(-8, -18, -8, 18, 1, RgbaOf(0xFFFFFF));
+    case ItemShape::Bow:
+      pen.Line(-8, -18, -8, 18, 1.2f, RgbaOf(0xF0ECE0));
+      pen.Polyline({{-8, -18}, {1, -13}, {6, -4}, {6, 4}, {1, 13}, {-8, 18}}, 4, kWood);
+      pen.Polyline({{-7, -17}, {1, -12}, {5, -4}}, 1.3f, Shade(kWood, 0.4f));
+      pen.Rect(3.5f, -3, 5, 6, Shade(kWood, -0.4f));
       break;
-    case 3:  // armour
-      pen.Poly({{-14, -14}, {-6, -18}, {6, -18}, {14, -14}, {12, 16}, {-12, 16}}, accent);
-      pen.Poly({{-6, -18}, {0, -10}, {6, -18}}, Shade(accent, -0.4f));
+    case ItemShape::Armour:
+      pen.Poly({{-15, -14}, {-6, -18}, {6, -18}, {15, -14}, {12, 16}, {-12, 16}}, accent);
+      pen.Poly({{0, -18}, {6, -18}, {15, -14}, {12, 16}, {0, 16}}, Shade(accent, -0.2f));
+      pen.Poly({{-6, -18}, {0, -10}, {6, -18}}, Shade(accent, -0.5f));
       pen.Rect(-12, 2, 24, 3, kGold);
+      pen.Line(-11, -12, -9, 0, 1.5f, Shade(accent, 0.45f));
       break;
-    case 4:  // shield
-      pen.Poly({{-14, -16}, {14, -16}, {12, 4}, {0, 18}, {-12, 4}}, accent);
-      pen.Poly({{-9, -11}, {9, -11}, {8, 2}, {0, 11}, {-8, 2}}, Shade(accent, 0.3f));
+    case ItemShape::Shield:
+      pen.Poly({{-15, -17}, {15, -17}, {13, 4}, {0, 19}, {-13, 4}}, accent);
+      pen.Poly({{-10, -12}, {10, -12}, {9, 2}, {0, 12}, {-9, 2}}, Shade(accent, 0.3f));
+      pen.Poly({{0, -12}, {10, -12}, {9, 2}, {0, 12}}, Shade(accent, 0.1f));
+      pen.Circle(0, -1, 3.5f, kGold);
       break;
-    case 5:  // potion
-      pen.Circle(0, 6, 12, accent);
-      pen.Rect(-4, -16, 8, 10, Shade(accent, 0.4f));
-      pen.Rect(-5, -18, 10, 3, kWood);
-      pen.Ellipse(-4, 2, 3, 4, WithAlpha(RgbaOf(0xFFFFFF), 160));
+    case ItemShape::Potion:
+      pen.Circle(0, 6, 12.5f, accent);
+      pen.Circle(2, 8, 9, Shade(accent, -0.2f));
+      pen.Rect(-4, -16, 8, 11, Shade(accent, 0.4f));
+      pen.Rect(-5.5f, -19, 11, 4, kWood);
+      pen.Ellipse(-5, 1, 3, 4.5f, WithAlpha(white, 170));
       break;
-    case 6:  // scroll
-      pen.Rect(-12, -12, 24, 24, RgbaOf(0xF0E4C4));
-      pen.Ellipse(-12, 0, 3.5f, 13, Shade(RgbaOf(0xF0E4C4), -0.2f));
-      pen.Ellipse(12, 0, 3.5f, 13, Shade(RgbaOf(0xF0E4C4), -0.2f));
+    case ItemShape::Scroll: {
+      Rgba paper = RgbaOf(0xF0E4C4);
+      pen.Rect(-12, -12, 24, 24, paper);
+      pen.Rect(-12, 6, 24, 6, Shade(paper, -0.12f));
+      pen.Ellipse(-12, 0, 3.5f, 13.5f, Shade(paper, -0.25f));
+      pen.Ellipse(12, 0, 3.5f, 13.5f, Shade(paper, -0.25f));
+      pen.Line(-13, -10, -13, 10, 1.2f, Shade(paper, 0.4f));
       for (int i = 0; i < 3; ++i) pen.Line(-7, -6 + i * 6.0f, 7, -6 + i * 6.0f, 1.5f, accent);
       break;
-    case 7:  // ring
+    }
+    case ItemShape::Ring:
       pen.Ring(0, 4, 11, 4.5f, kGold);
-      pen.Circle(0, -8, 5, accent);
+      pen.Ring(0, 4, 11, 1.4f, Shade(kGold, -0.3f));
+      pen.Line(-9, 0, -6, -4, 1.4f, Shade(kGold, 0.6f));
+      pen.Circle(0, -8, 5.5f, accent);
+      pen.Circle(-1.5f, -9.5f, 1.8f, WithAlpha(white, 200));
       break;
-    case 8:  // bean pouch
-      pen.Ellipse(0, 5, 14, 12, RgbaOf(0xC8A870));
-      pen.Rect(-5, -12, 10, 6, Shade(RgbaOf(0xC8A870), -0.2f));
-      pen.Line(-7, -7, 7, -7, 2, accent);
+    case ItemShape::Pouch: {
+      Rgba cloth = RgbaOf(0xC8A870);
+      pen.Ellipse(0, 5, 14, 12, cloth);
+      pen.Ellipse(3, 8, 10, 8, Shade(cloth, -0.15f));
+      pen.Poly({{-6, -6}, {-8, -14}, {8, -14}, {6, -6}}, Shade(cloth, -0.2f));
+      pen.Line(-8, -7, 8, -7, 2.2f, accent);
+      pen.Ellipse(-6, 1, 2.5f, 4, Shade(cloth, 0.4f));
       break;
-    default:  // book
-      pen.Rect(-13, -15, 26, 30, accent);
-      pen.Rect(-10, -15, 22, 28, RgbaOf(0xF4F0E4));
-      pen.Rect(-13, -15, 4, 30, Shade(accent, -0.3f));
-      Star(pen, 1, -1, 6, 5, accent);
+    }
+    case ItemShape::Book: {
+      // Open, so its silhouette is a book and not a block.
+      Rgba paper = RgbaOf(0xF4F0E4);
+      pen.Poly({{-19, -9}, {0, -5}, {19, -9}, {19, 13}, {0, 17}, {-19, 13}}, Shade(accent, -0.3f));
+      pen.Poly({{-17, -13}, {-1, -9}, {-1, 14}, {-17, 10}}, paper);
+      pen.Poly({{1, -9}, {17, -13}, {17, 10}, {1, 14}}, Shade(paper, -0.1f));
+      pen.Line(0, -8, 0, 15, 1.5f, Shade(accent, -0.5f));
+      for (int i = 0; i < 3; ++i) pen.Line(4, -4 + i * 5.0f, 14, -6.5f + i * 5.0f, 1.2f, accent);
+      Star(pen, -9, 0, 5.5f, 5, accent);
       break;
+    }
   }
-  Badge(text, c, number);
+}
+}  // namespace
+
+Canvas DrawItemIcon(TextPainter& text, int number, const ItemLook* look) {
+  const uint32_t tones[] = {0x8A6AC8, 0x4A8AC8, 0x4AA878, 0xC88A4A, 0xC85A5A, 0x8A8A8A, 0x5AA8A8, 0xB87AB0};
+  Rgba accent = Shade(RgbaOf(tones[(number / 8 + 3) % 8]), -0.1f);
+  Canvas shape(kIconSize, kIconSize);
+  Pen pen(shape, 32, 31, 1.3f);
+  DrawItemShape(pen, ItemIconShape(number, look), accent);
+  Canvas c = Outlined(shape, kInk, 2);
+  SmallBadge(text, c, number);
   return c;
 }
 
