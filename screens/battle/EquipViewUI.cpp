@@ -64,7 +64,7 @@ void EquipViewUI::FillSlot(const Slot& slot, const EquipmentUnit* item, int kind
     SetLabel(*slot.des, UITools::GetText(38));
     SetLabel(*slot.lv, "");
     if (bar) bar->SetActive(false);
-    UITools::SetIcon(slot.icon->Get(), "Image/Others/Item/Itemwu");
+    UITools::SetIcon(slot.icon->Get(), kNoItemIconPath);
     return;
   }
   const EquipmentData& data = *item->equipment;
@@ -77,7 +77,7 @@ void EquipViewUI::FillSlot(const Slot& slot, const EquipmentUnit* item, int kind
       SetLabel(*slot.expNum, std::to_string(item->exp) + "/" + std::to_string(item->maxExp));
     }
   }
-  UITools::SetIcon(slot.icon->Get(), "Image/Others/Item/Item" + std::to_string(data.numIcon));
+  UITools::SetIcon(slot.icon->Get(), ItemIconPath(data));
   SetLabel(*slot.des,
            EquipDescription(*item, kind, DataCache::GetInstance().StringByEquipmentEffectType(data.numEffect)));
 }

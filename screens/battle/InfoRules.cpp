@@ -28,6 +28,8 @@ std::string EquipLevelText(const EquipmentUnit& item) {
   return item.IsMaxLevel() ? UITools::GetText(83) : UITools::GetText(4, {std::to_string(item.level)});
 }
 
+std::string ItemIconPath(const EquipmentData& item) { return "Image/Others/Item/Item" + std::to_string(item.numIcon); }
+
 int DetailExperience(const EquipmentUnit& item) { return item.IsMaxLevel() ? 999 : item.exp; }
 
 std::string EquipDescription(const EquipmentUnit& item, int slot, const std::string& effectName) {

@@ -19,6 +19,9 @@ std::string MagicEffectName(const std::map<int, int>& effectCodes, const MagicDa
 float BarFill(int current, int maximum);
 // An equipment level: text 83 at the highest level, else text 4 with the level.
 std::string EquipLevelText(const EquipmentUnit& item);
+// An item's icon sprite, and the one an empty equipment slot shows.
+std::string ItemIconPath(const EquipmentData& item);
+inline constexpr const char* kNoItemIconPath = "Image/Others/Item/Itemwu";
 // The experience a piece's detail card is opened with: 999 at the highest level.
 int DetailExperience(const EquipmentUnit& item);
 // The description of a worn piece in the equipment tab: the ability label (text 6 for a fan or a

@@ -1,5 +1,6 @@
 // A row of the battle HUD's item list.
 #include "screens/battle/ItemItemUI.h"
+#include "screens/battle/InfoRules.h"
 
 #include <algorithm>
 #include <string>
@@ -48,7 +49,7 @@ void ItemItemUI::SetData(SundryUnit& stack) {
   sundryUnit = &stack;
   const EquipmentData* item = stack.sundry;
   if (!item) return;
-  if (icon) UITools::SetIcon(icon, "Image/Others/Item/Item" + std::to_string(item->numIcon));
+  if (icon) UITools::SetIcon(icon, ItemIconPath(*item));
   if (nameTxt) nameTxt->text = UITools::GetText(item->name);
   if (numTxt) numTxt->text = UITools::GetText(5, {std::to_string(stack.sum)});
   if (infoTxt) {

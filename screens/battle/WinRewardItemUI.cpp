@@ -5,6 +5,7 @@
 #include "foundation/data/EquipmentUnit.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/battle/WinRewardRules.h"
 
 namespace {
@@ -38,7 +39,7 @@ void WinRewardItemUI::SetData(const UIArg& data) {
     if (engine::Image* shown = icon.Get()) shown->sprite = nullptr;
     return;
   }
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(equipmentData->numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(*equipmentData));
 }
 
 void WinRewardItemUI::Show() {

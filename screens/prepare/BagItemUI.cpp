@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/ShopRules.h"
 #include "screens/prepare/ShopTrade.h"
 
@@ -12,9 +13,7 @@ namespace {
 constexpr int kShowText = 9;
 constexpr int kSellText = 10;
 constexpr int kSalePriceText = 3;
-constexpr int kLevelText = 4;
 constexpr int kCountText = 5;
-constexpr int kMaxLevelText = 83;
 
 void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
@@ -61,8 +60,7 @@ void BagItemUI::SetData(const UIArg& data) {
     sundryUnit = nullptr;
     item = equipmentUnit->equipment;
     Show(price, UITools::GetText(kSalePriceText, {std::to_string(PieceSalePrice(*equipmentUnit))}));
-    Show(itemLv, equipmentUnit->IsMaxLevel() ? UITools::GetText(kMaxLevelText)
-                                             : UITools::GetText(kLevelText, {std::to_string(equipmentUnit->level)}));
+    Show(itemLv, EquipLevelText(*equipmentUnit));
     Show(num, UITools::GetText(kCountText, {"1"}));
     if (item->itemType == kTypeAssist) {
       Show(itemLv, "");
@@ -72,7 +70,7 @@ void BagItemUI::SetData(const UIArg& data) {
     }
   }
   if (!item) return;
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(item->numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(*item));
   Show(itemName, UITools::GetText(item->name));
 }
 

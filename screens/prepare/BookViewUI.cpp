@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/BookItemUI.h"
 
 namespace {
@@ -112,9 +113,7 @@ std::string BookViewUI::KindLine(const EquipmentData& item) const {
   }
 }
 
-std::string BookViewUI::IconPath(const EquipmentData& item) {
-  return "Image/Others/Item/item" + std::to_string(item.numIcon);
-}
+std::string BookViewUI::IconPath(const EquipmentData& item) { return ItemIconPath(item); }
 
 engine::Color BookViewUI::IconTint(bool obtained) { return obtained ? engine::Color::White() : engine::Color::Black(); }
 

@@ -7,6 +7,7 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/ChangeEquipUI.h"
 #include "screens/prepare/EquipRules.h"
 
@@ -36,7 +37,7 @@ void ChangeEquipItemUI::SetData(const UIArg& data) {
   equipmentUnit = data.GetRecord<EquipmentUnit>();
   if (!equipmentUnit || !equipmentUnit->equipment) return;
   const EquipmentData& item = *equipmentUnit->equipment;
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(item.numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(item));
   SetLabel(eqName, UITools::GetText(item.name));
   SetLabel(eqLv, equipmentUnit->IsMaxLevel() ? UITools::GetText(83)
                                              : UITools::GetText(4, {std::to_string(equipmentUnit->level)}));

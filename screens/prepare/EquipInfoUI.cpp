@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "foundation/data/DataCache.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/EquipRules.h"
 
 namespace {
@@ -48,7 +49,7 @@ void EquipInfoUI::OnDisplay(const UIArgs& obj) {
   const kItemType kind = static_cast<kItemType>(item->itemType);
 
   SetLabel(eqName, UITools::GetText(item->name));
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(item->numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(*item));
   SetLabel(jiage, UITools::GetText(96, {item->price > 0 ? std::to_string(item->price) : UITools::GetText(97)}));
   std::string effect = CodeText(data.constantEquipEffectCode, item->numEffect, "the effect codes");
   if (kind == kTypeSundry && item->valueEffect > 0) effect += "+" + std::to_string(item->valueEffect);

@@ -6,14 +6,13 @@
 #include "foundation/data/DataCache.h"
 #include "foundation/data/InfoComponent.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/ShopRules.h"
 #include "screens/prepare/ShopTrade.h"
 
 namespace {
 
-constexpr int kLevelText = 4;
 constexpr int kCountText = 5;
-constexpr int kMaxLevelText = 83;
 
 void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.Get()) shown->text = text;
@@ -56,11 +55,10 @@ void FightBagItemUI::SetData(const UIArg& data) {
     if (item->itemType == kTypeAssist)
       Show(infoTxt, "");
     else
-      Show(infoTxt, equipmentUnit->IsMaxLevel() ? UITools::GetText(kMaxLevelText)
-                                                : UITools::GetText(kLevelText, {std::to_string(equipmentUnit->level)}));
+      Show(infoTxt, EquipLevelText(*equipmentUnit));
   }
   if (!item) return;
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(item->numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(*item));
   Show(nameTxt, UITools::GetText(item->name));
 }
 

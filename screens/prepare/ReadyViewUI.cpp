@@ -205,12 +205,12 @@ void ReadyViewUI::ShowSlot(const EquipmentUnitPtr& piece, const engine::Ref<engi
   if (piece && piece->equipment) {
     SetLabel(slotName, UITools::GetText(piece->equipment->name));
     SetLabel(slotLv, EquipLevelText(*piece));
-    UITools::SetIcon(slotIcon.Get(), "Image/Others/Item/Item" + std::to_string(piece->equipment->numIcon));
+    UITools::SetIcon(slotIcon.Get(), ItemIconPath(*piece->equipment));
     return;
   }
   SetLabel(slotName, UITools::GetText(38));
   SetLabel(slotLv, "");
-  UITools::SetIcon(slotIcon.Get(), "Image/Others/Item/Itemwu");
+  UITools::SetIcon(slotIcon.Get(), kNoItemIconPath);
 }
 
 void ReadyViewUI::ShowPages(bool attributes, bool troop, bool strategies) {

@@ -5,6 +5,7 @@
 
 #include "foundation/data/Bag.h"
 #include "foundation/ui/UITools.h"
+#include "screens/battle/InfoRules.h"
 #include "screens/prepare/ShopRules.h"
 #include "screens/prepare/ShopTrade.h"
 
@@ -49,7 +50,7 @@ void ShopItemUI::SetData(const UIArg& data) {
   if (const EquipmentData* item = data.GetRecord<EquipmentData>()) equipmentData = item;
   if (!equipmentData) return;
   const EquipmentData& item = *equipmentData;
-  UITools::SetIcon(icon.Get(), "Image/Others/Item/Item" + std::to_string(item.numIcon));
+  UITools::SetIcon(icon.Get(), ItemIconPath(item));
   Show(itemName, UITools::GetText(item.name));
   const bool leveled = item.itemType == kTypeWeapon || item.itemType == kTypeArmor;
   Show(itemLv, leveled ? UITools::GetText(kLevelText, {"1"}) : "");
